@@ -1,0 +1,90 @@
+#include "CliCommand.h"
+
+#include "project/MenuProjectFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+
+QList<TCliCommand>& CliCommands()
+{
+    static QList<TCliCommand> commands;
+    return commands;
+}
+
+void PrintError(const QString& message)
+{
+    QTextStream err(stderr);
+    err.setEncoding(QStringConverter::Utf8);
+    err << message << Qt::endl;
+}
+
+void PrintOut(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+bool ReadMenuInput(const QString& path, QString* text, QString* error)
+{
+    if (path == QLatin1String("-")) {
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly)) {
+            *error = QStringLiteral("Cannot read standard input: %1").arg(in.errorString());
+            return false;
+        }
+        *text = DecodeMenuProjectBytes(in.readAll());
+        return true;
+    }
+    return ReadMenuProjectFile(path, text, error);
+}
+
+namespace {
+
+QString Usage()
+{
+    QList<TCliCommand> commands = CliCommands();
+    std::sort(commands.begin(), commands.end(),
+        [](const TCliCommand& a, const TCliCommand& b) { return a.name < b.name; });
+    QString text = QStringLiteral("Usage: zelmora-cli <command> [options]\n\n"
+                                  "Menu generator for AVR menu engines, without a window.\n\n"
+                                  "Commands:\n");
+    for (const TCliCommand& c : commands)
+        text += QStringLiteral("  %1%2\n").arg(c.name, -14).arg(c.summary);
+    text += QStringLiteral("\nRun 'zelmora-cli <command> --help' for the options of a command.\n"
+                           "Options:\n  -h, --help     Displays this help.\n"
+                           "  -v, --version  Displays version information.\n");
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zelmora-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2 || args.at(1) == QLatin1String("-h")
+        || args.at(1) == QLatin1String("--help") || args.at(1) == QLatin1String("help")) {
+        PrintOut(Usage());
+        return args.size() < 2 ? CliError : CliOk;
+    }
+    if (args.at(1) == QLatin1String("-v") || args.at(1) == QLatin1String("--version")) {
+        PrintOut(QStringLiteral("zelmora-cli %1\n").arg(QCoreApplication::applicationVersion()));
+        return CliOk;
+    }
+    for (const TCliCommand& c : CliCommands()) {
+        if (c.name == args.at(1))
+            return c.run(args.mid(1));
+    }
+    PrintError(QStringLiteral("zelmora-cli: unknown command \"%1\". Run 'zelmora-cli --help'.")
+                   .arg(args.at(1)));
+    return CliError;
+}

@@ -1,0 +1,109 @@
+#include "MenuParser.h"
+
+#include "MenuListing.h"
+#include "MenuText.h"
+#include "TMenuTree.h"
+#include "VqTools.h"
+
+#include <array>
+
+void ResetMenuTree(TMenuTree& tree)
+{
+    tree.Clear();
+    tree.SetMainMenuNode(tree.AddFirstTopLevel(QStringLiteral("MENU")));
+}
+
+void ParseMenuText(QString& editorText, bool enOnly, TMenuTree& tree)
+{
+    if (enOnly)
+        editorText = TransliteratePolishText(editorText);
+
+    ResetMenuTree(tree);
+    TMenuNode* mainNode = tree.MainMenuNode();
+
+    int functionCounter = -1;
+    // Last node created at each depth 0..4; depth-5 items never become parents.
+    std::array<TMenuNode*, 5> levelSlots {};
+
+    const QStringList lines = SplitEditorLines(editorText);
+    for (QString line : lines) {
+        // Remarks: everything from the first "(" on, then from the first "|" on.
+        if (line.contains(u'('))
+            line = CutField(line, QStringLiteral("("));
+        if (line.contains(u'|'))
+            line = CutField(line, QStringLiteral("|"));
+        if (IsLowCharsOnly(line))
+            continue;
+
+        const int depth = CountDashes(line);
+        if (depth >= 6)
+            continue;
+
+        QString itemText = depth == 0 ? line : StripDashes(line);
+        // A line of dashes alone (possibly with blanks) names no item: it is dropped, so
+        // that it neither creates an untitled entry nor becomes the parent of what follows.
+        if (IsLowCharsOnly(itemText))
+            continue;
+
+        MenuItemKind kind = MenuItemKind::Plain;
+        const bool hasProperty = itemText.contains(QStringLiteral("[1]"));
+        const bool hasFunction = itemText.contains(QStringLiteral("[2]"));
+        if (hasProperty || hasFunction) {
+            if (itemText.contains(u'*'))
+                itemText.remove(QStringLiteral("[1]"));
+            else
+                itemText.replace(QStringLiteral("[1]"), QStringLiteral("*"));
+            itemText.remove(QStringLiteral("[2]"));
+            kind = hasFunction ? MenuItemKind::Function : MenuItemKind::Property;
+            ++functionCounter;
+            itemText += QStringLiteral(" (") + QString::number(functionCounter) + QLatin1Char(')');
+        }
+
+        TMenuNode* parent = depth == 0 ? mainNode : levelSlots[std::size_t(depth - 1)];
+        TMenuNode* node = tree.AddChild(parent, TrimLowChars(itemText), kind);
+        if (depth <= 4)
+            levelSlots[std::size_t(depth)] = node;
+        if (depth == 4)
+            ++functionCounter;
+    }
+
+    AddBackAndExitItems(tree);
+}
+
+void AddBackAndExitItems(TMenuTree& tree)
+{
+    const QString back = QStringLiteral("BACK");
+    const QString exit = QStringLiteral("EXIT");
+    // One pre-order visit. An appended BACK or EXIT is a leaf, so visiting it changes
+    // nothing; the snapshot of the order therefore covers every node that needs a look.
+    const std::vector<TMenuNode*> order = tree.PreOrder();
+    for (TMenuNode* node : order) {
+        if (node->ChildCount() == 0)
+            continue;
+        if (SelectChildByText(tree, node, back))
+            continue;
+        if (node != tree.MainMenuNode()) {
+            tree.Select(tree.AddChild(node, back));
+        } else if (!SelectChildByText(tree, node, exit)) {
+            tree.AddChild(node, exit);
+        }
+    }
+}
+
+TVisualCheckResult VisualCheck(const QString& editorText, bool enOnly, TMenuTree& tree)
+{
+    TVisualCheckResult result;
+    if (IsLowCharsOnly(editorText)) {
+        result.emptyMenu = true;
+        result.text = editorText;
+        return result;
+    }
+
+    QString text = UpperCaseChars(editorText);
+    for (int pass = 0; pass < 2; ++pass) {
+        ParseMenuText(text, enOnly, tree);
+        text = BuildMenuListing(tree, false);
+    }
+    result.text = text;
+    return result;
+}

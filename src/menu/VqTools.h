@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Small text routines shared by the parser, the listing and the generator.
+// "Blank" here means U+0020 only; TrimLowChars is the wider trim.
+
+QString TrimLeadingSpaces(const QString& text);
+QString TrimTrailingSpaces(const QString& text);
+QString TrimSpaces(const QString& text);
+
+// Removes every character up to U+0020 (blanks, tabs, control characters) at both ends.
+// Unlike QString::trimmed() it keeps U+0085, U+00A0 and other Unicode spaces.
+QString TrimLowChars(const QString& text);
+
+// True when nothing is left of the text after TrimLowChars.
+bool IsLowCharsOnly(const QString& text);
+
+// Upper-cases one code point for one code point (no "ß" -> "SS" expansion).
+QString UpperCaseChars(const QString& text);
+
+QString TextBefore(const QString& text, const QString& delimiter);
+QString TextAfter(const QString& text, const QString& delimiter);
+
+// Returns TextBefore; text becomes TextAfter when the delimiter occurs, else empty.
+QString SplitAtDelimiter(QString& text, const QString& delimiter);
+
+// SplitAtDelimiter, then TrimSpaces on both the field and the remaining text.
+QString CutField(QString& text, const QString& delimiter);
+
+QString StripDashes(const QString& text);
+int CountDashes(const QString& text);
+
+// Replaces every oldChar by newText (one character) or deletes it when newText is empty.
+QString ReplaceAllChars(const QString& text, QChar oldChar, const QString& newText);
+
+// Folds the 18 Polish letters of Windows-1250 to ASCII, byte by byte.
+QByteArray TransliteratePolish(const QByteArray& win1250);
+
+// TransliteratePolish for Unicode text: through Windows-1250 and back.
+QString TransliteratePolishText(const QString& text);

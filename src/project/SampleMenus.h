@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The two built-in sample menus ("Test data1" and "Test data2"), line by line.
+const QStringList& FirstSampleMenuLines();
+const QStringList& SecondSampleMenuLines();
+
+// The sample as editor text: the lines joined by CR LF, no break after the last.
+QString FirstSampleMenuText();
+QString SecondSampleMenuText();
