@@ -1,0 +1,1 @@
+# The window program is added here.
