@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// The once-per-run update check behind status panel 1 of the main window.
+// The window calls Run() after the splash, shows PanelText() in panel 1 (as rich text when
+// PanelIsRichText()), makes the panel act as a button when PanelIsButton(), and forwards a
+// click on the panel to PanelClicked().
+class TUpdateCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TUpdateCheck(QObject* parent = nullptr);
+    ~TUpdateCheck() override;
+
+    // Where "ZELMORA.INF" is fetched from; tests give a loopback address here.
+    void SetControlFileUrl(const QUrl& url);
+    QUrl ControlFileUrl() const;
+
+    // Starts the check once per run; a second call does nothing. Never blocks the window:
+    // PanelChanged() is emitted when the answer (or the timeout) arrives.
+    void Run();
+
+    bool HasRun() const;
+    bool NewVersionAvailable() const;
+    QString NewVersionText() const;
+
+    QString PanelText() const;
+    bool PanelIsRichText() const;
+    bool PanelIsButton() const;
+
+    // Opens the modal update wizard when a newer version is published; does nothing otherwise.
+    void PanelClicked(QWidget* parentWindow);
+
+signals:
+    void PanelChanged();
+
+private:
+    class TPrivate;
+    TPrivate* d;
+};
