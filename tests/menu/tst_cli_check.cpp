@@ -1,0 +1,166 @@
+// The "check" and "listing" commands of zelmora-cli, run as a user runs them.
+#include "menu/Win1250.h"
+
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct TRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+TRun RunCli(const QStringList& args, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.start(QStringLiteral(ZELMORA_CLI), args);
+    if (!input.isNull())
+        process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+QByteArray Encode(const QString& text, const QByteArray& encoding)
+{
+    if (encoding == "win1250")
+        return EncodeWin1250(text);
+    if (encoding == "utf8bom")
+        return "\xEF\xBB\xBF" + text.toUtf8();
+    QStringEncoder encoder(encoding == "utf16le" ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    const QByteArray bom = encoding == "utf16le" ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    return bom + QByteArray(encoder(text));
+}
+
+} // namespace
+
+class TestCliCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void encodings_data();
+    void encodings();
+    void commands_data();
+    void commands();
+    void errors_data();
+    void errors();
+    void helpAndVersion();
+
+private:
+    QTemporaryDir FDir;
+};
+
+void TestCliCheck::initTestCase()
+{
+    QVERIFY(FDir.isValid());
+}
+
+void TestCliCheck::encodings_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::newRow("Windows-1250") << QByteArray("win1250");
+    QTest::newRow("UTF-8 with BOM") << QByteArray("utf8bom");
+    QTest::newRow("UTF-16 LE") << QByteArray("utf16le");
+    QTest::newRow("UTF-16 BE") << QByteArray("utf16be");
+}
+
+void TestCliCheck::encodings()
+{
+    QFETCH(QByteArray, encoding);
+    const QString menu = QString::fromUtf8("żółty\r\n-świeć [2]\r\n");
+    const QString path = FDir.filePath(QString::fromLatin1(encoding) + QStringLiteral(".txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Encode(menu, encoding));
+    file.close();
+
+    const QByteArray expected = QString::fromUtf8("ŻÓŁTY\r\n-ŚWIEĆ [2]\r\n-BACK\r\nEXIT").toUtf8();
+    TRun run = RunCli({ QStringLiteral("check"), path });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, expected);
+    QVERIFY(run.err.isEmpty());
+
+    // Standard input is read the same way.
+    run = RunCli({ QStringLiteral("check"), QStringLiteral("-") }, Encode(menu, encoding));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, expected);
+}
+
+void TestCliCheck::commands_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("out");
+
+    const QByteArray menu = "a\n-b [1]\n--c *BYTE [2]\n";
+    QTest::newRow("check") << QStringList { "check" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT");
+    QTest::newRow("listing") << QStringList { "listing" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT");
+    QTest::newRow("numbered") << QStringList { "listing", "--numbered" }
+                              << QByteArray("A |2\r\n-B * [1] (0) |2\r\n--C *BYTE [2] (1) |0\r\n--BACK |0\r\n-BACK |0\r\nEXIT |0");
+    QTest::newRow("en-only") << QStringList { "check", "--en-only" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT");
+}
+
+void TestCliCheck::commands()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, out);
+    const TRun run = RunCli(args << QStringLiteral("-"), "a\n-b [1]\n--c *BYTE [2]\n");
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, out);
+}
+
+void TestCliCheck::errors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString missing = QDir::temp().filePath(QStringLiteral("zelmora-no-such-dir/menu.txt"));
+    QTest::newRow("missing file") << QStringList { "check", missing } << QByteArray() << 2
+                                  << QDir::toNativeSeparators(missing);
+    QTest::newRow("folder as file") << QStringList { "listing", QDir::tempPath() } << QByteArray()
+                                    << 2 << QDir::toNativeSeparators(QDir::tempPath());
+    QTest::newRow("empty menu") << QStringList { "check", "-" } << QByteArray(" \r\n\t\r\n") << 1
+                                << "Enter data with MENU items!";
+    QTest::newRow("no file") << QStringList { "check" } << QByteArray() << 2 << "FILE";
+    QTest::newRow("unknown option") << QStringList { "check", "--frobnicate", "-" } << QByteArray()
+                                    << 2 << "frobnicate";
+    QTest::newRow("unknown command") << QStringList { "chek" } << QByteArray() << 2 << "chek";
+}
+
+void TestCliCheck::errors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const TRun run = RunCli(args, input);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+}
+
+void TestCliCheck::helpAndVersion()
+{
+    TRun run = RunCli({ QStringLiteral("--help") });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("check"));
+    QVERIFY(run.out.contains("listing"));
+    run = RunCli({ QStringLiteral("listing"), QStringLiteral("--help") });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("--numbered"));
+    run = RunCli({ QStringLiteral("--version") });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.startsWith("zelmora-cli 3."));
+}
+
+QTEST_GUILESS_MAIN(TestCliCheck)
+#include "tst_cli_check.moc"
