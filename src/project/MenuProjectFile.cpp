@@ -1,34 +1,21 @@
 #include "MenuProjectFile.h"
 
 #include "FileIo.h"
+#include "TextEncoding.h"
 #include "menu/MenuText.h"
 #include "menu/Win1250.h"
 
-#include <QStringDecoder>
-
 QString DecodeMenuProjectBytes(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder decoder(QStringDecoder::Utf16LE);
-        return decoder(bytes.mid(2));
-    }
-    if (bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(QStringDecoder::Utf16BE);
-        return decoder(bytes.mid(2));
-    }
-    return DecodeWin1250(bytes);
+    const TBomEncoding encoding = DetectBom(bytes);
+    if (encoding == TBomEncoding::None)
+        return DecodeWin1250(bytes);
+    return DecodeAfterBom(bytes, encoding);
 }
 
 QByteArray EncodeMenuProjectText(const QString& editorText)
 {
-    QString text;
-    for (const QString& line : SplitEditorLines(editorText)) {
-        text += line;
-        text += QStringLiteral("\r\n");
-    }
-    return EncodeWin1250(text);
+    return EncodeCrLfLinesWin1250(SplitEditorLines(editorText));
 }
 
 bool ReadMenuProjectFile(const QString& path, QString* editorText, QString* error)

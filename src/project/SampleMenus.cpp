@@ -87,3 +87,8 @@ QString SecondSampleMenuText()
 {
     return JoinCrLf(SecondSampleMenuLines());
 }
+
+bool IsSecondSampleMenu(const QString& editorText)
+{
+    return SplitEditorLines(editorText) == SecondSampleMenuLines();
+}

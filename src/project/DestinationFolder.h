@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The remembered destination folder (eclipse_path) when none has been chosen yet. Compared
+// exactly, letter case included.
+inline const QString kNoDestinationFolder = QStringLiteral("c:\\");
+
+// The name shown after the destination folder in the destination label.
+inline const QString kDestinationMask = QStringLiteral("*.*");
+
+// A folder path that ends with a path separator ('/' or '\'); one '/' is appended when it
+// does not. An empty path stays empty.
+QString WithTrailingSeparator(const QString& folder);
+
+// The folder part of a chosen file's path, absolute and ending with a separator: what the
+// dialogs remember for their next use.
+QString FolderPartWithSeparator(const QString& filePath);
+
+// Shortens a path text such as "c:\a\b\c\*.*" until measure(text) <= maxWidth, one step at
+// a time: the first remaining folder name becomes "..." and later folder names go one by one
+// (c:\...\b\c\*.*, c:\...\c\*.*, c:\...\*.*), then the drive goes (...\*.*), then the whole
+// folder part (*.*). Returns the first text that fits, or "*.*"'s equivalent when none does.
+QString ShortenDestinationText(
+    const QString& text, int maxWidth, const std::function<int(const QString&)>& measure);
+
+// The text of the destination label: the folder followed by "*.*", shortened to maxWidth.
+QString DestinationLabelText(
+    const QString& folder, int maxWidth, const std::function<int(const QString&)>& measure);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The three subfolders of a project folder.
+inline const QString kUserFilesFolder = QStringLiteral("VQ_MENU_USER_FILES");
+inline const QString kLibraryFolder = QStringLiteral("VQ_MENU_LIB");
+inline const QString kDocFolder = QStringLiteral("VQ_MENU_DOC");
+
+// What the window holds when the project folder is written.
+struct TProjectFolderInputs
+{
+    QString menuItemsC; // memoC: menu_items.c
+    QString menuItemsH; // memoH: menu_items.h
+    QString properties; // the properties viewer: vq_properties.c
+    QString editorText; // Memo; only compared with the second sample menu
+    bool generateDocFiles = true;    // cbxDocFiles
+    bool useAsteriskDefaults = true; // cbxAsteriskDefaults
+};
+
+struct TProjectWriteResult
+{
+    // False when a file could not be read or written; the run ended there and error names
+    // the file's full path and the system's reason. Files written before it stay.
+    bool ok = true;
+    QString error;
+    QStringList writtenFiles; // full paths in the order of writing
+
+    // Runs that end early without an error, as the window wants them (it shows nothing):
+    bool libraryFolderMissing = false; // VQ_MENU_LIB is not a folder: nothing was written
+    bool coreFilesSkipped = false;     // an existing vq_menu.c could not be deleted
+};
+
+// Writes the project folder layout into destination: the generated texts, the stored engine
+// core, the user-file starters (only where missing) and, when asked, the documentation copies;
+// then sets the asterisk line of the user's vq_properties.h. The destination should end with
+// a path separator; one is added when it does not.
+TProjectWriteResult WriteProjectFolder(const QString& destination, const TProjectFolderInputs& inputs);
+
+// A text from the window as written to disk: 8-bit (Windows-1250) without a byte-order mark,
+// every line followed by CR LF. An empty text is one empty line.
+QByteArray WindowTextFileBytes(const QString& text);
+
+// The asterisk line of vq_properties.h: replaces the first line that contains
+// "USE_ASTERISK_DEFAULTS" by the define with 1 or 0, ends every line with CR LF and keeps the
+// file's encoding (a file without a byte-order mark keeps its bytes). False, and rewritten
+// untouched, when no line holds the word.
+bool SetAsteriskDefaultsLine(const QByteArray& fileBytes, bool useAsteriskDefaults, QByteArray* rewritten);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The stored item holding the sample archive of OLED user files, and the file name the save
+// dialog proposes for it.
+inline const QString kSampleArchiveItem = QStringLiteral("VQ_MENU_USER_FILES.zip");
+inline const QString kSampleArchiveFileName = QStringLiteral("VQ_MENU_USER_FILES.zip");
+
+// Writes the stored sample archive byte for byte to path, replacing a file of that name
+// without asking. On failure the error names the path and the system's reason.
+bool ExportSampleArchive(const QString& path, QString* error);
