@@ -1,5 +1,23 @@
 #include "MenuSources.h"
 
+#include "SwitchSkeleton.h"
+#include "TItemAnalyser.h"
+#include "TMenuItemsCEmitter.h"
+#include "TMenuItemsHEmitter.h"
+#include "TPropertiesEmitter.h"
+
+#include "menu/MenuText.h"
+#include "menu/VqTools.h"
+
+namespace {
+
+QString OrDefault(const QString& field, const QString& fallback)
+{
+    return IsLowCharsOnly(field) ? fallback : field;
+}
+
+} // namespace
+
 QString LinesToText(const QStringList& lines)
 {
     QString text;
@@ -8,4 +26,36 @@ QString LinesToText(const QStringList& lines)
         text += QStringLiteral("\r\n");
     }
     return text;
+}
+
+TGeneratorResult GenerateMenuSources(const QString& numberedListing, const TGeneratorOptions& options)
+{
+    TGeneratorResult result;
+    result.mainMenuName = OrDefault(options.mainMenuName, QStringLiteral("MENU"));
+    result.menuLinesCount = OrDefault(options.menuLinesCount, QStringLiteral("1"));
+    result.firstLinePos = OrDefault(options.firstLinePos, QStringLiteral("1"));
+    result.lineHeight = OrDefault(options.lineHeight, QStringLiteral("1"));
+
+    TMenuItemsCEmitter source(options.progmemText, options.createdOn);
+    source.WriteHead(result.mainMenuName);
+    TMenuItemsHEmitter header(options.createdOn);
+    header.WriteHead(result.menuLinesCount, result.firstLinePos, result.lineHeight);
+    TPropertiesEmitter properties;
+    properties.WriteHead();
+
+    TItemAnalyser analyser;
+    for (const QString& line : SplitEditorLines(numberedListing)) {
+        const TItemValues item = analyser.Analyse(line);
+        properties.AddItem(item);
+        header.AddItem(item);
+        source.AddItem(item);
+        result.nodes << item.depthCode + u',' + item.nodeName;
+    }
+
+    result.header = header.Finish(analyser.PropertyCount());
+    result.switchList = BuildSwitchSkeleton(header.EnumEntries());
+    result.source = source.Finish();
+    result.nodesStringList = source.NodeRecords();
+    result.properties = properties.Finish();
+    return result;
 }

@@ -24,9 +24,11 @@ struct TGeneratorResult
     QStringList properties; // vq_properties.c
     QStringList switchList; // the switch( fun_id ) skeleton
     QStringList nodes;      // depth code + "," + node name, one per item
-    QStringList nodesStringList; // one node record per item
+    QStringList nodesStringList; // one node record per item: its TNODE constant (CR LF lines)
 
     // The option fields after the blank-to-default corrections, for the window to show.
+    // A field that is blank (nothing but characters up to U+0020) gets its default ("1",
+    // or "MENU" for the name); any other text is used as it stands, blanks included.
     QString menuLinesCount;
     QString firstLinePos;
     QString lineHeight;
@@ -36,5 +38,7 @@ struct TGeneratorResult
 // Lines joined with CR LF after every line, the last included.
 QString LinesToText(const QStringList& lines);
 
-// One generator run over the numbered listing of the menu item tree.
+// One generator run over the numbered listing of the menu item tree (BuildMenuListing with
+// numbering on): reads it line by line, derives each item's values and writes the four texts.
+// Validates nothing: what the menu holds goes into the C output as it is.
 TGeneratorResult GenerateMenuSources(const QString& numberedListing, const TGeneratorOptions& options);

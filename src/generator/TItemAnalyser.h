@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TItemValues.h"
+
+// Four spaces for every leading '-' of the text.
+QString DashIndent(const QString& text);
+
+// The lower-case C name of a listing line's item text (the part before its first "[").
+QString ItemIdentifier(const QString& itemText);
+
+// The text of the item's C string: the part before the first "[", blanks trimmed, without
+// leading dashes, upper-cased one character for one. Not transliterated, not escaped.
+QString TitleString(const QString& itemText);
+
+// Reads the lines of the numbered listing one after the other and derives each item's values.
+// Keeps the run's counters, so one analyser serves exactly one run.
+class TItemAnalyser
+{
+public:
+    TItemValues Analyse(const QString& line);
+
+    int ItemCount() const { return FItemCount; }
+    int FunctionCount() const { return FFunctionCount; }
+    int PropertyCount() const { return FPropertyCount; }
+
+private:
+    void TakePropertyMarker(QString& line, TItemValues& item);
+
+    int FItemCount = 0;
+    int FFunctionCount = 0;
+    int FPropertyCount = 0;
+    int FMarkerCount = 0; // property entries written so far; numbers the comments
+};
