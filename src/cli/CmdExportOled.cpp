@@ -1,0 +1,48 @@
+// "export-oled": saves the sample archive of OLED user files, as the "OLED" button does.
+#include "CliCommand.h"
+
+#include "project/SampleArchive.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+int RunExportOled(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the stored sample archive %1 unchanged to PATH, replacing a file of that name.\n"
+        "When PATH is a folder, the archive is written into it under that name.")
+            .arg(kSampleArchiveFileName));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("File or folder to write to."));
+    if (!parser.parse(args)) {
+        PrintError(parser.errorText());
+        return CliError;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        PrintOut(parser.helpText());
+        return CliOk;
+    }
+    if (parser.positionalArguments().size() != 1 || parser.positionalArguments().at(0).isEmpty()) {
+        PrintError(QStringLiteral("Expected exactly one PATH argument.\n") + parser.helpText());
+        return CliError;
+    }
+
+    QString path = parser.positionalArguments().at(0);
+    if (QFileInfo(path).isDir())
+        path = QDir(path).filePath(kSampleArchiveFileName);
+    QString error;
+    if (!ExportSampleArchive(path, &error)) {
+        PrintError(error);
+        return CliError;
+    }
+    return CliOk;
+}
+
+const TCliRegistration exportOledCommand(QStringLiteral("export-oled"),
+    QStringLiteral("Save the sample archive of OLED user files"), RunExportOled);
+
+} // namespace

@@ -1,0 +1,112 @@
+// "project": Visual check, Create files and the project folder writer, as the window does
+// them with "Auto save" ticked.
+#include "CliCommand.h"
+#include "GeneratorCliOptions.h"
+
+#include "menu/MenuListing.h"
+#include "menu/MenuParser.h"
+#include "menu/TMenuTree.h"
+#include "project/DestinationFolder.h"
+#include "project/ProjectFolderWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+int RunProject(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Visual check, Create files, then writes the project folder into DEST: VQ_MENU_LIB\n"
+        "(generated sources and engine, always replaced), VQ_MENU_USER_FILES (starter files,\n"
+        "written only where missing) and VQ_MENU_DOC (reference copies). The banner date is\n"
+        "taken from SOURCE_DATE_EPOCH when it is set."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+        QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
+    parser.addPositionalArgument(QStringLiteral("DEST"), QStringLiteral("Existing project folder."));
+    const QCommandLineOption noDoc(QStringLiteral("no-doc"),
+        QStringLiteral("Generate DOC Files off: no VQ_MENU_DOC copies."));
+    const QCommandLineOption noAsterisk(QStringLiteral("no-asterisk"),
+        QStringLiteral("Use Asterisk Defaults off: USE_ASTERISK_DEFAULTS set to 0."));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+        QStringLiteral("List every file written, in the order of writing."));
+    parser.addOptions({ noDoc, noAsterisk, verbose });
+    const TGeneratorCliOptions generatorOptions;
+    generatorOptions.AddTo(parser);
+
+    if (!parser.parse(args)) {
+        PrintError(parser.errorText());
+        return CliError;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        PrintOut(parser.helpText());
+        return CliOk;
+    }
+    if (parser.positionalArguments().size() != 2) {
+        PrintError(QStringLiteral("Expected the arguments FILE and DEST.\n") + parser.helpText());
+        return CliError;
+    }
+
+    TGeneratorOptions options;
+    QString error;
+    if (!generatorOptions.Read(parser, &options, &error)) {
+        PrintError(error);
+        return CliError;
+    }
+    // Like a folder chosen in the dialog, the destination must exist already.
+    const QFileInfo destination(parser.positionalArguments().at(1));
+    if (!destination.isDir()) {
+        PrintError(QStringLiteral("The destination folder \"%1\" does not exist.")
+                       .arg(QDir::toNativeSeparators(destination.filePath())));
+        return CliError;
+    }
+    QString text;
+    if (!ReadMenuInput(parser.positionalArguments().at(0), &text, &error)) {
+        PrintError(error);
+        return CliError;
+    }
+
+    TMenuTree tree;
+    const TVisualCheckResult check = VisualCheck(text, generatorOptions.EnOnly(parser), tree);
+    if (check.emptyMenu || tree.NodeCount() <= 1) {
+        PrintError(kEmptyMenuMessage);
+        return CliEmptyMenu;
+    }
+    const TGeneratorResult generated = GenerateMenuSources(BuildMenuListing(tree, true), options);
+
+    TProjectFolderInputs inputs;
+    inputs.menuItemsC = LinesToText(generated.source);
+    inputs.menuItemsH = LinesToText(generated.header);
+    inputs.properties = LinesToText(generated.properties);
+    inputs.editorText = check.text; // after Create files the editor shows the plain listing
+    inputs.generateDocFiles = !parser.isSet(noDoc);
+    inputs.useAsteriskDefaults = !parser.isSet(noAsterisk);
+
+    const QString folder = WithTrailingSeparator(destination.absoluteFilePath());
+    const TProjectWriteResult result = WriteProjectFolder(folder, inputs);
+    if (parser.isSet(verbose)) {
+        for (const QString& path : result.writtenFiles)
+            PrintOut(QDir::toNativeSeparators(path) + u'\n');
+    }
+    if (!result.ok) {
+        PrintError(result.error);
+        return CliError;
+    }
+    if (result.libraryFolderMissing) {
+        PrintError(QStringLiteral("Nothing written: cannot create the folder \"%1\".")
+                       .arg(QDir::toNativeSeparators(folder + kLibraryFolder)));
+        return CliError;
+    }
+    if (result.coreFilesSkipped) {
+        PrintError(QStringLiteral("Note: %1 could not be replaced; the engine files were left as they are.")
+                       .arg(QDir::toNativeSeparators(folder + kLibraryFolder + QStringLiteral("/vq_menu.c"))));
+    }
+    return CliOk;
+}
+
+const TCliRegistration projectCommand(QStringLiteral("project"),
+    QStringLiteral("Create files and write the project folder (as Auto save does)"), RunProject);
+
+} // namespace

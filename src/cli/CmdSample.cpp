@@ -1,0 +1,48 @@
+// "sample": prints one of the two built-in sample menus as a menu project file.
+#include "CliCommand.h"
+
+#include "project/MenuProjectFile.h"
+#include "project/SampleMenus.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+int RunSample(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Prints sample menu 1 (\"Test data1\") or 2 (\"Test data2\") as the bytes of a menu\n"
+        "project file (Windows-1250, CR LF), ready to be redirected into a .txt file."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("NUMBER"), QStringLiteral("1 or 2."));
+    if (!parser.parse(args)) {
+        PrintError(parser.errorText());
+        return CliError;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        PrintOut(parser.helpText());
+        return CliOk;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1 || (positional.at(0) != u'1' && positional.at(0) != u'2')) {
+        PrintError(QStringLiteral("Expected the sample number 1 or 2.\n") + parser.helpText());
+        return CliError;
+    }
+
+    const QString text = positional.at(0) == u'1' ? FirstSampleMenuText() : SecondSampleMenuText();
+    const QByteArray bytes = EncodeMenuProjectText(text);
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
+        || std::fflush(stdout) != 0) {
+        PrintError(QStringLiteral("Cannot write to standard output."));
+        return CliError;
+    }
+    return CliOk;
+}
+
+const TCliRegistration sampleCommand(QStringLiteral("sample"),
+    QStringLiteral("Print sample menu 1 or 2 as a menu project file"), RunSample);
+
+} // namespace
