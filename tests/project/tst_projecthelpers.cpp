@@ -1,0 +1,194 @@
+// The small operations the window calls around the project output: the destination label,
+// the remembered folders, the display presets and the sample archive export.
+#include "ProjectTestSupport.h"
+
+#include "project/DestinationFolder.h"
+#include "project/DisplayPresets.h"
+#include "project/SampleArchive.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A fixed-width font: every character is 7 pixels wide.
+int FixedWidth(const QString& text)
+{
+    return int(text.size()) * 7;
+}
+
+} // namespace
+
+class TestProjectHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shortenDestination_data();
+    void shortenDestination();
+    void shortenStopsAsSoonAsItFits();
+    void folderParts_data();
+    void folderParts();
+    void displayPresets_data();
+    void displayPresets();
+    void presetThenCustomKeepsFields();
+    void exportSampleArchive();
+    void exportSampleArchiveFailure();
+};
+
+void TestProjectHelpers::shortenDestination_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("chars"); // label width in characters of the fixed-width font
+    QTest::addColumn<QString>("shown");
+    const QString d = QStringLiteral("c:\\a\\b\\c\\");
+    QTest::newRow("fits") << d << 12 << QStringLiteral("c:\\a\\b\\c\\*.*");
+    QTest::newRow("first folder elided") << QStringLiteral("c:\\alpha\\b\\c\\") << 15
+                                         << QStringLiteral("c:\\...\\b\\c\\*.*");
+    QTest::newRow("two folders gone") << QStringLiteral("c:\\alpha\\b\\c\\") << 13
+                                      << QStringLiteral("c:\\...\\c\\*.*");
+    QTest::newRow("all folders gone") << d << 11 << QStringLiteral("c:\\...\\*.*");
+    QTest::newRow("drive dropped") << d << 9 << QStringLiteral("...\\*.*");
+    QTest::newRow("only the name") << d << 6 << QStringLiteral("*.*");
+    QTest::newRow("nothing fits") << d << 1 << QStringLiteral("*.*");
+    QTest::newRow("nothing chosen") << kNoDestinationFolder << 6 << QStringLiteral("c:\\*.*");
+    QTest::newRow("drive root too wide") << kNoDestinationFolder << 5 << QStringLiteral("*.*");
+    QTest::newRow("folder path") << QStringLiteral("/home/janek/projekty/zegar/") << 23
+                                 << QStringLiteral("/.../projekty/zegar/*.*");
+    QTest::newRow("folder path, short") << QStringLiteral("/home/janek/projekty/zegar/") << 7
+                                        << QStringLiteral(".../*.*");
+    QTest::newRow("network path") << QStringLiteral("\\\\server\\share\\dir\\") << 19
+                                  << QStringLiteral("\\\\...\\share\\dir\\*.*");
+}
+
+void TestProjectHelpers::shortenDestination()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, chars);
+    QFETCH(QString, shown);
+    QCOMPARE(DestinationLabelText(folder, chars * 7, FixedWidth), shown);
+}
+
+void TestProjectHelpers::shortenStopsAsSoonAsItFits()
+{
+    // Each step is measured, and the first text that fits is taken.
+    QStringList measured;
+    const auto measure = [&measured](const QString& text) {
+        measured.append(text);
+        return int(text.size());
+    };
+    QCOMPARE(ShortenDestinationText(QStringLiteral("c:\\one\\two\\three\\*.*"), 16, measure),
+        QStringLiteral("c:\\...\\three\\*.*"));
+    const QStringList steps = { QStringLiteral("c:\\one\\two\\three\\*.*"),
+        QStringLiteral("c:\\...\\two\\three\\*.*"), QStringLiteral("c:\\...\\three\\*.*") };
+    QCOMPARE(measured, steps);
+}
+
+void TestProjectHelpers::folderParts_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("withSeparator");
+    QTest::addColumn<QString>("folderOfFile");
+    QTest::newRow("file in a folder") << QStringLiteral("/tmp/x/menu.txt")
+                                      << QStringLiteral("/tmp/x/menu.txt/") << QStringLiteral("/tmp/x/");
+    QTest::newRow("file in the root") << QStringLiteral("/menu.txt") << QStringLiteral("/menu.txt/")
+                                      << QStringLiteral("/");
+    QTest::newRow("folder with separator") << QStringLiteral("/tmp/x/") << QStringLiteral("/tmp/x/")
+                                           << QStringLiteral("/tmp/x/");
+    QTest::newRow("backslash kept") << QStringLiteral("c:\\x\\") << QStringLiteral("c:\\x\\") << QString();
+    QTest::newRow("empty") << QString() << QString() << QString();
+}
+
+void TestProjectHelpers::folderParts()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, withSeparator);
+    QFETCH(QString, folderOfFile);
+    QCOMPARE(WithTrailingSeparator(input), withSeparator);
+    if (!folderOfFile.isEmpty())
+        QCOMPARE(FolderPartWithSeparator(input), folderOfFile);
+}
+
+void TestProjectHelpers::displayPresets_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("sets");
+    QTest::addColumn<QStringList>("fields");
+    const QStringList unchanged = { QStringLiteral("4"), QStringLiteral("16"), QStringLiteral("") };
+    QTest::newRow("Custom") << 0 << false << unchanged;
+    QTest::newRow("LCD 2x16") << 1 << true << QStringList { "1", "1", "1" };
+    QTest::newRow("LCD 4x16") << 2 << true << QStringList { "3", "1", "1" };
+    QTest::newRow("OLED 128x64") << 3 << true << QStringList { "6", "2", "8" };
+    QTest::newRow("OLED 128x32") << 4 << true << QStringList { "3", "1", "8" };
+    QTest::newRow("no selection") << -1 << false << unchanged;
+    QTest::newRow("past the end") << 5 << false << unchanged;
+}
+
+void TestProjectHelpers::displayPresets()
+{
+    QFETCH(int, index);
+    QFETCH(bool, sets);
+    QFETCH(QStringList, fields);
+    QCOMPARE(DisplayPresetNames(),
+        QStringList({ "Custom", "LCD 2x16", "LCD 4x16", "OLED 128x64", "OLED 128x32" }));
+    TDisplayFields shown { QStringLiteral("4"), QStringLiteral("16"), QString() };
+    QCOMPARE(ApplyDisplayPreset(index, shown), sets);
+    QCOMPARE(QStringList({ shown.menuLinesCount, shown.firstLinePos, shown.lineHeight }), fields);
+}
+
+void TestProjectHelpers::presetThenCustomKeepsFields()
+{
+    TDisplayFields shown { QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1") };
+    QVERIFY(ApplyDisplayPreset(DisplayPresetNames().indexOf(QStringLiteral("OLED 128x64")), shown));
+    QVERIFY(!ApplyDisplayPreset(0, shown));
+    QCOMPARE(QStringList({ shown.menuLinesCount, shown.firstLinePos, shown.lineHeight }),
+        QStringList({ "6", "2", "8" }));
+}
+
+void TestProjectHelpers::exportSampleArchive()
+{
+    const QByteArray stored = StoredItemBytes(kSampleArchiveItem);
+    QVERIFY2(!stored.isEmpty(), "templates/VQ_MENU_USER_FILES.zip is missing");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(kSampleArchiveFileName);
+    // A longer file of that name is replaced without a question.
+    QVERIFY(WriteFileBytes(path, QByteArray(stored.size() + 100, 'x')));
+
+    QString error;
+    QVERIFY2(ExportSampleArchive(path, &error), qPrintable(error));
+    QCOMPARE(ReadFileBytes(path), stored);
+    QVERIFY(stored.startsWith("PK\x03\x04"));
+
+    // A real unzip sees the six user files in their folder.
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (unzip.isEmpty())
+        QSKIP("unzip is not installed");
+    QProcess process;
+    process.start(unzip, { QStringLiteral("-Z1"), path });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QStringList entries = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    entries.removeAll(QStringLiteral("VQ_MENU_USER_FILES/"));
+    entries.sort();
+    QCOMPARE(entries,
+        QStringList({ "VQ_MENU_USER_FILES/change_ip.c", "VQ_MENU_USER_FILES/change_ip.h",
+            "VQ_MENU_USER_FILES/vq_menu_display.c", "VQ_MENU_USER_FILES/vq_menu_display.h",
+            "VQ_MENU_USER_FILES/vq_menu_exe.c", "VQ_MENU_USER_FILES/vq_menu_exe.h" }));
+}
+
+void TestProjectHelpers::exportSampleArchiveFailure()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("missing-folder/") + kSampleArchiveFileName);
+    QString error;
+    QVERIFY(!ExportSampleArchive(path, &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+QTEST_GUILESS_MAIN(TestProjectHelpers)
+#include "tst_projecthelpers.moc"
