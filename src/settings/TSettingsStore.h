@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+#include <utility>
+
+// The per-user typed settings of one application: the settings values at the top of the
+// application key, one group per window below it (the window's placement).
+//
+// On Windows the application key is HKEY_CURRENT_USER\Software\<application base name> in the
+// registry. Elsewhere, and on every system while a store folder is set (tests), it is the
+// typed file <folder>/<application base name>.vqs (see TypedSettingsFormat.h); the default
+// folder is the user's configuration folder.
+//
+// Kinds are kept apart as in the registry: truth values are 32-bit numbers (REG_DWORD) 0 or 1,
+// texts and integers are text (REG_SZ), integers as decimal text. Reading never fails: a
+// missing value, a value of another kind, an integer that is not decimal text, a name that
+// cannot be stored or any storage error gives the default. Writing goes to storage at once
+// and answers whether it succeeded.
+//
+// A usable value name is not empty and holds no '/' or '\' (the store's group separators).
+class TSettingsStore
+{
+public:
+    explicit TSettingsStore(const QString& appBaseName);
+
+    const QString& AppBaseName() const { return FAppBaseName; }
+    bool UsesRegistry() const;
+    // The registry key path or the file path of the application key.
+    QString Location() const;
+
+    // group: empty for the settings at the top of the application key, else a window's group.
+    bool ReadBool(const QString& group, const QString& name, bool defaultValue) const;
+    QString ReadText(const QString& group, const QString& name, const QString& defaultValue) const;
+    qint32 ReadInteger(const QString& group, const QString& name, qint32 defaultValue) const;
+
+    bool WriteBool(const QString& group, const QString& name, bool value) const;
+    bool WriteText(const QString& group, const QString& name, const QString& value) const;
+    bool WriteInteger(const QString& group, const QString& name, qint32 value) const;
+    // Several integers of one group in one write.
+    bool WriteIntegers(const QString& group,
+                       const QList<std::pair<QString, qint32>>& values) const;
+
+    // Points every store of the process at a folder of typed files (tests use a temporary
+    // folder here). An empty folder goes back to the normal place.
+    static void SetStoreFolder(const QString& folder);
+    static QString StoreFolder();
+
+private:
+    std::unique_ptr<QSettings> Open() const;
+    QVariant ReadValue(const QString& group, const QString& name) const;
+    bool WriteValues(const QString& group,
+                     const QList<std::pair<QString, QVariant>>& values) const;
+
+    QString FAppBaseName;
+};
+
+// The application base name of an executable: its file name without folder; on Windows
+// without its last four characters (the ".exe"), elsewhere the whole file name.
+QString ApplicationBaseName(const QString& executablePath);
+
+// The application base name of the running program.
+QString ApplicationBaseName();
+
+// Decimal text to a 32-bit signed integer; false for anything else (empty, other characters,
+// out of range).
+bool TextToInteger(const QString& text, qint32* value);
