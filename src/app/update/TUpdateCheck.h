@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TUpdateSettings.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -37,8 +39,25 @@ public:
     // Opens the modal update wizard when a newer version is published; does nothing otherwise.
     void PanelClicked(QWidget* parentWindow);
 
+    // The window answers here whether the program may end for the update (it may save or
+    // ask first). Without an answer the restart is allowed.
+    void SetRestartQuery(const TRestartQuery& query);
+
+    // The rest has built-in values; tests set them to temporary folders, a short timeout,
+    // and steps that do not start a process or quit the test.
+    void SetLogFileName(const QString& fileName);
+    void SetDownloadFolder(const QString& folder);
+    void SetCurrentVersionText(const QString& versionText);
+    void SetCheckTimeout(int milliseconds);
+    void SetPackageStarter(const TPackageStarter& starter);
+    void SetQuitter(const TQuitter& quitter);
+    const TUpdateSettings& Settings() const;
+
 signals:
     void PanelChanged();
+    // An error of the wizard that the user must hear about (download, verification, start);
+    // the wizard shows it too. Meant for the application's central error report.
+    void UpdateError(const QString& text);
 
 private:
     class TPrivate;

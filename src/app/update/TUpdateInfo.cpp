@@ -1,0 +1,109 @@
+#include "TUpdateInfo.h"
+
+#include "UpdateUrlPolicy.h"
+#include "UpdateVersion.h"
+#include "menu/VqTools.h"
+
+#include <QMap>
+
+namespace {
+
+const QString kSection = QStringLiteral("update");
+
+bool Fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = QStringLiteral("Bad update control file: ") + text;
+    return false;
+}
+
+bool IsHexText(const QString& text)
+{
+    for (QChar c : text) {
+        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        if (!hex)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseControlFile(const QByteArray& bytes, const QUrl& controlFileUrl, TUpdateInfo* info,
+    QString* error)
+{
+    QMap<QString, QString> values; // lower-case key -> value, [Update] section only
+    QString section;
+    bool sectionSeen = false;
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = TrimLowChars(lines.at(i));
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            if (!line.endsWith(QLatin1Char(']')))
+                return Fail(error, QStringLiteral("line %1 is not a section header").arg(i + 1));
+            section = TrimLowChars(line.mid(1, line.size() - 2)).toLower();
+            sectionSeen = sectionSeen || section == kSection;
+            continue;
+        }
+        if (!line.contains(QLatin1Char('=')))
+            return Fail(error, QStringLiteral("line %1 is not a key=value pair").arg(i + 1));
+        if (section != kSection)
+            continue;
+        const QString key = TrimLowChars(TextBefore(line, QStringLiteral("="))).toLower();
+        const QString value = TrimLowChars(TextAfter(line, QStringLiteral("=")));
+        if (values.contains(key))
+            return Fail(error, QStringLiteral("\"%1\" is given twice").arg(key));
+        values.insert(key, value);
+    }
+    if (!sectionSeen)
+        return Fail(error, QStringLiteral("no [Update] section"));
+    for (const char* key : { "version", "package", "size", "sha256" }) {
+        if (values.value(QLatin1String(key)).isEmpty())
+            return Fail(error, QStringLiteral("\"%1\" is missing").arg(QLatin1String(key)));
+    }
+
+    TUpdateInfo result;
+    result.versionText = values.value(QStringLiteral("version"));
+    if (!ParseVersionText(result.versionText, &result.version))
+        return Fail(error, QStringLiteral("\"%1\" is not a version").arg(result.versionText));
+
+    bool sizeOk = false;
+    result.packageSize = values.value(QStringLiteral("size")).toLongLong(&sizeOk);
+    if (!sizeOk || result.packageSize <= 0)
+        return Fail(error, QStringLiteral("the package size is not a positive number"));
+
+    const QString hash = values.value(QStringLiteral("sha256"));
+    if (hash.size() != 64 || !IsHexText(hash))
+        return Fail(error, QStringLiteral("the SHA-256 is not 64 hexadecimal digits"));
+    result.packageSha256 = QByteArray::fromHex(hash.toLatin1());
+
+    const QUrl packageRef(values.value(QStringLiteral("package")), QUrl::StrictMode);
+    if (!packageRef.isValid())
+        return Fail(error, QStringLiteral("the package location is not a valid address"));
+    result.packageUrl = controlFileUrl.resolved(packageRef);
+    QString urlError;
+    if (!IsAllowedUpdateUrl(result.packageUrl, &urlError))
+        return Fail(error, urlError);
+
+    if (info)
+        *info = result;
+    return true;
+}
+
+QString PackageFileName(const QUrl& packageUrl)
+{
+    const QString name = packageUrl.fileName();
+    bool plain = !name.isEmpty() && name.size() <= 100 && !name.startsWith(QLatin1Char('.'));
+    for (QChar c : name) {
+        const bool allowed = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')
+            || c == QLatin1Char('_') || c == QLatin1Char('-');
+        plain = plain && allowed;
+    }
+    return plain ? name : QStringLiteral("zelmora-update-package");
+}
