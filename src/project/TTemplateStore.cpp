@@ -16,14 +16,16 @@ QString ResourcePath(const QString& name)
 
 QStringList TTemplateStore::ItemNames()
 {
-    QStringList names = QDir(QStringLiteral(":/templates")).entryList(QDir::Files, QDir::Name);
+    static const QStringList names =
+        QDir(QStringLiteral(":/templates")).entryList(QDir::Files, QDir::Name);
     return names;
 }
 
 bool TTemplateStore::Contains(const QString& name)
 {
-    // Exact names only: no path separators may reach into other resources.
-    return !name.isEmpty() && !name.contains(u'/') && QFile::exists(ResourcePath(name));
+    // Exact names of the list only: no other spelling, path or directory entry ("..", "")
+    // may reach a resource that is not an item.
+    return ItemNames().contains(name, Qt::CaseSensitive);
 }
 
 bool TTemplateStore::Find(const QString& name, QByteArray* bytes, QString* error)
