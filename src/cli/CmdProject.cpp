@@ -3,9 +3,6 @@
 #include "CliCommand.h"
 #include "GeneratorCliOptions.h"
 
-#include "menu/MenuListing.h"
-#include "menu/MenuParser.h"
-#include "menu/TMenuTree.h"
 #include "project/DestinationFolder.h"
 #include "project/ProjectFolderWriter.h"
 
@@ -62,25 +59,17 @@ int RunProject(const QStringList& args)
                        .arg(QDir::toNativeSeparators(destination.filePath())));
         return CliError;
     }
-    QString text;
-    if (!ReadMenuInput(parser.positionalArguments().at(0), &text, &error)) {
-        PrintError(error);
-        return CliError;
-    }
-
-    TMenuTree tree;
-    const TVisualCheckResult check = VisualCheck(text, generatorOptions.EnOnly(parser), tree);
-    if (check.emptyMenu || tree.NodeCount() <= 1) {
-        PrintError(kEmptyMenuMessage);
-        return CliEmptyMenu;
-    }
-    const TGeneratorResult generated = GenerateMenuSources(BuildMenuListing(tree, true), options);
+    TCreateFilesRun run;
+    const int exitCode
+        = RunCreateFiles(parser.positionalArguments().at(0), generatorOptions.EnOnly(parser), options, &run);
+    if (exitCode != CliOk)
+        return exitCode;
 
     TProjectFolderInputs inputs;
-    inputs.menuItemsC = LinesToText(generated.source);
-    inputs.menuItemsH = LinesToText(generated.header);
-    inputs.properties = LinesToText(generated.properties);
-    inputs.editorText = check.text; // after Create files the editor shows the plain listing
+    inputs.menuItemsC = LinesToText(run.generated.source);
+    inputs.menuItemsH = LinesToText(run.generated.header);
+    inputs.properties = LinesToText(run.generated.properties);
+    inputs.editorText = run.editorText;
     inputs.generateDocFiles = !parser.isSet(noDoc);
     inputs.useAsteriskDefaults = !parser.isSet(noAsterisk);
 

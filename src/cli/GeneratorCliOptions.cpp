@@ -1,5 +1,10 @@
 #include "GeneratorCliOptions.h"
 
+#include "CliCommand.h"
+
+#include "menu/MenuListing.h"
+#include "menu/MenuParser.h"
+#include "menu/TMenuTree.h"
 #include "project/DisplayPresets.h"
 
 TGeneratorCliOptions::TGeneratorCliOptions()
@@ -71,4 +76,24 @@ bool BannerTime(QDateTime* createdOn, QString* error)
     }
     *createdOn = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
     return true;
+}
+
+int RunCreateFiles(const QString& input, bool enOnly, const TGeneratorOptions& options, TCreateFilesRun* run)
+{
+    QString text;
+    QString error;
+    if (!ReadMenuInput(input, &text, &error)) {
+        PrintError(error);
+        return CliError;
+    }
+    TMenuTree tree;
+    const TVisualCheckResult check = VisualCheck(text, enOnly, tree);
+    // "Create files" is only offered once the tree holds an item besides its root.
+    if (check.emptyMenu || tree.NodeCount() <= 1) {
+        PrintError(kEmptyMenuMessage);
+        return CliEmptyMenu;
+    }
+    run->generated = GenerateMenuSources(BuildMenuListing(tree, true), options);
+    run->editorText = check.text;
+    return CliOk;
 }

@@ -1,0 +1,274 @@
+// The "project", "sample" and "export-oled" commands of zelmora-cli, run as a user runs them.
+#include "ProjectTestSupport.h"
+
+#include "menu/MenuText.h"
+#include "project/MenuProjectFile.h"
+#include "project/SampleMenus.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct TRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+TRun RunCli(const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1700000000"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZELMORA_CLI), args);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return {};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+} // namespace
+
+class TestCliProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void sampleMenus_data();
+    void sampleMenus();
+    void projectOnSecondSample();
+    void projectOptions_data();
+    void projectOptions();
+    void projectKeepsUserFiles();
+    void projectFailures_data();
+    void projectFailures();
+    void exportOled_data();
+    void exportOled();
+    void exportOledFailure();
+
+private:
+    QString Path(const QString& relative) const { return FDir->filePath(relative); }
+    QString WriteSample(int number);
+
+    std::unique_ptr<QTemporaryDir> FDir;
+};
+
+void TestCliProject::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+}
+
+QString TestCliProject::WriteSample(int number)
+{
+    const QString path = Path(QStringLiteral("sample%1.txt").arg(number));
+    const TRun run = RunCli({ QStringLiteral("sample"), QString::number(number) });
+    if (run.exitCode != 0 || !WriteFileBytes(path, run.out))
+        return QString();
+    return path;
+}
+
+void TestCliProject::sampleMenus_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Test data1") << QStringLiteral("1") << FirstSampleMenuLines();
+    QTest::newRow("Test data2") << QStringLiteral("2") << SecondSampleMenuLines();
+}
+
+void TestCliProject::sampleMenus()
+{
+    QFETCH(QString, number);
+    QFETCH(QStringList, lines);
+    const TRun run = RunCli({ QStringLiteral("sample"), number });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    // The output is a menu project file: CR LF after every line, the last one too.
+    QCOMPARE(run.out.count("\r\n"), lines.size());
+    QVERIFY(run.out.endsWith("\r\n"));
+    QCOMPARE(SplitEditorLines(DecodeMenuProjectBytes(run.out)), lines);
+}
+
+void TestCliProject::projectOnSecondSample()
+{
+    const QString menu = WriteSample(2);
+    QVERIFY(!menu.isEmpty());
+    const QString dest = Path(QStringLiteral("dest"));
+    QVERIFY(QDir().mkpath(dest));
+
+    const TRun run = RunCli({ QStringLiteral("project"), menu, dest });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY(run.out.isEmpty());
+
+    // What "generate" makes of the same file is what the project folder receives.
+    const QString generated = Path(QStringLiteral("generated"));
+    QCOMPARE(RunCli({ QStringLiteral("generate"), menu, QStringLiteral("-o"), generated }).exitCode, 0);
+    for (const char* file : { "menu_items.c", "menu_items.h" })
+        QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_LIB/" + file), ReadFileBytes(generated + u'/' + file));
+
+    // The second sample gets the stored properties table and the two editors.
+    QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_properties.c"),
+        StoredItemBytes("vq_properties.c.txt"));
+    for (const char* file : { "change_ip.c", "change_ip.h", "change_prop_template.c", "change_prop_template.h" })
+        QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/" + file), StoredItemBytes(QLatin1String(file) + ".txt"));
+    QVERIFY(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_properties.h")
+                .contains("#define USE_ASTERISK_DEFAULTS\t\t1\r\n"));
+    QCOMPARE(FilesBelow(dest + "/VQ_MENU_DOC").size(), 11);
+}
+
+void TestCliProject::projectOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("doc");
+    QTest::addColumn<QByteArray>("asteriskLine");
+    QTest::addColumn<QByteArray>("lineDefines");
+    QTest::newRow("defaults") << QStringList() << true << QByteArray("\t\t1") << QByteArray("1 1 1");
+    QTest::newRow("no DOC, no asterisk") << QStringList { "--no-doc", "--no-asterisk" } << false
+                                         << QByteArray("\t\t0") << QByteArray("1 1 1");
+    QTest::newRow("OLED preset") << QStringList { "--preset", "OLED 128x64" } << true << QByteArray("\t\t1")
+                                 << QByteArray("6 2 8");
+    QTest::newRow("preset, then one field") << QStringList { "--preset", "LCD 4x16", "--lines", "2" } << true
+                                            << QByteArray("\t\t1") << QByteArray("2 1 1");
+}
+
+void TestCliProject::projectOptions()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, doc);
+    QFETCH(QByteArray, asteriskLine);
+    QFETCH(QByteArray, lineDefines);
+    const QString menu = WriteSample(1);
+    QVERIFY(!menu.isEmpty());
+    const QString dest = Path(QStringLiteral("dest"));
+    QVERIFY(QDir().mkpath(dest));
+
+    const TRun run = RunCli(QStringList { QStringLiteral("project"), menu, dest } + options);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QFileInfo::exists(dest + "/VQ_MENU_DOC"), doc);
+    QVERIFY(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_properties.h")
+                .contains("#define USE_ASTERISK_DEFAULTS" + asteriskLine + "\r\n"));
+    // The first sample is an ordinary menu: no editors, the generated properties table.
+    QVERIFY(!QFileInfo::exists(dest + "/VQ_MENU_USER_FILES/change_ip.c"));
+    QVERIFY(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_properties.c") != StoredItemBytes("vq_properties.c.txt"));
+
+    const QString header = QString::fromLatin1(ReadFileBytes(dest + "/VQ_MENU_LIB/menu_items.h"));
+    QStringList values;
+    for (const char* define : { "MENU_LINES_COUNT", "FIRST_LINE_POS", "LINE_HEIGHT" }) {
+        const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("#define %1\\s+(\\S+)").arg(QLatin1String(define))).match(header);
+        QVERIFY2(match.hasMatch(), define);
+        values.append(match.captured(1));
+    }
+    QCOMPARE(values.join(u' ').toLatin1(), lineDefines);
+}
+
+void TestCliProject::projectKeepsUserFiles()
+{
+    const QString menu = WriteSample(1);
+    const QString dest = Path(QStringLiteral("dest"));
+    QVERIFY(QDir().mkpath(dest));
+    QCOMPARE(RunCli({ QStringLiteral("project"), menu, dest }).exitCode, 0);
+    const QByteArray mine = "/* my display code */\r\n";
+    QVERIFY(WriteFileBytes(dest + "/VQ_MENU_USER_FILES/vq_menu_display.c", mine));
+    QVERIFY(WriteFileBytes(dest + "/VQ_MENU_LIB/vq_menu.c", "stale"));
+
+    const TRun run = RunCli({ QStringLiteral("project"), menu, dest, QStringLiteral("--verbose") });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_menu_display.c"), mine);
+    QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_LIB/vq_menu.c"), StoredItemBytes("vq_menu.c"));
+    // --verbose lists what was written, and only that.
+    const QString listed = QString::fromUtf8(run.out);
+    QVERIFY(listed.contains(QDir::toNativeSeparators(dest + "/VQ_MENU_LIB/vq_menu.c")));
+    QVERIFY(!listed.contains(QStringLiteral("vq_menu_display.c\n")));
+}
+
+void TestCliProject::projectFailures_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // relative paths are completed with the temporary folder
+    QTest::newRow("missing destination") << "missing-dest" << 2 << "dest";
+    QTest::newRow("destination is a file") << "dest-is-file" << 2 << "dest";
+    QTest::newRow("empty menu") << "empty-menu" << 1 << "Enter data with MENU items!";
+    QTest::newRow("unreadable menu file") << "missing-menu" << 2 << "no-menu.txt";
+    QTest::newRow("folder in the place of menu_items.h") << "blocked" << 2 << "dest/VQ_MENU_LIB/menu_items.h";
+    QTest::newRow("library folder cannot be made") << "lib-is-file" << 2 << "dest/VQ_MENU_LIB";
+    QTest::newRow("unknown preset") << "bad-preset" << 2 << "Unknown display preset";
+}
+
+void TestCliProject::projectFailures()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QString menu = WriteSample(2);
+    const QString dest = Path(QStringLiteral("dest"));
+    QStringList extra;
+    if (fixture != QLatin1String("missing-dest") && fixture != QLatin1String("dest-is-file"))
+        QVERIFY(QDir().mkpath(dest));
+    if (fixture == QLatin1String("dest-is-file"))
+        QVERIFY(WriteFileBytes(dest, "file"));
+    if (fixture == QLatin1String("empty-menu")) {
+        menu = Path(QStringLiteral("empty.txt"));
+        QVERIFY(WriteFileBytes(menu, " \r\n\t\r\n"));
+    }
+    if (fixture == QLatin1String("missing-menu"))
+        menu = Path(QStringLiteral("no-menu.txt"));
+    if (fixture == QLatin1String("blocked"))
+        QVERIFY(QDir().mkpath(dest + "/VQ_MENU_LIB/menu_items.h/inner"));
+    if (fixture == QLatin1String("lib-is-file"))
+        QVERIFY(WriteFileBytes(dest + "/VQ_MENU_LIB", "file"));
+    if (fixture == QLatin1String("bad-preset"))
+        extra = QStringList { "--preset", "OLED 96x16" };
+
+    const TRun run = RunCli(QStringList { QStringLiteral("project"), menu, dest } + extra);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString expected = message.contains(u' ') || message.contains(u'!')
+        ? message
+        : QDir::toNativeSeparators(Path(message));
+    QVERIFY2(QString::fromUtf8(run.err).contains(expected), run.err.constData());
+    if (fixture == QLatin1String("missing-dest"))
+        QVERIFY(!QFileInfo::exists(dest));
+    if (fixture == QLatin1String("blocked")) // the run ended at that file
+        QVERIFY(!QFileInfo::exists(dest + "/VQ_MENU_USER_FILES/vq_menu_exe.c"));
+}
+
+void TestCliProject::exportOled_data()
+{
+    QTest::addColumn<bool>("toFolder");
+    QTest::newRow("to a file") << false;
+    QTest::newRow("into a folder") << true;
+}
+
+void TestCliProject::exportOled()
+{
+    QFETCH(bool, toFolder);
+    const QByteArray stored = StoredItemBytes(QStringLiteral("VQ_MENU_USER_FILES.zip"));
+    QVERIFY2(!stored.isEmpty(), "templates/VQ_MENU_USER_FILES.zip is missing");
+    const QString target = toFolder ? FDir->path() : Path(QStringLiteral("oled.zip"));
+    for (int run = 0; run < 2; ++run) { // the second save replaces the first without a question
+        const TRun result = RunCli({ QStringLiteral("export-oled"), target });
+        QVERIFY2(result.exitCode == 0, result.err.constData());
+    }
+    const QString written = toFolder ? Path(QStringLiteral("VQ_MENU_USER_FILES.zip")) : target;
+    QCOMPARE(ReadFileBytes(written), stored);
+}
+
+void TestCliProject::exportOledFailure()
+{
+    const QString target = Path(QStringLiteral("no-such-folder/oled.zip"));
+    const TRun run = RunCli({ QStringLiteral("export-oled"), target });
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(run.err).contains(QDir::toNativeSeparators(target)), run.err.constData());
+}
+
+QTEST_GUILESS_MAIN(TestCliProject)
+#include "tst_cli_project.moc"
