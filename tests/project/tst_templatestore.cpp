@@ -104,6 +104,17 @@ QString DecodeItem(const QString& name, const QByteArray& bytes)
     return utf8.decode(bytes);
 }
 
+// Finds unzip and writes the stored archive into dir; a failure fails the calling test.
+void WriteArchive(const QTemporaryDir& dir, QString* unzip, QString* path)
+{
+    *unzip = UnzipProgram();
+    QVERIFY2(!unzip->isEmpty(), "unzip is not installed (scripts/install-deps.sh installs it)");
+    QVERIFY(dir.isValid());
+    *path = dir.filePath(kArchive);
+    QString error;
+    QVERIFY2(TTemplateStore::WriteItem(kArchive, *path, &error), qPrintable(error));
+}
+
 } // namespace
 
 class TstTemplateStore : public QObject
@@ -364,13 +375,12 @@ void TstTemplateStore::asteriskLineIsTheFirstMention()
 
 void TstTemplateStore::sampleArchiveStructure()
 {
-    const QString unzip = UnzipProgram();
-    QVERIFY2(!unzip.isEmpty(), "unzip is not installed (scripts/install-deps.sh installs it)");
+    QString unzip;
+    QString path;
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(kArchive);
-    QString error;
-    QVERIFY2(TTemplateStore::WriteItem(kArchive, path, &error), qPrintable(error));
+    WriteArchive(dir, &unzip, &path);
+    if (QTest::currentTestFailed())
+        return;
 
     QByteArray out;
     QVERIFY(Run(unzip, { QStringLiteral("-tq"), path }, &out));
@@ -396,13 +406,13 @@ void TstTemplateStore::sampleArchiveStructure()
 
 void TstTemplateStore::sampleArchiveEntries()
 {
-    const QString unzip = UnzipProgram();
-    QVERIFY2(!unzip.isEmpty(), "unzip is not installed (scripts/install-deps.sh installs it)");
+    QString unzip;
+    QString path;
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(kArchive);
+    WriteArchive(dir, &unzip, &path);
+    if (QTest::currentTestFailed())
+        return;
     QString error;
-    QVERIFY2(TTemplateStore::WriteItem(kArchive, path, &error), qPrintable(error));
     QByteArray out;
     QVERIFY(Run(unzip, { QStringLiteral("-q"), path, QStringLiteral("-d"), dir.path() }, &out));
 
