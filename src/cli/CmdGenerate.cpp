@@ -1,5 +1,6 @@
 // "generate": Visual check and Create files of a menu file, written into a folder.
 #include "CliCommand.h"
+#include "GeneratorCliOptions.h"
 
 #include "generator/MenuSources.h"
 #include "menu/MenuListing.h"
@@ -13,26 +14,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// The banner time: SOURCE_DATE_EPOCH (seconds since 1970, UTC) when set, so that a build
-// that generates its menu gets the same bytes every time; else now.
-bool BannerTime(QDateTime* createdOn, QString* error)
-{
-    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
-    if (epoch.isEmpty()) {
-        *createdOn = QDateTime::currentDateTime();
-        return true;
-    }
-    bool ok = false;
-    const qint64 seconds = epoch.trimmed().toLongLong(&ok);
-    if (!ok || seconds < 0) {
-        *error = QStringLiteral("SOURCE_DATE_EPOCH must be a whole number of seconds, not \"%1\".")
-                     .arg(QString::fromLocal8Bit(epoch));
-        return false;
-    }
-    *createdOn = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
-    return true;
-}
 
 bool PrepareFolder(const QString& path, QString* error)
 {
@@ -60,19 +41,9 @@ int RunGenerate(const QStringList& args)
         QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
     const QCommandLineOption outDir({ QStringLiteral("o"), QStringLiteral("output") },
         QStringLiteral("Folder to write the files into (created when missing)."), QStringLiteral("DIR"));
-    const QCommandLineOption noProgmem(QStringLiteral("no-progmem"),
-        QStringLiteral("AVR PROGMEM off: declarations without PROGMEM."));
-    const QCommandLineOption lines(QStringLiteral("lines"),
-        QStringLiteral("Menu lines count (MENU_LINES_COUNT), default 1."), QStringLiteral("TEXT"));
-    const QCommandLineOption firstLine(QStringLiteral("first-line"),
-        QStringLiteral("First line pos (FIRST_LINE_POS), default 1."), QStringLiteral("TEXT"));
-    const QCommandLineOption lineHeight(QStringLiteral("line-height"),
-        QStringLiteral("Line height (LINE_HEIGHT), default 1."), QStringLiteral("TEXT"));
-    const QCommandLineOption mainName(QStringLiteral("main-name"),
-        QStringLiteral("Main MENU name (main_menu_string), default MENU."), QStringLiteral("TEXT"));
-    const QCommandLineOption enOnly(QStringLiteral("en-only"),
-        QStringLiteral("Use only EN alphabet: fold Polish letters to ASCII."));
-    parser.addOptions({ outDir, noProgmem, lines, firstLine, lineHeight, mainName, enOnly });
+    parser.addOption(outDir);
+    const TGeneratorCliOptions generatorOptions;
+    generatorOptions.AddTo(parser);
 
     if (!parser.parse(args)) {
         PrintError(parser.errorText());
@@ -92,19 +63,8 @@ int RunGenerate(const QStringList& args)
     }
 
     TGeneratorOptions options;
-    if (parser.isSet(noProgmem))
-        options.progmemText.clear();
-    if (parser.isSet(lines))
-        options.menuLinesCount = parser.value(lines);
-    if (parser.isSet(firstLine))
-        options.firstLinePos = parser.value(firstLine);
-    if (parser.isSet(lineHeight))
-        options.lineHeight = parser.value(lineHeight);
-    if (parser.isSet(mainName))
-        options.mainMenuName = parser.value(mainName);
-
     QString error;
-    if (!BannerTime(&options.createdOn, &error)) {
+    if (!generatorOptions.Read(parser, &options, &error)) {
         PrintError(error);
         return CliError;
     }
@@ -115,7 +75,7 @@ int RunGenerate(const QStringList& args)
     }
 
     TMenuTree tree;
-    const TVisualCheckResult check = VisualCheck(text, parser.isSet(enOnly), tree);
+    const TVisualCheckResult check = VisualCheck(text, generatorOptions.EnOnly(parser), tree);
     // "Create files" is only offered once the tree holds an item besides its root.
     if (check.emptyMenu || tree.NodeCount() <= 1) {
         PrintError(kEmptyMenuMessage);
