@@ -2,6 +2,8 @@
 
 // Small helpers shared by the project tests: real files in temporary folders, and the stored
 // items as they lie in templates/ of the source tree.
+#include "project/TTemplateStore.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -24,9 +26,16 @@ inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// The bytes of a stored item, read from the data file it is embedded from.
+// The bytes of a stored item: for the text items the data file in templates/ that is embedded
+// as it stands; the sample archive is built from its sources, so it is taken as embedded.
 inline QByteArray StoredItemBytes(const QString& item)
 {
+    if (item == QLatin1String("VQ_MENU_USER_FILES.zip")) {
+        QByteArray bytes;
+        QString error;
+        TTemplateStore::Find(item, &bytes, &error);
+        return bytes;
+    }
     return ReadFileBytes(QStringLiteral(ZELMORA_SOURCE_DIR "/templates/") + item);
 }
 

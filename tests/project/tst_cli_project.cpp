@@ -252,7 +252,7 @@ void TestCliProject::exportOled()
 {
     QFETCH(bool, toFolder);
     const QByteArray stored = StoredItemBytes(QStringLiteral("VQ_MENU_USER_FILES.zip"));
-    QVERIFY2(!stored.isEmpty(), "templates/VQ_MENU_USER_FILES.zip is missing");
+    QVERIFY2(!stored.isEmpty(), "the sample archive is not embedded");
     const QString target = toFolder ? FDir->path() : Path(QStringLiteral("oled.zip"));
     for (int run = 0; run < 2; ++run) { // the second save replaces the first without a question
         const TRun result = RunCli({ QStringLiteral("export-oled"), target });

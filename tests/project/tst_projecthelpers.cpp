@@ -150,7 +150,7 @@ void TestProjectHelpers::presetThenCustomKeepsFields()
 void TestProjectHelpers::exportSampleArchive()
 {
     const QByteArray stored = StoredItemBytes(kSampleArchiveItem);
-    QVERIFY2(!stored.isEmpty(), "templates/VQ_MENU_USER_FILES.zip is missing");
+    QVERIFY2(!stored.isEmpty(), "the sample archive is not embedded");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(kSampleArchiveFileName);
