@@ -5,19 +5,18 @@ namespace {
 TSettingInfo Info(const TBoolSetting& setting)
 {
     return { QString::fromLatin1(setting.Name), TSettingKind::TruthValue,
-             QVariant(setting.Default) };
+        QVariant(setting.Default) };
 }
 
 TSettingInfo Info(const TTextSetting& setting)
 {
     return { QString::fromLatin1(setting.Name), TSettingKind::Text,
-             QVariant(QString::fromLatin1(setting.Default)) };
+        QVariant(QString::fromLatin1(setting.Default)) };
 }
 
 TSettingInfo Info(const TIntSetting& setting)
 {
-    return { QString::fromLatin1(setting.Name), TSettingKind::Integer,
-             QVariant(setting.Default) };
+    return { QString::fromLatin1(setting.Name), TSettingKind::Integer, QVariant(setting.Default) };
 }
 
 } // namespace
@@ -26,10 +25,18 @@ QList<TSettingInfo> AllAppSettings()
 {
     using namespace AppSettings;
     return {
-        Info(save_chfiles_dir), Info(avr_progmem), Info(generate_doc_files),
-        Info(use_asterisk_defaults), Info(show_properties), Info(pnl8),
-        Info(edMLC), Info(edFLP), Info(edLH),
-        Info(edMMN), Info(save_proj_dir), Info(open_proj_dir),
+        Info(save_chfiles_dir),
+        Info(avr_progmem),
+        Info(generate_doc_files),
+        Info(use_asterisk_defaults),
+        Info(show_properties),
+        Info(pnl8),
+        Info(edMLC),
+        Info(edFLP),
+        Info(edLH),
+        Info(edMMN),
+        Info(save_proj_dir),
+        Info(open_proj_dir),
         Info(zip_sample_save_path),
     };
 }

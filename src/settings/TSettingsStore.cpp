@@ -34,8 +34,7 @@ bool IsNumberKind(const QVariant& value)
 
 TSettingsStore::TSettingsStore(const QString& appBaseName)
     : FAppBaseName(appBaseName)
-{
-}
+{ }
 
 bool TSettingsStore::UsesRegistry() const
 {
@@ -73,8 +72,8 @@ QVariant TSettingsStore::ReadValue(const QString& group, const QString& name) co
     return settings->value(SettingsKey(group, name));
 }
 
-bool TSettingsStore::WriteValues(const QString& group,
-                                 const QList<std::pair<QString, QVariant>>& values) const
+bool TSettingsStore::WriteValues(
+    const QString& group, const QList<std::pair<QString, QVariant>>& values) const
 {
     if (FAppBaseName.isEmpty())
         return false;
@@ -95,15 +94,15 @@ bool TSettingsStore::ReadBool(const QString& group, const QString& name, bool de
     return IsNumberKind(value) ? value.toInt() != 0 : defaultValue;
 }
 
-QString TSettingsStore::ReadText(const QString& group, const QString& name,
-                                 const QString& defaultValue) const
+QString TSettingsStore::ReadText(
+    const QString& group, const QString& name, const QString& defaultValue) const
 {
     const QVariant value = ReadValue(group, name);
     return value.typeId() == QMetaType::QString ? value.toString() : defaultValue;
 }
 
-qint32 TSettingsStore::ReadInteger(const QString& group, const QString& name,
-                                   qint32 defaultValue) const
+qint32 TSettingsStore::ReadInteger(
+    const QString& group, const QString& name, qint32 defaultValue) const
 {
     const QVariant value = ReadValue(group, name);
     qint32 number = 0;
@@ -117,8 +116,8 @@ bool TSettingsStore::WriteBool(const QString& group, const QString& name, bool v
     return WriteValues(group, { { name, QVariant(int(value ? 1 : 0)) } });
 }
 
-bool TSettingsStore::WriteText(const QString& group, const QString& name,
-                               const QString& value) const
+bool TSettingsStore::WriteText(
+    const QString& group, const QString& name, const QString& value) const
 {
     return WriteValues(group, { { name, QVariant(value) } });
 }
@@ -128,8 +127,8 @@ bool TSettingsStore::WriteInteger(const QString& group, const QString& name, qin
     return WriteIntegers(group, { { name, value } });
 }
 
-bool TSettingsStore::WriteIntegers(const QString& group,
-                                   const QList<std::pair<QString, qint32>>& values) const
+bool TSettingsStore::WriteIntegers(
+    const QString& group, const QList<std::pair<QString, qint32>>& values) const
 {
     QList<std::pair<QString, QVariant>> texts;
     for (const auto& [name, value] : values)

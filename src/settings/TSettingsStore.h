@@ -41,8 +41,7 @@ public:
     bool WriteText(const QString& group, const QString& name, const QString& value) const;
     bool WriteInteger(const QString& group, const QString& name, qint32 value) const;
     // Several integers of one group in one write.
-    bool WriteIntegers(const QString& group,
-                       const QList<std::pair<QString, qint32>>& values) const;
+    bool WriteIntegers(const QString& group, const QList<std::pair<QString, qint32>>& values) const;
 
     // Points every store of the process at a folder of typed files (tests use a temporary
     // folder here). An empty folder goes back to the normal place.
@@ -52,8 +51,7 @@ public:
 private:
     std::unique_ptr<QSettings> Open() const;
     QVariant ReadValue(const QString& group, const QString& name) const;
-    bool WriteValues(const QString& group,
-                     const QList<std::pair<QString, QVariant>>& values) const;
+    bool WriteValues(const QString& group, const QList<std::pair<QString, QVariant>>& values) const;
 
     QString FAppBaseName;
 };

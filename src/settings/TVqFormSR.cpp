@@ -14,6 +14,9 @@
 #include <memory>
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <vector>
@@ -183,11 +186,9 @@ void TVqFormSR::SavePos()
     const QPoint position = window->pos();
     if (FUseRegistry) {
         FAppRegKey = PlacementKey();
-        FStore.WriteIntegers(FAppRegKey, { { kMaximized, WindowStateNumber(window->windowState()) },
-                                           { kWidth, window->width() },
-                                           { kHeight, window->height() },
-                                           { kTop, position.y() },
-                                           { kLeft, position.x() } });
+        FStore.WriteIntegers(FAppRegKey,
+            { { kMaximized, WindowStateNumber(window->windowState()) }, { kWidth, window->width() },
+                { kHeight, window->height() }, { kTop, position.y() }, { kLeft, position.x() } });
         return;
     }
     QSettings ini(FIniFileName, QSettings::IniFormat);
@@ -207,7 +208,7 @@ void TVqFormSR::ResetPos()
         return;
     const QRect screen = PrimaryScreenGeometry();
     window->move(screen.x() + screen.width() / 2 - window->width() / 2,
-                 screen.y() + screen.height() / 2 - window->height() / 2);
+        screen.y() + screen.height() / 2 - window->height() / 2);
     bWasReadPos = true;
 }
 
@@ -328,8 +329,7 @@ bool TVqFormSR::IsWindowsAdmin()
     PSID administrators = nullptr;
     if (size > 0 && GetTokenInformation(token, TokenGroups, buffer.data(), size, &size)
         && AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID,
-                                    DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0,
-                                    &administrators)) {
+            DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &administrators)) {
         const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
         for (DWORD i = 0; i < groups->GroupCount && !admin; ++i)
             admin = EqualSid(groups->Groups[i].Sid, administrators) != FALSE;
@@ -347,9 +347,7 @@ bool TVqFormSR::StartWithWindows() const
     return false;
 }
 
-void TVqFormSR::SetStartWithWindows(bool)
-{
-}
+void TVqFormSR::SetStartWithWindows(bool) { }
 
 bool TVqFormSR::IsWindowsAdmin()
 {

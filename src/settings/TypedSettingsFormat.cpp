@@ -285,8 +285,7 @@ QByteArray WriteTypedSettings(const QSettings::SettingsMap& map)
 
 QSettings::Format TypedSettingsFormat()
 {
-    static const QSettings::Format format
-        = QSettings::registerFormat(QStringLiteral("vqs"), ReadTypedSettingsDevice,
-                                    WriteTypedSettingsDevice);
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("vqs"), ReadTypedSettingsDevice, WriteTypedSettingsDevice);
     return format;
 }

@@ -1,11 +1,10 @@
+#include "TTempStore.h"
 #include "settings/AppSettings.h"
 #include "settings/TVqFormSR.h"
-#include "settings/TypedSettingsFormat.h"
 
 #include <QFile>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -67,11 +66,7 @@ private slots:
     void startWithWindowsAndAdminOffWindows();
 
 private:
-    QString StoreFile() const;
-    void Seed(const QByteArray& text) const;
-    QSettings::SettingsMap StoredMap() const;
-
-    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TTempStore> FTemp;
     std::unique_ptr<TVqFormSR> FStore;
 };
 
@@ -82,43 +77,20 @@ void TestSettingsStore::initTestCase()
 
 void TestSettingsStore::init()
 {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
-    TVqFormSR::SetStoreFolder(FDir->path());
+    FTemp = std::make_unique<TTempStore>(QStringLiteral("Tool"));
+    QVERIFY(FTemp->IsValid());
     FStore = std::make_unique<TVqFormSR>(nullptr, QStringLiteral("Tool"));
 }
 
 void TestSettingsStore::cleanup()
 {
     FStore.reset();
-    TVqFormSR::SetStoreFolder(QString());
-    FDir.reset();
-}
-
-QString TestSettingsStore::StoreFile() const
-{
-    return FDir->filePath(QStringLiteral("Tool.vqs"));
-}
-
-void TestSettingsStore::Seed(const QByteArray& text) const
-{
-    QFile file(StoreFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(text), text.size());
-}
-
-QSettings::SettingsMap TestSettingsStore::StoredMap() const
-{
-    QFile file(StoreFile());
-    QSettings::SettingsMap map;
-    if (file.open(QIODevice::ReadOnly))
-        ParseTypedSettings(file.readAll(), &map);
-    return map;
+    FTemp.reset();
 }
 
 void TestSettingsStore::storeLocation()
 {
-    QCOMPARE(FStore->Store().Location(), StoreFile());
+    QCOMPARE(FStore->Store().Location(), FTemp->FilePath());
     QVERIFY(!FStore->Store().UsesRegistry());
 
     // Without the folder hook the file lives in the configuration folder, which test mode
@@ -137,11 +109,15 @@ void TestSettingsStore::applicationBaseName_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
 #ifdef Q_OS_WIN
-    QTest::newRow("exe") << "C:/Program Files/Tool/Tool.exe" << "Tool";
-    QTest::newRow("two dots") << "C:/x/my.tool.exe" << "my.tool";
+    QTest::newRow("exe") << "C:/Program Files/Tool/Tool.exe"
+                         << "Tool";
+    QTest::newRow("two dots") << "C:/x/my.tool.exe"
+                              << "my.tool";
 #else
-    QTest::newRow("plain") << "/usr/bin/zelmora" << "zelmora";
-    QTest::newRow("dotted kept whole") << "/opt/x/my.tool.exe" << "my.tool.exe";
+    QTest::newRow("plain") << "/usr/bin/zelmora"
+                           << "zelmora";
+    QTest::newRow("dotted kept whole") << "/opt/x/my.tool.exe"
+                                       << "my.tool.exe";
 #endif
 }
 
@@ -168,18 +144,18 @@ void TestSettingsStore::defaultsOnEmptyStore()
     QCOMPARE(FStore->ReadRegINI(AppSettings::avr_progmem), true);
     QCOMPARE(FStore->ReadRegINI(AppSettings::pnl8), 200);
     QCOMPARE(FStore->ReadRegINI(AppSettings::edMMN), QStringLiteral("MENU"));
-    QVERIFY(!QFile::exists(StoreFile()));
+    QVERIFY(!QFile::exists(FTemp->FilePath()));
 }
 
 void TestSettingsStore::defaultsWithoutStoreFolder()
 {
     // A store folder that does not exist yet reads defaults and is made on the first write.
-    TVqFormSR::SetStoreFolder(FDir->filePath(QStringLiteral("not/yet")));
+    TVqFormSR::SetStoreFolder(QDir(FTemp->Folder()).filePath(QStringLiteral("not/yet")));
     const TVqFormSR store(nullptr, QStringLiteral("Tool"));
     QCOMPARE(store.ReadRegINI(AppSettings::edMLC), QStringLiteral("1"));
     QVERIFY(store.SaveRegINI(AppSettings::edMLC, QStringLiteral("4")));
     QCOMPARE(store.ReadRegINI(AppSettings::edMLC), QStringLiteral("4"));
-    QVERIFY(QFile::exists(FDir->filePath(QStringLiteral("not/yet/Tool.vqs"))));
+    QVERIFY(QFile::exists(QDir(FTemp->Folder()).filePath(QStringLiteral("not/yet/Tool.vqs"))));
 }
 
 void TestSettingsStore::eachKindWrittenAndRead_data()
@@ -193,9 +169,10 @@ void TestSettingsStore::eachKindWrittenAndRead_data()
     QTest::newRow("empty text") << QVariant(QString()) << QVariant(QStringLiteral("c:\\"));
     QTest::newRow("polish text") << QVariant(QString::fromUtf8("c:\\Projekty\\Menu ŁÓDŹ\\"))
                                  << QVariant(QString());
-    QTest::newRow("text with line breaks") << QVariant(QStringLiteral("a\r\nb")) << QVariant(QString());
-    QTest::newRow("text like a variant") << QVariant(QStringLiteral("@Variant(\\0)"))
-                                         << QVariant(QString());
+    QTest::newRow("text with line breaks")
+        << QVariant(QStringLiteral("a\r\nb")) << QVariant(QString());
+    QTest::newRow("text like a variant")
+        << QVariant(QStringLiteral("@Variant(\\0)")) << QVariant(QString());
     QTest::newRow("integer") << QVariant(qint32(200)) << QVariant(qint32(0));
     QTest::newRow("negative") << QVariant(qint32(-7)) << QVariant(qint32(0));
     QTest::newRow("max") << QVariant(qint32(2147483647)) << QVariant(qint32(0));
@@ -212,7 +189,7 @@ void TestSettingsStore::eachKindWrittenAndRead()
     // The next run reads the same from the one stored value.
     const TVqFormSR nextRun(nullptr, QStringLiteral("Tool"));
     QCOMPARE(ReadAs(nextRun, key, otherDefault), value);
-    QCOMPARE(StoredMap().size(), 1);
+    QCOMPARE(FTemp->StoredMap().size(), 1);
 }
 
 void TestSettingsStore::storedKinds()
@@ -222,11 +199,9 @@ void TestSettingsStore::storedKinds()
     QVERIFY(FStore->SaveRegINI(AppSettings::show_properties, true));
     QVERIFY(FStore->SaveRegINI(AppSettings::pnl8, -250));
     QVERIFY(FStore->SaveRegINI(AppSettings::edMMN, QStringLiteral("MAIN")));
-    const QSettings::SettingsMap expected { { "avr_progmem", 0 },
-                                            { "show_properties", 1 },
-                                            { "pnl8", QStringLiteral("-250") },
-                                            { "edMMN", QStringLiteral("MAIN") } };
-    const QSettings::SettingsMap stored = StoredMap();
+    const QSettings::SettingsMap expected { { "avr_progmem", 0 }, { "show_properties", 1 },
+        { "pnl8", QStringLiteral("-250") }, { "edMMN", QStringLiteral("MAIN") } };
+    const QSettings::SettingsMap stored = FTemp->StoredMap();
     QCOMPARE(stored, expected);
     QCOMPARE(stored.value("avr_progmem").typeId(), int(QMetaType::Int));
     QCOMPARE(stored.value("pnl8").typeId(), int(QMetaType::QString));
@@ -241,29 +216,29 @@ void TestSettingsStore::valueOfAnotherKindReadsDefault_data()
     // Truth values: any non-zero number is true; text never counts.
     QTest::newRow("truth from 0") << QByteArray("dword:0") << QVariant(true) << QVariant(false);
     QTest::newRow("truth from 7") << QByteArray("dword:7") << QVariant(false) << QVariant(true);
-    QTest::newRow("truth from 4294967295") << QByteArray("dword:4294967295") << QVariant(false)
-                                           << QVariant(true);
-    QTest::newRow("truth stored as text 1") << QByteArray("sz:\"1\"") << QVariant(false)
-                                            << QVariant(false);
-    QTest::newRow("truth stored as text 0") << QByteArray("sz:\"0\"") << QVariant(true)
-                                            << QVariant(true);
+    QTest::newRow("truth from 4294967295")
+        << QByteArray("dword:4294967295") << QVariant(false) << QVariant(true);
+    QTest::newRow("truth stored as text 1")
+        << QByteArray("sz:\"1\"") << QVariant(false) << QVariant(false);
+    QTest::newRow("truth stored as text 0")
+        << QByteArray("sz:\"0\"") << QVariant(true) << QVariant(true);
     // Integers: decimal text only.
-    QTest::newRow("integer from text") << QByteArray("sz:\"-42\"") << QVariant(qint32(200))
-                                       << QVariant(qint32(-42));
-    QTest::newRow("integer stored as number") << QByteArray("dword:300") << QVariant(qint32(200))
-                                              << QVariant(qint32(200));
-    QTest::newRow("integer not numeric") << QByteArray("sz:\"12a\"") << QVariant(qint32(200))
-                                         << QVariant(qint32(200));
-    QTest::newRow("integer empty") << QByteArray("sz:\"\"") << QVariant(qint32(200))
-                                   << QVariant(qint32(200));
+    QTest::newRow("integer from text")
+        << QByteArray("sz:\"-42\"") << QVariant(qint32(200)) << QVariant(qint32(-42));
+    QTest::newRow("integer stored as number")
+        << QByteArray("dword:300") << QVariant(qint32(200)) << QVariant(qint32(200));
+    QTest::newRow("integer not numeric")
+        << QByteArray("sz:\"12a\"") << QVariant(qint32(200)) << QVariant(qint32(200));
+    QTest::newRow("integer empty")
+        << QByteArray("sz:\"\"") << QVariant(qint32(200)) << QVariant(qint32(200));
     QTest::newRow("integer hex") << QByteArray("sz:\"0x10\"") << QVariant(qint32(200))
                                  << QVariant(qint32(200));
-    QTest::newRow("integer too big") << QByteArray("sz:\"2147483648\"") << QVariant(qint32(200))
-                                     << QVariant(qint32(200));
+    QTest::newRow("integer too big")
+        << QByteArray("sz:\"2147483648\"") << QVariant(qint32(200)) << QVariant(qint32(200));
     // Texts: a number is not a text.
-    QTest::newRow("text stored as number") << QByteArray("dword:1")
-                                           << QVariant(QStringLiteral("MENU"))
-                                           << QVariant(QStringLiteral("MENU"));
+    QTest::newRow("text stored as number")
+        << QByteArray("dword:1") << QVariant(QStringLiteral("MENU"))
+        << QVariant(QStringLiteral("MENU"));
 }
 
 void TestSettingsStore::valueOfAnotherKindReadsDefault()
@@ -271,13 +246,13 @@ void TestSettingsStore::valueOfAnotherKindReadsDefault()
     QFETCH(QByteArray, line);
     QFETCH(QVariant, defaultValue);
     QFETCH(QVariant, expected);
-    Seed("\"setting\" = " + line + "\n");
+    QVERIFY(FTemp->Seed("\"setting\" = " + line + "\n"));
     QCOMPARE(ReadAs(*FStore, QStringLiteral("setting"), defaultValue), expected);
 }
 
 void TestSettingsStore::emptyAndSeparatorKeys()
 {
-    Seed("\"x\" = dword:1\n[\"Form1\"]\n\"Width\" = sz:\"640\"\n");
+    QVERIFY(FTemp->Seed("\"x\" = dword:1\n[\"Form1\"]\n\"Width\" = sz:\"640\"\n"));
     QCOMPARE(FStore->ReadRegINI(QString(), true), true);
     QCOMPARE(FStore->ReadRegINI(QString(), false), false);
     QCOMPARE(FStore->ReadRegINI(QString(), QStringLiteral("d")), QStringLiteral("d"));
@@ -295,12 +270,11 @@ void TestSettingsStore::emptyAndSeparatorKeys()
     // A plain character-array default reads as text, not as a truth value.
     QCOMPARE(FStore->ReadRegINI(QStringLiteral("missing"), "c:\\"), QStringLiteral("c:\\"));
     QVERIFY(FStore->SaveRegINI(QStringLiteral("dir"), "c:\\"));
-    QCOMPARE(StoredMap().value("dir"), QVariant(QStringLiteral("c:\\")));
+    QCOMPARE(FTemp->StoredMap().value("dir"), QVariant(QStringLiteral("c:\\")));
 
-    const QSettings::SettingsMap expected { { "x", 1 },
-                                            { "Form1/Width", QStringLiteral("640") },
-                                            { "dir", QStringLiteral("c:\\") } };
-    QCOMPARE(StoredMap(), expected);
+    const QSettings::SettingsMap expected { { "x", 1 }, { "Form1/Width", QStringLiteral("640") },
+        { "dir", QStringLiteral("c:\\") } };
+    QCOMPARE(FTemp->StoredMap(), expected);
 }
 
 void TestSettingsStore::damagedStoreReadsDefaults_data()
@@ -320,7 +294,7 @@ void TestSettingsStore::damagedStoreReadsDefaults_data()
 void TestSettingsStore::damagedStoreReadsDefaults()
 {
     QFETCH(QByteArray, content);
-    Seed(content);
+    QVERIFY(FTemp->Seed(content));
     for (const TSettingInfo& setting : AllAppSettings()) {
         if (setting.Kind == TSettingKind::TruthValue)
             QCOMPARE(FStore->ReadRegINI(setting.Name, setting.Default.toBool()), true);
@@ -338,7 +312,7 @@ void TestSettingsStore::damagedStoreReadsDefaults()
 void TestSettingsStore::unreadableStore()
 {
     // A folder where the file should be cannot be read or written, not even by root.
-    QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("Tool.vqs")));
+    QVERIFY(QDir(FTemp->Folder()).mkdir(QStringLiteral("Tool.vqs")));
     QCOMPARE(FStore->ReadRegINI(AppSettings::avr_progmem), true);
     QCOMPARE(FStore->ReadRegINI(AppSettings::pnl8), 200);
     QCOMPARE(FStore->ReadRegINI(AppSettings::save_chfiles_dir), QStringLiteral("c:\\"));
@@ -358,7 +332,7 @@ void TestSettingsStore::storesOfTwoWindowsShareOneFile()
     QCOMPARE(other.ReadRegINI(AppSettings::edMLC), QStringLiteral("4"));
     QCOMPARE(FStore->ReadRegINI(AppSettings::edFLP), QStringLiteral("16"));
     QCOMPARE(other.ReadRegINI(AppSettings::generate_doc_files), false);
-    QCOMPARE(StoredMap().size(), 3);
+    QCOMPARE(FTemp->StoredMap().size(), 3);
 
     // Another application's key is another file.
     const TVqFormSR another(nullptr, QStringLiteral("Other"));
@@ -376,7 +350,7 @@ void TestSettingsStore::startWithWindowsAndAdminOffWindows()
 #ifndef Q_OS_WIN
     QCOMPARE(TVqFormSR::IsWindowsAdmin(), false);
 #endif
-    QVERIFY(!QFile::exists(StoreFile()));
+    QVERIFY(!QFile::exists(FTemp->FilePath()));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -25,26 +25,20 @@ void TestTypedSettingsFormat::roundTrip_data()
 
     QTest::newRow("empty") << TMap();
     QTest::newRow("numbers") << TMap { { "zero", 0 }, { "one", 1 }, { "minus", -1 },
-                                       { "max", 2147483647 }, { "min", int(0x80000000u) } };
+        { "max", 2147483647 }, { "min", int(0x80000000u) } };
     QTest::newRow("texts") << TMap { { "empty", QString() },
-                                     { "path", QStringLiteral("c:\\dir\\") },
-                                     { "quote", QStringLiteral("say \"hi\"") },
-                                     { "lines", QStringLiteral("a\r\nb\tc") },
-                                     { "controls", QString::fromUtf16(u"\x01\x1f\x7f\0end", 8) },
-                                     { "digits", QStringLiteral("200") },
-                                     { "at sign", QStringLiteral("@Variant(x)") },
-                                     { "blanks", QStringLiteral("  both ends  ") } };
+        { "path", QStringLiteral("c:\\dir\\") }, { "quote", QStringLiteral("say \"hi\"") },
+        { "lines", QStringLiteral("a\r\nb\tc") },
+        { "controls", QString::fromUtf16(u"\x01\x1f\x7f\0end", 8) },
+        { "digits", QStringLiteral("200") }, { "at sign", QStringLiteral("@Variant(x)") },
+        { "blanks", QStringLiteral("  both ends  ") } };
     QTest::newRow("unicode") << TMap { { QString::fromUtf8("zażółć"), QString::fromUtf8("GĘŚLĄ") },
-                                       { "pair", QString::fromUtf8("\U0001F600") },
-                                       { "lone", QString(QChar(0xd800)) + u'x' } };
-    QTest::newRow("groups") << TMap { { "top", 1 },
-                                      { "Form1/Width", QStringLiteral("750") },
-                                      { "Form1/maximized", QStringLiteral("0") },
-                                      { "frmAboutReg/Top", QStringLiteral("-20") },
-                                      { "a/b/c", QStringLiteral("deep") },
-                                      { "odd group [\"]=/name", 5 } };
-    QTest::newRow("odd names") << TMap { { "a = b", 1 }, { "[x]", 2 }, { ";c", 3 },
-                                         { "q\"\\", 4 }, { " ", 5 } };
+        { "pair", QString::fromUtf8("\U0001F600") }, { "lone", QString(QChar(0xd800)) + u'x' } };
+    QTest::newRow("groups") << TMap { { "top", 1 }, { "Form1/Width", QStringLiteral("750") },
+        { "Form1/maximized", QStringLiteral("0") }, { "frmAboutReg/Top", QStringLiteral("-20") },
+        { "a/b/c", QStringLiteral("deep") }, { "odd group [\"]=/name", 5 } };
+    QTest::newRow("odd names") << TMap { { "a = b", 1 }, { "[x]", 2 }, { ";c", 3 }, { "q\"\\", 4 },
+        { " ", 5 } };
 }
 
 void TestTypedSettingsFormat::roundTrip()
@@ -59,12 +53,9 @@ void TestTypedSettingsFormat::roundTrip()
 
 void TestTypedSettingsFormat::writtenText()
 {
-    const TMap map { { "pnl8", QStringLiteral("200") },
-                     { "avr_progmem", 1 },
-                     { "save_chfiles_dir", QStringLiteral("c:\\") },
-                     { "Form1/maximized", QStringLiteral("2") },
-                     { "Form1/Width", QStringLiteral("750") },
-                     { "Form1_x.ini/Top", QStringLiteral("5") } };
+    const TMap map { { "pnl8", QStringLiteral("200") }, { "avr_progmem", 1 },
+        { "save_chfiles_dir", QStringLiteral("c:\\") }, { "Form1/maximized", QStringLiteral("2") },
+        { "Form1/Width", QStringLiteral("750") }, { "Form1_x.ini/Top", QStringLiteral("5") } };
     const QByteArray expected = "; Zelmora settings: dword = 32-bit number, sz = text\n"
                                 "\"avr_progmem\" = dword:1\n"
                                 "\"pnl8\" = sz:\"200\"\n"
@@ -81,9 +72,8 @@ void TestTypedSettingsFormat::writeNormalisesKinds()
 {
     // Truth values and unsigned numbers go in as 32-bit numbers; kinds the store cannot
     // hold are left out rather than written as something else.
-    const TMap map { { "yes", true },           { "no", false },
-                     { "big", 4294967295u },    { "list", QStringList { "a" } },
-                     { "bytes", QByteArray("b") }, { "wide", qint64(1) } };
+    const TMap map { { "yes", true }, { "no", false }, { "big", 4294967295u },
+        { "list", QStringList { "a" } }, { "bytes", QByteArray("b") }, { "wide", qint64(1) } };
     TMap back;
     ParseTypedSettings(WriteTypedSettings(map), &back);
     const TMap expected { { "yes", 1 }, { "no", 0 }, { "big", -1 } };
@@ -101,14 +91,13 @@ void TestTypedSettingsFormat::parse_data()
     QTest::newRow("explicit top level after a group")
         << QByteArray("[\"W\"]\n\"a\" = dword:1\n[]\n\"b\" = dword:2\n[ \"\" ]\n\"c\" = dword:3\n")
         << TMap { { "W/a", 1 }, { "b", 2 }, { "c", 3 } };
-    QTest::newRow("last duplicate wins")
-        << QByteArray("\"a\" = dword:1\n\"a\" = sz:\"2\"\n")
-        << TMap { { "a", QStringLiteral("2") } };
-    QTest::newRow("dword range")
-        << QByteArray("\"max\" = dword:4294967295\n\"over\" = dword:4294967296\n"
-                      "\"minus\" = dword:-1\n\"hex\" = dword:0x10\n\"empty\" = dword:\n"
-                      "\"long\" = dword:00000000001\n\"plus\" = dword:+1\n")
-        << TMap { { "max", -1 } };
+    QTest::newRow("last duplicate wins") << QByteArray("\"a\" = dword:1\n\"a\" = sz:\"2\"\n")
+                                         << TMap { { "a", QStringLiteral("2") } };
+    QTest::newRow("dword range") << QByteArray(
+        "\"max\" = dword:4294967295\n\"over\" = dword:4294967296\n"
+        "\"minus\" = dword:-1\n\"hex\" = dword:0x10\n\"empty\" = dword:\n"
+        "\"long\" = dword:00000000001\n\"plus\" = dword:+1\n")
+                                 << TMap { { "max", -1 } };
     QTest::newRow("damaged value lines are skipped")
         << QByteArray("\"ok1\" = dword:1\n"
                       "\"open = dword:1\n"
