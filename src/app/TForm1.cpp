@@ -1,0 +1,298 @@
+// The main window's life: creation, the start-up splash, layout reactions and closing.
+#include "TForm1.h"
+
+#include "TCodeViewer.h"
+#include "TVqBsNoneResize.h"
+#include "TVqImage.h"
+#include "TVqLinkLabel.h"
+#include "TVqStatusBar.h"
+#include "TWindowDrag.h"
+#include "TfrmAboutReg.h"
+#include "TfrmProperties.h"
+#include "VqAppTools.h"
+#include "menu/MenuParser.h"
+#include "project/DestinationFolder.h"
+#include "settings/TVqFormSR.h"
+
+#ifdef ZELMORA_HAVE_UPDATE
+#include "update/TUpdateCheck.h"
+#endif
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , frmAboutReg(about)
+    , frmProperties(properties)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vi ZADA DUV"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+    setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    setMinimumSize(720, 600);
+    resize(750, 600);
+
+    VqFormSR1 = new TVqFormSR(this);
+    FDrag = new TWindowDrag(this);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    BuildFrame();
+
+    connect(AdvGlowButton2, &QToolButton::clicked, this, &TForm1::AdvGlowButton2Click);
+    connect(AdvGlowButton4, &QToolButton::clicked, this, &TForm1::AdvGlowButton4Click);
+    connect(AdvGlowButton3, &QToolButton::clicked, this, &TForm1::AdvGlowButton3Click);
+    connect(AdvGlowButton8, &QPushButton::clicked, this, &TForm1::AdvGlowButton8Click);
+    connect(AdvGlowButton1, &QPushButton::clicked, this, &TForm1::AdvGlowButton1Click);
+    connect(btnClear, &QPushButton::clicked, this, &TForm1::btnClearClick);
+    connect(btnCgen, &QPushButton::clicked, this, &TForm1::btnCgenClick);
+    connect(AdvGlowButton5, &QToolButton::clicked, this, &TForm1::AdvGlowButton5Click);
+    connect(AdvGlowButton6, &QPushButton::clicked, this, &TForm1::AdvGlowButton6Click);
+    connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(Label1, &TVqLinkLabel::Click, this, &TForm1::Label1Click);
+    connect(Label2, &TVqLinkLabel::Click, this, &TForm1::Label2Click);
+    connect(Label6, &TVqLinkLabel::Click, this, &TForm1::Label6Click);
+    connect(memoC, &TCodeViewer::DoubleClick, memoC, &QPlainTextEdit::selectAll);
+    connect(memoH, &TCodeViewer::DoubleClick, memoH, &QPlainTextEdit::selectAll);
+    connect(Memo, &QPlainTextEdit::textChanged, this, &TForm1::MemoChange);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    // The option boxes save at each click (clicked() never fires for setChecked()).
+    for (QCheckBox* box : { cbxAvrProgmem, cbxDocFiles, cbxAsteriskDefaults, cbxShowProperties })
+        connect(box, &QCheckBox::clicked, this, [this, box] { SaveCheckBox(box); });
+    connect(Splitter2, &QSplitter::splitterMoved, this, [this] {
+        Panel7->update();
+        Panel8->update();
+    });
+
+#ifdef ZELMORA_HAVE_UPDATE
+    FUpdateCheck = new TUpdateCheck(this);
+    connect(FUpdateCheck, &TUpdateCheck::PanelChanged, this, &TForm1::UpdateStatusPanel1);
+#endif
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    setWindowState(Qt::WindowMinimized);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 0, 255));
+    setPalette(pal);
+
+    ResetMenuTree(FTree);
+    MirrorTree();
+    PageControl1->setCurrentIndex(0);
+
+    nodesStringList.clear();
+    switchList.clear();
+    nodes.clear();
+
+    eclipse_path = VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir);
+    SetCheckedSilently(cbxAvrProgmem, VqFormSR1->ReadRegINI(AppSettings::avr_progmem));
+    SetCheckedSilently(cbxDocFiles, VqFormSR1->ReadRegINI(AppSettings::generate_doc_files));
+    SetCheckedSilently(cbxAsteriskDefaults, VqFormSR1->ReadRegINI(AppSettings::use_asterisk_defaults));
+    SetCheckedSilently(cbxShowProperties, VqFormSR1->ReadRegINI(AppSettings::show_properties));
+    // A remembered folder that is gone (or an empty value) means no destination.
+    if (eclipse_path.isEmpty() || !QFileInfo(eclipse_path).isDir())
+        eclipse_path = kNoDestinationFolder;
+
+    FPanel8Height = VqFormSR1->ReadRegINI(AppSettings::pnl8);
+    FPanel8Pending = true;
+
+    lbVer->setText(QStringLiteral("ver: ") + GetFileVersionText());
+
+    edMLC->setText(VqFormSR1->ReadRegINI(AppSettings::edMLC));
+    edFLP->setText(VqFormSR1->ReadRegINI(AppSettings::edFLP));
+    edLH->setText(VqFormSR1->ReadRegINI(AppSettings::edLH));
+    edMMN->setText(VqFormSR1->ReadRegINI(AppSettings::edMMN));
+
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kStartupMessage)));
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (int(event->type()) == kStartupMessage) {
+        StartupMessage();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::StartupMessage()
+{
+    // Handled once per run: a second arrival must not bring the splash back.
+    if (++FStartupMessages > 1)
+        return;
+    Timer1->setInterval(kSplashMilliseconds);
+    if (frmAboutReg)
+        frmAboutReg->show();
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->stop();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    VqFormSR1->RestorePos();
+    show();
+    if (frmAboutReg)
+        frmAboutReg->hide();
+    Panel1->update();
+    Image1->update();
+    FSplashDone = true;
+    ShowDestinationFolder();
+#ifdef ZELMORA_HAVE_UPDATE
+    FUpdateCheck->Run();
+#endif
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    VqFormSR1->SaveRegINI(AppSettings::pnl8, qint32(Panel8->height()));
+    VqFormSR1->SaveRegINI(AppSettings::edMLC, edMLC->text());
+    VqFormSR1->SaveRegINI(AppSettings::edFLP, edFLP->text());
+    VqFormSR1->SaveRegINI(AppSettings::edLH, edLH->text());
+    VqFormSR1->SaveRegINI(AppSettings::edMMN, edMMN->text());
+    event->accept();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ShowDestinationFolder();
+    UpdatePanel7Limits();
+    update();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        UpdateMaximizeButton();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TabSheet2 && event->type() == QEvent::Resize) {
+        UpdatePanel7Limits();
+        // The page gets its real size only when first shown: the split comes back then.
+        if (FPanel8Pending && FSplashDone)
+            QTimer::singleShot(0, this, &TForm1::ApplyPanel8Height);
+    } else if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
+        Image5Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::UpdatePanel7Limits()
+{
+    // The lower panel is at least 100 high and leaves the page at least 150.
+    const int maxHeight = std::max(Panel7->minimumHeight(), TabSheet2->height() - 150);
+    Panel7->setMaximumHeight(maxHeight);
+}
+
+void TForm1::ApplyPanel8Height()
+{
+    if (!FPanel8Pending || TabSheet2->height() <= 0 || !TabSheet2->isVisible())
+        return;
+    FPanel8Pending = false;
+    const int total = Splitter2->height() - Splitter2->handleWidth();
+    const int upper = std::clamp(FPanel8Height, Panel8->minimumHeight(),
+        std::max(Panel8->minimumHeight(), total - Panel7->minimumHeight()));
+    Splitter2->setSizes({ upper, total - upper });
+}
+
+void TForm1::PageControl1Change()
+{
+    btnCgen->setEnabled(TreeView1->topLevelItemCount() > 1
+        || (TreeView1->topLevelItemCount() == 1 && TreeView1->topLevelItem(0)->childCount() > 0));
+    ShowDestinationFolder();
+    if (PageControl1->currentWidget() == TabSheet2 && FPanel8Pending && FSplashDone)
+        QTimer::singleShot(0, this, &TForm1::ApplyPanel8Height);
+}
+
+void TForm1::SaveCheckBox(QCheckBox* box)
+{
+    if (box == cbxAvrProgmem)
+        VqFormSR1->SaveRegINI(AppSettings::avr_progmem, box->isChecked());
+    else if (box == cbxDocFiles)
+        VqFormSR1->SaveRegINI(AppSettings::generate_doc_files, box->isChecked());
+    else if (box == cbxAsteriskDefaults)
+        VqFormSR1->SaveRegINI(AppSettings::use_asterisk_defaults, box->isChecked());
+    else if (box == cbxShowProperties)
+        VqFormSR1->SaveRegINI(AppSettings::show_properties, box->isChecked());
+}
+
+void TForm1::MemoChange()
+{
+    QPalette pal = Memo->palette();
+    pal.setColor(QPalette::Base, QColor(255, 255, 244));
+    Memo->setPalette(pal);
+}
+
+void TForm1::ShowDestinationFolder()
+{
+    const QFontMetrics metrics(lbCHfiles->font());
+    lbCHfiles->setText(DestinationLabelText(eclipse_path, memoC->width(),
+        [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
+}
+
+void TForm1::MirrorTree()
+{
+    TreeView1->setUpdatesEnabled(false);
+    TreeView1->clear();
+    QTreeWidgetItem* selected = nullptr;
+    // Items in pre-order, parallel to the model's nodes.
+    const std::vector<TMenuNode*>& order = FTree.PreOrder();
+    QHash<const TMenuNode*, QTreeWidgetItem*> items;
+    for (TMenuNode* node : order) {
+        QTreeWidgetItem* parentItem = node->Parent() ? items.value(node->Parent()) : nullptr;
+        auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(TreeView1);
+        item->setText(0, node->Text());
+        item->setData(0, Qt::UserRole, int(node->Kind()));
+        SetNodeBold(item, node->Kind() == MenuItemKind::Property);
+        items.insert(node, item);
+        if (node == FTree.Selected())
+            selected = item;
+    }
+    if (!selected && TreeView1->topLevelItemCount() > 0)
+        selected = TreeView1->topLevelItem(0);
+    TreeView1->setCurrentItem(selected);
+    TreeView1->setUpdatesEnabled(true);
+}
+
+void TForm1::UpdateMaximizeButton()
+{
+    const bool maximised = windowState() & Qt::WindowMaximized;
+    Image5->SetPicture(maximised ? QStringLiteral("btn_restore") : QStringLiteral("btn_max"),
+        QSize(32, 23));
+    Image5->setToolTip(maximised ? QStringLiteral("Restore") : QStringLiteral("Maximize"));
+}
+
+void TForm1::UpdateStatusPanel1()
+{
+#ifdef ZELMORA_HAVE_UPDATE
+    TVqStatusPanel* panel = StatusBar1->Panel(1);
+    panel->SetPanelText(FUpdateCheck->PanelText(), FUpdateCheck->PanelIsRichText());
+    panel->SetButton(FUpdateCheck->PanelIsButton());
+    panel->SetDark(FUpdateCheck->PanelIsButton());
+#endif
+}

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "menu/TMenuTree.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TCodeViewer;
+class TUpdateCheck;
+class TVqBsNoneResize;
+class TVqFormSR;
+class TVqImage;
+class TVqLinkLabel;
+class TVqStatusBar;
+class TWindowDrag;
+class TfrmAboutReg;
+class TfrmProperties;
+
+// The main window: the menu builder and the generator pages, a self-drawn title bar and
+// frame, and the status bar. Every operation its controls start is a core function; the
+// window gathers the inputs, calls, and shows the results.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Private message posted to itself at creation: starts the splash once the loop runs.
+    static constexpr int kStartupMessage = 1124;
+    static constexpr int kSplashMilliseconds = 1000;
+
+    TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const TMenuTree& MenuTree() const { return FTree; }
+    QString EclipsePath() const { return eclipse_path; }
+    const QStringList& SwitchList() const { return switchList; }
+    const QStringList& Nodes() const { return nodes; }
+    const QStringList& NodesStringList() const { return nodesStringList; }
+    TVqFormSR* Store() const { return VqFormSR1; }
+    // The once-per-run update check behind status panel 1 (null when built without it).
+    TUpdateCheck* UpdateCheck() const { return FUpdateCheck; }
+    int StartupMessagesHandled() const { return FStartupMessages; }
+    bool SplashDone() const { return FSplashDone; }
+
+    // Shows eclipse_path followed by "*.*" in lbCHfiles, shortened to the width of memoC.
+    void ShowDestinationFolder();
+    // Writes the project folder into destination; errors go to a message box. Returns
+    // whether every file was written.
+    bool WriteProjectFolder(const QString& destination);
+
+    // Handlers, public so that they read as the operations they are.
+    void AdvGlowButton2Click(); // Visual check
+    void btnCgenClick();        // Create files
+    void AdvGlowButton5Click(); // destination folder
+    void AdvGlowButton4Click(); // open menu project
+    void AdvGlowButton3Click(); // save menu project
+    void AdvGlowButton8Click(); // Test data1
+    void AdvGlowButton1Click(); // Test data2
+    void btnClearClick();
+    void AdvGlowButton6Click(); // OLED sample archive
+    void ComboBox1Change();
+    void Label1Click();
+    void Label2Click();
+    void Label6Click();
+    void Image5Click(); // maximise / restore
+    void StatusBar1PanelClick(int index);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildFrame();
+    void BuildTitleBar();
+    void BuildTreeSide();
+    void BuildWorkSide();
+    void BuildBuilderPage();
+    void BuildGeneratorPage();
+    void BuildStatusBar();
+    void FormCreate();
+    void StartupMessage();
+    void Timer1Timer();
+    void PageControl1Change();
+    void SaveCheckBox(QCheckBox* box);
+    void MemoChange();
+    void MirrorTree();
+    void SetFrameMargins(int margin);
+    void UpdatePanel7Limits();
+    void ApplyPanel8Height();
+    QString SelectFolder(const QString& startFolder);
+    void UpdateMaximizeButton();
+    void UpdateStatusPanel1();
+    QString EditorText() const;
+    void SetEditorText(const QString& text);
+
+    // Owned data of the run.
+    TMenuTree FTree;
+    QStringList nodesStringList;
+    QStringList switchList;
+    QStringList nodes;
+    QString eclipse_path;
+    int FPanel8Height = 200;
+    bool FPanel8Pending = true;
+    int FStartupMessages = 0;
+    bool FSplashDone = false;
+
+    QPointer<TfrmAboutReg> frmAboutReg;
+    QPointer<TfrmProperties> frmProperties;
+    TVqFormSR* VqFormSR1 = nullptr;
+    TUpdateCheck* FUpdateCheck = nullptr;
+    QTimer* Timer1 = nullptr;
+    TWindowDrag* FDrag = nullptr;
+
+    // Frame and title bar.
+    TVqBsNoneResize* VqBsNoneResize1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    TVqImage* Image1 = nullptr;
+    TVqImage* Image2 = nullptr;
+    TVqImage* Image3 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* lbVer = nullptr;
+    TVqImage* Image4 = nullptr;
+    TVqImage* Image5 = nullptr;
+    TVqImage* Image6 = nullptr;
+    TVqImage* Image7 = nullptr;
+    TVqImage* Image8 = nullptr;
+    TVqImage* Image9 = nullptr;
+    QWidget* Panel2 = nullptr;
+    TVqStatusBar* StatusBar1 = nullptr;
+
+    // Tree side and work side.
+    QSplitter* Splitter1 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QPushButton* AdvGlowButton6 = nullptr;
+    QPushButton* AdvGlowButton7 = nullptr;
+    QPushButton* AdvGlowButton9 = nullptr;
+
+    // "MENU builder".
+    QToolButton* AdvGlowButton2 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* UseonlyENalphabet1 = nullptr;
+    QToolButton* AdvGlowButton4 = nullptr;
+    QToolButton* AdvGlowButton3 = nullptr;
+    QPushButton* AdvGlowButton8 = nullptr;
+    QPushButton* AdvGlowButton1 = nullptr;
+    QPushButton* btnClear = nullptr;
+    QFrame* Panel5 = nullptr;
+    QPlainTextEdit* Memo = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo1b = nullptr;
+
+    // "AVR C Generator".
+    QSplitter* Splitter2 = nullptr;
+    QWidget* Panel8 = nullptr;
+    QWidget* Panel7 = nullptr;
+    QPushButton* btnCgen = nullptr;
+    QCheckBox* cbxAvrProgmem = nullptr;
+    QCheckBox* cbxDocFiles = nullptr;
+    QCheckBox* cbxAutoSave = nullptr;
+    QCheckBox* cbxAsteriskDefaults = nullptr;
+    QToolButton* AdvGlowButton5 = nullptr;
+    QLabel* Panel9 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLineEdit* edMLC = nullptr;
+    QLineEdit* edFLP = nullptr;
+    QLineEdit* edLH = nullptr;
+    QLineEdit* edMMN = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    TVqLinkLabel* Label1 = nullptr;
+    TCodeViewer* memoC = nullptr;
+    QLabel* lbCHfiles = nullptr;
+    TVqLinkLabel* Label6 = nullptr;
+    QCheckBox* cbxShowProperties = nullptr;
+    TVqLinkLabel* Label2 = nullptr;
+    TCodeViewer* memoH = nullptr;
+};

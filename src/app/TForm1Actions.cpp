@@ -1,0 +1,286 @@
+// What the main window's buttons, labels and lists do. Each handler gathers the window's
+// current texts and options, calls the core, and shows the results or the core's errors.
+#include "TForm1.h"
+
+#include "TCodeViewer.h"
+#include "TVqBsNoneResize.h"
+#include "TVqStatusBar.h"
+#include "TfrmAboutReg.h"
+#include "TfrmProperties.h"
+#include "VqAppTools.h"
+#include "generator/MenuSources.h"
+#include "menu/MenuListing.h"
+#include "menu/MenuParser.h"
+#include "project/DestinationFolder.h"
+#include "project/DisplayPresets.h"
+#include "project/MenuProjectFile.h"
+#include "project/ProjectFolderWriter.h"
+#include "project/SampleArchive.h"
+#include "project/SampleMenus.h"
+#include "settings/TVqFormSR.h"
+
+#ifdef ZELMORA_HAVE_UPDATE
+#include "update/TUpdateCheck.h"
+#endif
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kErrorCaption = QStringLiteral(" ERROR !");
+
+// Our file dialogs are objects with names, so that they can be found while they are up.
+QString RunFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
+    const QString& filter, const QString& suffix, const QString& folder, const QString& fileName)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QString::fromLatin1(name));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    // Replacing an existing file is what the user asked for: no question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+void TForm1::AdvGlowButton2Click()
+{
+    const TVisualCheckResult result = VisualCheck(EditorText(), UseonlyENalphabet1->isChecked(), FTree);
+    if (result.emptyMenu) {
+        QPalette pal = Memo->palette();
+        pal.setColor(QPalette::Base, QColor(255, 223, 223));
+        Memo->setPalette(pal);
+        ShowMessageBox(this, kEmptyMenuMessage, kEmptyMenuCaption, QMessageBox::Critical);
+        MemoChange();
+        Memo->setFocus();
+        return;
+    }
+    memoC->clear();
+    memoH->clear();
+    SetEditorText(result.text);
+    MirrorTree();
+    TreeView1->expandAll();
+    if (QTreeWidgetItem* current = TreeView1->currentItem())
+        TreeView1->scrollToItem(current);
+}
+
+void TForm1::btnCgenClick()
+{
+    TGeneratorOptions options;
+    options.progmemText = cbxAvrProgmem->isChecked() ? QStringLiteral("PROGMEM") : QString();
+    options.menuLinesCount = edMLC->text();
+    options.firstLinePos = edFLP->text();
+    options.lineHeight = edLH->text();
+    options.mainMenuName = edMMN->text();
+    options.createdOn = QDateTime::currentDateTime();
+
+    // The run reads the numbered listing back from the editor, as the user sees it there.
+    SetEditorText(BuildMenuListing(FTree, true));
+    const TGeneratorResult result = GenerateMenuSources(EditorText(), options);
+
+    edMLC->setText(result.menuLinesCount);
+    edFLP->setText(result.firstLinePos);
+    edLH->setText(result.lineHeight);
+    edMMN->setText(result.mainMenuName);
+    nodesStringList = result.nodesStringList;
+    nodes = result.nodes;
+    switchList = result.switchList;
+    memoH->setPlainText(result.header.join(u'\n'));
+    memoC->setPlainText(result.source.join(u'\n'));
+    if (frmProperties) {
+        frmProperties->SetText(result.properties.join(u'\n'));
+        if (cbxShowProperties->isChecked()) {
+            QGuiApplication::clipboard()->setText(LinesToText(result.properties));
+            frmProperties->ShowViewer();
+        }
+    }
+
+    SetEditorText(BuildMenuListing(FTree, false));
+
+    if (cbxAutoSave->isChecked() && eclipse_path != kNoDestinationFolder)
+        WriteProjectFolder(eclipse_path);
+}
+
+bool TForm1::WriteProjectFolder(const QString& destination)
+{
+    TProjectFolderInputs inputs;
+    inputs.menuItemsC = memoC->toPlainText();
+    inputs.menuItemsH = memoH->toPlainText();
+    inputs.properties = frmProperties ? frmProperties->Text() : QString();
+    inputs.editorText = EditorText();
+    inputs.generateDocFiles = cbxDocFiles->isChecked();
+    inputs.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
+    const TProjectWriteResult result = ::WriteProjectFolder(destination, inputs);
+    if (!result.ok) {
+        ShowMessageBox(this, result.error, kErrorCaption, QMessageBox::Critical);
+        return false;
+    }
+    return true;
+}
+
+QString TForm1::SelectFolder(const QString& startFolder)
+{
+    QFileDialog dialog(this, QStringLiteral("Select Directory"));
+    dialog.setObjectName(QStringLiteral("SelectFolder"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
+    if (QFileInfo(startFolder).isDir())
+        dialog.setDirectory(startFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+void TForm1::AdvGlowButton5Click()
+{
+    QString folder = SelectFolder(VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir));
+    if (folder.isEmpty() || folder == kNoDestinationFolder)
+        return;
+    folder = QDir::toNativeSeparators(WithTrailingSeparator(folder));
+    VqFormSR1->SaveRegINI(AppSettings::save_chfiles_dir, folder);
+    eclipse_path = VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir);
+    ShowDestinationFolder();
+    WriteProjectFolder(folder);
+}
+
+void TForm1::AdvGlowButton4Click()
+{
+    const QString path = RunFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen,
+        QStringLiteral("( VqGen Project *.TXT ) (*.txt)"), QStringLiteral("txt"),
+        VqFormSR1->ReadRegINI(AppSettings::open_proj_dir), QString());
+    if (path.isEmpty())
+        return;
+    VqFormSR1->SaveRegINI(AppSettings::open_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
+    QString text;
+    QString error;
+    if (!ReadMenuProjectFile(path, &text, &error)) {
+        ShowMessageBox(this, error, kErrorCaption, QMessageBox::Critical);
+        return;
+    }
+    SetEditorText(text);
+}
+
+void TForm1::AdvGlowButton3Click()
+{
+    const QString path = RunFileDialog(this, "SaveDialog1", QFileDialog::AcceptSave,
+        QStringLiteral("( VqGen Project *.TXT ) (*.txt)"), QStringLiteral("txt"),
+        VqFormSR1->ReadRegINI(AppSettings::save_proj_dir), QString());
+    if (path.isEmpty())
+        return;
+    ShowDestinationFolder();
+    VqFormSR1->SaveRegINI(AppSettings::save_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
+    QString error;
+    if (!WriteMenuProjectFile(path, EditorText(), &error))
+        ShowMessageBox(this, error, kErrorCaption, QMessageBox::Critical);
+}
+
+void TForm1::AdvGlowButton8Click()
+{
+    Memo2->setPlainText(FirstSampleMenuText());
+    SetEditorText(Memo2->toPlainText());
+}
+
+void TForm1::AdvGlowButton1Click()
+{
+    Memo1->setPlainText(SecondSampleMenuText());
+    SetEditorText(Memo1->toPlainText());
+}
+
+void TForm1::btnClearClick()
+{
+    Memo->clear();
+    ResetMenuTree(FTree);
+    MirrorTree();
+}
+
+void TForm1::AdvGlowButton6Click()
+{
+    const QString path = RunFileDialog(this, "ZipSavedialog", QFileDialog::AcceptSave,
+        QStringLiteral("( ZIP files *.zip ) (*.zip)"), QStringLiteral("zip"),
+        VqFormSR1->ReadRegINI(AppSettings::zip_sample_save_path), kSampleArchiveFileName);
+    if (path.isEmpty())
+        return;
+    VqFormSR1->SaveRegINI(AppSettings::zip_sample_save_path,
+        QDir::toNativeSeparators(FolderPartWithSeparator(path)));
+    QString error;
+    if (!ExportSampleArchive(path, &error))
+        ShowMessageBox(this, error, kErrorCaption, QMessageBox::Critical);
+}
+
+void TForm1::ComboBox1Change()
+{
+    TDisplayFields fields { edMLC->text(), edFLP->text(), edLH->text() };
+    if (!ApplyDisplayPreset(ComboBox1->currentIndex(), fields))
+        return;
+    edMLC->setText(fields.menuLinesCount);
+    edFLP->setText(fields.firstLinePos);
+    edLH->setText(fields.lineHeight);
+}
+
+void TForm1::Label1Click()
+{
+    QGuiApplication::clipboard()->setText(memoC->toPlainText());
+}
+
+void TForm1::Label2Click()
+{
+    QGuiApplication::clipboard()->setText(memoH->toPlainText());
+}
+
+void TForm1::Label6Click()
+{
+    QGuiApplication::clipboard()->setText(LinesToText(switchList));
+}
+
+void TForm1::Image5Click()
+{
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // A borderless window maximised by the window system could cover the task bar:
+        // keep it within the primary screen's work area.
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        setMaximumSize(work.size());
+        VqBsNoneResize1->SetSizeGrip(false);
+        SetFrameMargins(0);
+        showMaximized();
+    } else {
+        showNormal();
+        VqBsNoneResize1->SetSizeGrip(true);
+        SetFrameMargins(3);
+    }
+    VqBsNoneResize1->UpdateWindowShape();
+}
+
+void TForm1::StatusBar1PanelClick(int index)
+{
+    if (index == 0 && frmAboutReg) {
+        // The main window is dimmed and takes no input while the about box is up.
+        setWindowOpacity(100.0 / 255.0);
+        frmAboutReg->exec();
+        setWindowOpacity(1.0);
+    }
+#ifdef ZELMORA_HAVE_UPDATE
+    if (index == 1)
+        FUpdateCheck->PanelClicked(this);
+#endif
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class TCodeViewer;
+class TVqFormSR;
+
+// The properties source viewer: a plain resizable window holding the generated properties
+// source in a read-only code viewer.
+class TfrmProperties : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmProperties(QWidget* parent = nullptr);
+
+    // Replaces the whole text.
+    void SetText(const QString& text);
+    QString Text() const;
+    // Shown without being modal; stays up (brought to the front) when already visible.
+    void ShowViewer();
+
+    TCodeViewer* Viewer() const { return memoC; }
+    TVqFormSR* Store() const { return VqFormSR1; }
+
+private:
+    TVqFormSR* VqFormSR1;
+    TCodeViewer* memoC;
+};

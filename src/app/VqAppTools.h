@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QBitmap>
+#include <QFont>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QString>
+
+class QCheckBox;
+class QTreeWidgetItem;
+class QWidget;
+
+// Window-side helpers shared by the program's windows. The text helpers live in the core
+// (menu/VqTools.h); these need widgets.
+
+// Sets a check box's state without running its click handler, so that loading a setting
+// into the box never writes it back.
+void SetCheckedSilently(QCheckBox* box, bool checked);
+
+// A modal message box of the application; returns the button pressed.
+QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text,
+    const QString& caption, QMessageBox::Icon icon,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+// The program's version as four numbers joined by dots, for example 3.0.0.0.
+QString GetFileVersionText();
+
+// Bold or normal display of a tree item; does nothing for no item.
+void SetNodeBold(QTreeWidgetItem* item, bool bold);
+
+// One of our pictures (":/pictures/<name>.svg") drawn at size logical pixels, crisp at the
+// given device pixel ratio.
+QPixmap SvgPixmap(const QString& name, const QSize& size, qreal devicePixelRatio = 1.0);
+
+// The picture drawn over the see-through key colour (RGB 255, 0, 255): every pixel the
+// picture leaves (mostly) transparent becomes the key, every other pixel is made opaque.
+// A window shaped by such a picture takes its mask from the key (KeyColorMask).
+QImage KeyedSvgImage(const QString& name, const QSize& size);
+QBitmap KeyColorMask(const QImage& keyed);
+
+// The see-through colour of the borderless windows.
+inline constexpr QRgb kKeyColor = 0xFFFF00FF;
+
+// A font of the given family, size in pixels (not points, so it never scales with the system
+// text size). Families missing on the system fall back to look-alikes.
+QFont PixelFont(const QString& family, int pixels, bool bold = false);

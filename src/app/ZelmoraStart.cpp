@@ -1,0 +1,57 @@
+#include "ZelmoraStart.h"
+
+#include "TForm1.h"
+#include "TfrmAboutReg.h"
+#include "TfrmProperties.h"
+#include "VqAppTools.h"
+
+#include <QIcon>
+
+#include <exception>
+
+TZelmoraApplication::TZelmoraApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TZelmoraApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowMessageBox(activeWindow(), QString::fromLocal8Bit(e.what()), applicationDisplayName(),
+            QMessageBox::Critical);
+    } catch (...) {
+        ShowMessageBox(activeWindow(), QStringLiteral("An unexpected error occurred."),
+            applicationDisplayName(), QMessageBox::Critical);
+    }
+    return false;
+}
+
+void SetUpApplication()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("ViZADA DUV"));
+    QApplication::setApplicationVersion(GetFileVersionText());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+}
+
+TZelmoraWindows::TZelmoraWindows() = default;
+TZelmoraWindows::~TZelmoraWindows()
+{
+    // The main window first: closing it ends the program, and it refers to the others.
+    Form1.reset();
+    frmProperties.reset();
+    frmAboutReg.reset();
+}
+TZelmoraWindows::TZelmoraWindows(TZelmoraWindows&&) noexcept = default;
+
+TZelmoraWindows CreateZelmoraWindows()
+{
+    TZelmoraWindows windows;
+    // The main window's creation posts the start-up message; the other two exist before the
+    // message loop delivers it.
+    windows.frmAboutReg = std::make_unique<TfrmAboutReg>();
+    windows.frmProperties = std::make_unique<TfrmProperties>();
+    windows.Form1 = std::make_unique<TForm1>(windows.frmAboutReg.get(), windows.frmProperties.get());
+    return windows;
+}
