@@ -12,6 +12,21 @@ bool IsSeparator(QChar c)
 
 } // namespace
 
+bool IsDestinationChosen(const QString& folder)
+{
+    return !folder.isEmpty() && folder != kNoDestinationFolder;
+}
+
+QString AcceptChosenDestination(const QString& selected)
+{
+    return IsDestinationChosen(selected) ? WithTrailingSeparator(selected) : QString();
+}
+
+QString StartDestination(const QString& stored)
+{
+    return IsDestinationChosen(stored) && QFileInfo(stored).isDir() ? stored : kNoDestinationFolder;
+}
+
 QString WithTrailingSeparator(const QString& folder)
 {
     if (folder.isEmpty() || IsSeparator(folder.back()))

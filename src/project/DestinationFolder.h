@@ -11,6 +11,17 @@ inline const QString kNoDestinationFolder = QStringLiteral("c:\\");
 // The name shown after the destination folder in the destination label.
 inline const QString kDestinationMask = QStringLiteral("*.*");
 
+// True when a destination has been chosen: neither empty nor the "none chosen" value.
+bool IsDestinationChosen(const QString& folder);
+
+// The folder the destination dialog gave, as it is remembered: empty (nothing changes) when the
+// dialog was cancelled or gave the "none chosen" value, else ending with a separator.
+QString AcceptChosenDestination(const QString& selected);
+
+// The remembered destination at start: the stored value when that folder still exists, else
+// the "none chosen" value, so that auto save stays idle.
+QString StartDestination(const QString& stored);
+
 // A folder path that ends with a path separator ('/' or '\'); one '/' is appended when it
 // does not. An empty path stays empty.
 QString WithTrailingSeparator(const QString& folder);

@@ -31,11 +31,16 @@ private slots:
     void shortenStopsAsSoonAsItFits();
     void folderParts_data();
     void folderParts();
+    void chosenDestination_data();
+    void chosenDestination();
     void displayPresets_data();
     void displayPresets();
     void presetThenCustomKeepsFields();
     void exportSampleArchive();
     void exportSampleArchiveFailure();
+
+private:
+    QTemporaryDir FDir;
 };
 
 void TestProjectHelpers::shortenDestination_data()
@@ -109,6 +114,36 @@ void TestProjectHelpers::folderParts()
     QCOMPARE(WithTrailingSeparator(input), withSeparator);
     if (!folderOfFile.isEmpty())
         QCOMPARE(FolderPartWithSeparator(input), folderOfFile);
+}
+
+void TestProjectHelpers::chosenDestination_data()
+{
+    QVERIFY(FDir.isValid());
+    const QString existing = FDir.path() + u'/';
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("accepted");    // what the folder dialog's answer becomes
+    QTest::addColumn<QString>("atStart");     // what a stored value becomes at start
+    QTest::newRow("cancelled") << QString() << false << QString() << kNoDestinationFolder;
+    QTest::newRow("none chosen") << kNoDestinationFolder << false << QString() << kNoDestinationFolder;
+    QTest::newRow("upper-case drive is a choice")
+        << QStringLiteral("C:\\") << true << QStringLiteral("C:\\") << kNoDestinationFolder;
+    QTest::newRow("existing folder") << existing << true << existing << existing;
+    QTest::newRow("existing folder without separator")
+        << FDir.path() << true << existing << FDir.path();
+    QTest::newRow("deleted folder") << existing + QStringLiteral("gone/") << true
+                                    << existing + QStringLiteral("gone/") << kNoDestinationFolder;
+}
+
+void TestProjectHelpers::chosenDestination()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, chosen);
+    QFETCH(QString, accepted);
+    QFETCH(QString, atStart);
+    QCOMPARE(IsDestinationChosen(folder), chosen);
+    QCOMPARE(AcceptChosenDestination(folder), accepted);
+    QCOMPARE(StartDestination(folder), atStart);
 }
 
 void TestProjectHelpers::displayPresets_data()
