@@ -31,10 +31,10 @@ static TRESET_CONTROLLER_POS_FUN reset_controller_pos;
 static uint8_t * timeout_counter;
 
 static const char * menu_header;	// nag³ówek poziomu (adres w FLASH)
-static uint8_t window_first;		// okno ekranu: indeksy nodes_list
-static uint8_t window_end;			// od window_first do window_end - 1
+static uint8_t window_first;		// okno ekranu: pierwszy widoczny indeks nodes_list
+static uint8_t window_lines;		// i liczba widocznych linii
 
-static TNODE * read_link( const struct ANODE * const * link ) {
+static TNODE * __attribute__(( noinline )) read_link( const struct ANODE * const * link ) {
 	return (TNODE *)pgm_read_word( link );
 }
 
@@ -42,40 +42,33 @@ static void clear_timeout( void ) {
 	if( timeout_counter ) *timeout_counter = 0;
 }
 
-// Wpisuje wêz³y poziomu do nodes_list i ustawia kursor na wêŸle highlight.
-static void prepare_level( TNODE * node, TNODE * highlight ) {
-	uint8_t i = 0;
-	screen_cursor = 0;
-	while( node ) {
-		nodes_list[ i ] = node;
-		if( node == highlight ) nodes_cursor = i;
-		node = get_next_node( node );
-		i++;
-	}
-	nodes_count = i - 1;
+// Nag³ówek poziomu, do którego nale¿y wêze³: tytu³ wêz³a, który ten poziom
+// otworzy³ (branch_prev), albo main_menu_string na poziomie g³ównym.
+static const char * __attribute__(( noinline )) level_header( TNODE * node ) {
+	TNODE * opener = read_link( &node->branch_prev );
+	return opener ? get_node_title( opener ) : main_menu_string;
 }
 
 // header != NULL: nowy poziom, rysuj zawsze. NULL: odœwie¿enie, rysuje tylko
 // wtedy, gdy kursor wyszed³ poza okno (przewiniêcie o jedn¹ liniê).
 static void draw_level( const char * header ) {
+	uint8_t cursor = nodes_cursor;
+	uint8_t first = window_first;
 	if( header ) {
 		menu_header = header;
-		window_first = 0;
-		window_end = ( nodes_count < MENU_LINES_COUNT ) ? nodes_count + 1 : MENU_LINES_COUNT;
+		first = 0;
+		window_lines = ( nodes_count < MENU_LINES_COUNT ) ? nodes_count + 1 : MENU_LINES_COUNT;
 	}
-	if( nodes_cursor >= window_end ) {
-		uint8_t shift = nodes_cursor + 1 - window_end;
-		window_first += shift;
-		window_end += shift;
-	} else if( nodes_cursor < window_first ) {
-		window_first--;
-		window_end--;
-	} else if( !header ) return;
+	uint8_t end = first + window_lines;
+	if( cursor >= end ) first = cursor + 1 - window_lines;
+	else if( cursor < first ) first--;
+	else if( !header ) return;
+	window_first = first;
 
 	on_display_cls();
 	on_display_menu_header( menu_header );
-	for( uint8_t k = 0; window_first + k < window_end; k++ ) {
-		TNODE * node = nodes_list[ window_first + k ];
+	for( uint8_t k = 0; k < window_lines; k++ ) {
+		TNODE * node = nodes_list[ first + k ];
 		uint8_t y = get_y_pos( k );
 		int8_t prop = get_node_property_idx( node );
 		on_display_menu_item( y, get_node_title( node ) );
@@ -83,20 +76,37 @@ static void draw_level( const char * header ) {
 		if( header && node == current_node ) {
 			on_display_item_cursor( y );
 			screen_cursor = k;
-			nodes_cursor = window_first + k;
 		}
 	}
 	on_display_refresh();
+}
+
+// Wpisuje do nodes_list wêz³y poziomu od first, podœwietla wêze³ current
+// (staje siê bie¿¹cym) i rysuje poziom z nag³ówkiem.
+static void open_level( TNODE * first, TNODE * current, const char * header ) {
+	uint8_t i = 0;
+	current_node = current;
+	screen_cursor = 0;
+	while( first ) {
+		nodes_list[ i ] = first;
+		if( first == current ) nodes_cursor = i;
+		first = get_next_node( first );
+		i++;
+	}
+	nodes_count = i - 1;
+	draw_level( header );
 }
 
 static void move_cursor( int8_t step ) {
 	if( !menu_on ) return;
 	clear_timeout();
 	on_clear_item_cursor( get_y_pos( screen_cursor ) );
-	if( step < 0 ? nodes_cursor > 0 : nodes_cursor < nodes_count ) {
-		nodes_cursor += step;
+	uint8_t cursor = nodes_cursor + step;
+	if( cursor <= nodes_count ) {		// poza poziomem (tak¿e -1 = 255): bez zmian
+		nodes_cursor = cursor;
 		draw_level( NULL );
-		if( step < 0 ? screen_cursor > 0 : screen_cursor < MENU_LINES_COUNT - 1 ) screen_cursor += step;
+		cursor = screen_cursor + step;
+		if( cursor < MENU_LINES_COUNT ) screen_cursor = cursor;
 	}
 	on_display_item_cursor( get_y_pos( screen_cursor ) );
 	on_display_refresh();
@@ -115,13 +125,23 @@ static void leave_level( void ) {
 		on_menu_exit();
 		return;
 	}
-	TNODE * grand_parent = read_link( &parent->branch_prev );
 	TNODE * first = parent;
 	TNODE * prev;
 	while( ( prev = get_prev_node( first ) ) ) first = prev;
-	current_node = parent;
-	prepare_level( first, parent );
-	draw_level( grand_parent ? get_node_title( grand_parent ) : main_menu_string );
+	open_level( first, parent, level_header( parent ) );
+}
+
+// Wêze³ z funkcj¹: wywo³uje execute_node, potem rysuje poziom od nowa
+// z tym samym wêz³em podœwietlonym.
+static void __attribute__(( noinline )) execute_level_node( TNODE * node ) {
+	int8_t fun = (int8_t)pgm_read_byte( &node->function );
+	if( fun < 0 || !execute_node_fun ) return;
+
+	const char * header = level_header( nodes_list[ nodes_count ] );
+	TNODE * first = nodes_list[ 0 ];
+	execute_node_fun( fun, get_node_property_idx( node ), node );
+	open_level( first, node, header );
+	if( reset_controller_pos ) reset_controller_pos();
 }
 
 uint8_t is_menu_on( void ) {
@@ -139,34 +159,24 @@ void vq_menu_dec( void ) {
 void vq_menu_click( void ) {
 	clear_timeout();
 	if( !menu_on ) {
-		current_node = get_first_node();
-		prepare_level( current_node, current_node );
-		draw_level( main_menu_string );
+		TNODE * first = get_first_node();
+		open_level( first, first, main_menu_string );
 		menu_on = 1;
 		return;
 	}
 
 	TNODE * node = nodes_list[ nodes_cursor ];
-	TNODE * branch = read_link( &node->branch_next );
-	int8_t fun = (int8_t)pgm_read_byte( &node->function );
 	current_node = node;
-
-	if( !get_next_node( node ) ) {
+	if( !get_next_node( node ) ) {		// ostatni wêze³ poziomu: wyjœcie
 		leave_level();
-	} else if( branch ) {
-		current_node = branch;
-		prepare_level( branch, branch );
-		draw_level( get_node_title( node ) );
-	} else if( fun >= 0 && execute_node_fun ) {
-		// nag³ówek poziomu: tytu³ wêz³a, który go otworzy³ (branch_prev ostatniego wêz³a)
-		TNODE * opener = read_link( &nodes_list[ nodes_count ]->branch_prev );
-		const char * header = opener ? get_node_title( opener ) : main_menu_string;
-		TNODE * first = nodes_list[ 0 ];
-		execute_node_fun( fun, get_node_property_idx( node ), node );
-		prepare_level( first, node );
-		draw_level( header );
-		if( reset_controller_pos ) reset_controller_pos();
+		return;
 	}
+	TNODE * branch = read_link( &node->branch_next );
+	if( branch ) {						// wejœcie do podmenu
+		open_level( branch, branch, get_node_title( node ) );
+		return;
+	}
+	execute_level_node( node );
 }
 
 void vq_menu_toggle( void ) {
