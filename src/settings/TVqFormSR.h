@@ -92,8 +92,6 @@ public:
     // The placement group of the window under the application key: the window's object name
     // (its class name when it has none), with asCustom followed by "_" and IniFileName.
     QString PlacementKey() const;
-    // The INI file of INI mode.
-    QString IniFilePath() const { return FIniFileName; }
     const TSettingsStore& Store() const { return FStore; }
 
     // Test hook: every store of the process keeps its values in typed files in this folder
