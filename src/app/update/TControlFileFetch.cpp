@@ -61,8 +61,8 @@ void TControlFileFetch::ReplyReadyRead()
 {
     FBytes += FReply->readAll();
     if (FBytes.size() > kMaxControlFileBytes && FAbortReason.isEmpty()) {
-        FAbortReason = QStringLiteral("the control file is larger than %1 bytes")
-                           .arg(kMaxControlFileBytes);
+        FAbortReason
+            = QStringLiteral("the control file is larger than %1 bytes").arg(kMaxControlFileBytes);
         FReply->abort();
     }
 }
@@ -84,7 +84,8 @@ void TControlFileFetch::ReplyFinished()
     const QString where = FUrl.toDisplayString(QUrl::RemoveUserInfo);
 
     if (!FAbortReason.isEmpty()) {
-        Finish(false, {}, QStringLiteral("Update check at \"%1\" failed: %2").arg(where, FAbortReason));
+        Finish(false, {},
+            QStringLiteral("Update check at \"%1\" failed: %2").arg(where, FAbortReason));
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {

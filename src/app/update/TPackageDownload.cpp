@@ -17,8 +17,7 @@ TPackageDownload::TPackageDownload(QObject* parent)
     : QObject(parent)
     , FManager(new QNetworkAccessManager(this))
     , FHash(QCryptographicHash::Sha256)
-{
-}
+{ }
 
 TPackageDownload::~TPackageDownload()
 {

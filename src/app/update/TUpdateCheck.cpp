@@ -14,12 +14,6 @@ public:
     bool newVersion = false;
     QString newVersionText;
     QString panelText;
-
-    QString CurrentVersionText() const
-    {
-        return settings.currentVersionText.isEmpty() ? ProgramVersionText()
-                                                     : settings.currentVersionText;
-    }
 };
 
 TUpdateCheck::TUpdateCheck(QObject* parent)
@@ -31,10 +25,11 @@ TUpdateCheck::TUpdateCheck(QObject* parent)
         [this](bool ok, const TUpdateInfo& info, const QString& error) {
             // Only a readable control file with a higher version counts; anything else is
             // "no update" for the panel and goes to the log only.
-            d->newVersion = ok && IsNewerVersion(info.version, d->CurrentVersionText());
+            d->newVersion = ok && IsNewerVersion(info.version, CurrentVersionText(d->settings));
             d->newVersionText = ok ? info.versionText : QString();
             if (d->newVersion) {
-                d->panelText = QStringLiteral("<FONT color=\"#2244ff\"><B><blink>Click && get update: ver.")
+                d->panelText
+                    = QStringLiteral("<FONT color=\"#2244ff\"><B><blink>Click && get update: ver.")
                     + d->newVersionText + QStringLiteral("</blink></B></font>");
             } else {
                 d->panelText = QStringLiteral("It's current ver. of Vo ZIDO Zazidaruv");
@@ -42,7 +37,7 @@ TUpdateCheck::TUpdateCheck(QObject* parent)
             AppendUpdateLog(d->settings.logFileName,
                 !ok ? error
                     : QStringLiteral("Published version %1, this is %2: %3")
-                          .arg(info.versionText, d->CurrentVersionText(),
+                          .arg(info.versionText, CurrentVersionText(d->settings),
                               d->newVersion ? QStringLiteral("update available")
                                             : QStringLiteral("current")));
             emit PanelChanged();

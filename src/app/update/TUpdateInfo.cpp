@@ -31,8 +31,8 @@ bool IsHexText(const QString& text)
 
 } // namespace
 
-bool ParseControlFile(const QByteArray& bytes, const QUrl& controlFileUrl, TUpdateInfo* info,
-    QString* error)
+bool ParseControlFile(
+    const QByteArray& bytes, const QUrl& controlFileUrl, TUpdateInfo* info, QString* error)
 {
     QMap<QString, QString> values; // lower-case key -> value, [Update] section only
     QString section;
@@ -40,7 +40,8 @@ bool ParseControlFile(const QByteArray& bytes, const QUrl& controlFileUrl, TUpda
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = TrimLowChars(lines.at(i));
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))
+            || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
             if (!line.endsWith(QLatin1Char(']')))

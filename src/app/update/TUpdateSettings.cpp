@@ -1,5 +1,7 @@
 #include "TUpdateSettings.h"
 
+#include "UpdateVersion.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,4 +43,10 @@ bool StartPackageDetached(const QString& packagePath, QString* error)
 void QuitApplication()
 {
     QCoreApplication::quit();
+}
+
+QString CurrentVersionText(const TUpdateSettings& settings)
+{
+    return settings.currentVersionText.isEmpty() ? ProgramVersionText()
+                                                 : settings.currentVersionText;
 }

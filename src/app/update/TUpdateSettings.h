@@ -31,10 +31,13 @@ struct TUpdateSettings
     QUrl controlFileUrl = DefaultControlFileUrl();
     QString logFileName = DefaultUpdateLogFileName();
     QString downloadFolder = DefaultUpdateDownloadFolder();
-    QString currentVersionText;   // empty: the program's own file version
-    int checkTimeoutMs = 5000;    // whole fetch of the control file
+    QString currentVersionText; // empty: the program's own file version
+    int checkTimeoutMs = 5000; // whole fetch of the control file
     int transferTimeoutMs = 30000; // package download: longest pause without data
-    TRestartQuery restartQuery;   // empty: the restart is allowed
+    TRestartQuery restartQuery; // empty: the restart is allowed
     TPackageStarter packageStarter = StartPackageDetached;
     TQuitter quitter = QuitApplication;
 };
+
+// The version the published one is compared with.
+QString CurrentVersionText(const TUpdateSettings& settings);

@@ -35,8 +35,8 @@ QPixmap PaintBillboard(const QSize& size)
     const int top = size.height() / 3;
     painter.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(cx, top, cx, top + 50);
-    painter.drawPolyline(QPolygon({ QPoint(cx - 18, top + 32), QPoint(cx, top + 50),
-        QPoint(cx + 18, top + 32) }));
+    painter.drawPolyline(
+        QPolygon({ QPoint(cx - 18, top + 32), QPoint(cx, top + 50), QPoint(cx + 18, top + 32) }));
     painter.drawPolyline(QPolygon({ QPoint(cx - 34, top + 54), QPoint(cx - 34, top + 70),
         QPoint(cx + 34, top + 70), QPoint(cx + 34, top + 54) }));
 
@@ -119,18 +119,12 @@ TUpdateWizard::TUpdateWizard(const TUpdateSettings& settings, QWidget* parent)
     connect(FDownload, &TPackageDownload::Progress, this, &TUpdateWizard::DownloadProgress);
     connect(FDownload, &TPackageDownload::Finished, this, &TUpdateWizard::DownloadFinished);
 
-    lblCurrentVersion->setText(QStringLiteral("Current version: ") + CurrentVersionText());
+    lblCurrentVersion->setText(QStringLiteral("Current version: ") + CurrentVersionText(FSettings));
     lblNewVersion->setText(QStringLiteral("New version: -"));
     ShowStep(TStep::Checking, QStringLiteral("Checking for a new version..."));
 }
 
 TUpdateWizard::~TUpdateWizard() = default;
-
-QString TUpdateWizard::CurrentVersionText() const
-{
-    return FSettings.currentVersionText.isEmpty() ? ProgramVersionText()
-                                                  : FSettings.currentVersionText;
-}
 
 void TUpdateWizard::showEvent(QShowEvent* event)
 {
@@ -156,10 +150,11 @@ void TUpdateWizard::CheckFinished(bool ok, const TUpdateInfo& info, const QStrin
     }
     FInfo = info;
     lblNewVersion->setText(QStringLiteral("New version: ") + info.versionText);
-    if (!IsNewerVersion(info.version, CurrentVersionText())) {
+    if (!IsNewerVersion(info.version, CurrentVersionText(FSettings))) {
         AppendUpdateLog(FSettings.logFileName,
             QStringLiteral("Wizard: published version %1 is not newer").arg(info.versionText));
-        ShowStep(TStep::NoUpdate, QStringLiteral("You have the current version; there is nothing to update."));
+        ShowStep(TStep::NoUpdate,
+            QStringLiteral("You have the current version; there is nothing to update."));
         return;
     }
     AppendUpdateLog(FSettings.logFileName,
@@ -216,8 +211,8 @@ void TUpdateWizard::btnRestartClick()
     }
     QString error;
     if (!FSettings.packageStarter || !FSettings.packageStarter(FPackagePath, &error)) {
-        ShowError(error.isEmpty() ? QStringLiteral("The update package could not be started.")
-                                  : error);
+        ShowError(
+            error.isEmpty() ? QStringLiteral("The update package could not be started.") : error);
         return;
     }
     AppendUpdateLog(FSettings.logFileName,
@@ -250,14 +245,16 @@ void TUpdateWizard::ShowStep(TStep step, const QString& status)
     lblStatus->setText(status);
     QPalette palette = lblStatus->palette();
     palette.setColor(QPalette::WindowText,
-        step == TStep::Failed ? QColor(0xc0, 0x00, 0x00) : this->palette().color(QPalette::WindowText));
+        step == TStep::Failed ? QColor(0xc0, 0x00, 0x00)
+                              : this->palette().color(QPalette::WindowText));
     lblStatus->setPalette(palette);
 
     btnUpdate->setVisible(step == TStep::Available || step == TStep::Downloading);
     btnUpdate->setEnabled(step == TStep::Available);
     btnRestart->setVisible(step == TStep::Ready);
     progressBar->setVisible(step == TStep::Downloading || step == TStep::Ready);
-    const bool busy = step == TStep::Checking || step == TStep::Available || step == TStep::Downloading;
+    const bool busy
+        = step == TStep::Checking || step == TStep::Available || step == TStep::Downloading;
     btnClose->setText(busy ? QStringLiteral("Cancel") : QStringLiteral("Close"));
     if (step == TStep::Available)
         btnUpdate->setDefault(true);

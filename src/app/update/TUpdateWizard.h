@@ -46,7 +46,6 @@ private:
     void btnRestartClick();
     void ShowStep(TStep step, const QString& status);
     void ShowError(const QString& error);
-    QString CurrentVersionText() const;
 
     TUpdateSettings FSettings;
     TUpdateInfo FInfo;

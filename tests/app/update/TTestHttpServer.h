@@ -17,8 +17,8 @@ class TTestHttpServer : public QTcpServer
 
 public:
     enum class TMode {
-        Normal,  // status, headers and body at once
-        Hang,    // accepts the request and never answers
+        Normal, // status, headers and body at once
+        Hang, // accepts the request and never answers
         Trickle, // headers, then the body one byte per trickleMs
     };
 

@@ -8,8 +8,8 @@
 #include <QUrl>
 
 // A control file as the update location publishes it.
-inline QByteArray ControlFileText(const QString& version, const QString& package,
-    const QByteArray& packageBytes)
+inline QByteArray ControlFileText(
+    const QString& version, const QString& package, const QByteArray& packageBytes)
 {
     return "[Update]\r\nVersion=" + version.toUtf8() + "\r\nPackage=" + package.toUtf8()
         + "\r\nSize=" + QByteArray::number(packageBytes.size()) + "\r\nSHA256="

@@ -168,13 +168,20 @@ void TestUpdateCheck::publishedVersion_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<bool>("newer");
 
-    QTest::newRow("newer") << "3.0.0.5" << "3.0.0.0" << true;
-    QTest::newRow("newer by number, older by text") << "3.0.0.10" << "3.0.0.9" << true;
-    QTest::newRow("newer major, short form") << "4" << "3.0.0.0" << true;
-    QTest::newRow("equal") << "3.0.0.0" << "3.0.0.0" << false;
-    QTest::newRow("equal, short form") << "3.0" << "3.0.0.0" << false;
-    QTest::newRow("older") << "2.9.9.9" << "3.0.0.0" << false;
-    QTest::newRow("older by number, newer by text") << "3.0.0.9" << "3.0.0.10" << false;
+    QTest::newRow("newer") << "3.0.0.5"
+                           << "3.0.0.0" << true;
+    QTest::newRow("newer by number, older by text") << "3.0.0.10"
+                                                    << "3.0.0.9" << true;
+    QTest::newRow("newer major, short form") << "4"
+                                             << "3.0.0.0" << true;
+    QTest::newRow("equal") << "3.0.0.0"
+                           << "3.0.0.0" << false;
+    QTest::newRow("equal, short form") << "3.0"
+                                       << "3.0.0.0" << false;
+    QTest::newRow("older") << "2.9.9.9"
+                           << "3.0.0.0" << false;
+    QTest::newRow("older by number, newer by text") << "3.0.0.9"
+                                                    << "3.0.0.10" << false;
 }
 
 void TestUpdateCheck::publishedVersion()
@@ -212,11 +219,13 @@ void TestUpdateCheck::badControlFile_data()
     QTest::newRow("a web page") << 200 << QByteArray("<html><body>Hello</body></html>");
     QTest::newRow("version with markup")
         << 200 << ControlFileText("9.9<img src=x>", "p.run", package);
-    QTest::newRow("no hash") << 200 << QByteArray("[Update]\nVersion=9.9\nPackage=p.run\nSize=10\n");
+    QTest::newRow("no hash") << 200
+                             << QByteArray("[Update]\nVersion=9.9\nPackage=p.run\nSize=10\n");
     QTest::newRow("package over plain HTTP elsewhere")
         << 200 << ControlFileText("9.9", "http://update.zelmora.example/p.run", package);
-    QTest::newRow("oversized")
-        << 200 << ControlFileText("9.9", "p.run", package) + QByteArray(100 * 1024, ';');
+    QTest::newRow("oversized") << 200
+                               << ControlFileText("9.9", "p.run", package)
+            + QByteArray(100 * 1024, ';');
 }
 
 void TestUpdateCheck::badControlFile()
@@ -236,7 +245,8 @@ void TestUpdateCheck::badControlFile()
     QVERIFY(!check->PanelIsButton());
     QVERIFY(!check->NewVersionAvailable());
     // The reason is not shown, but it is kept in the update log.
-    QVERIFY2(LogText().contains(QLatin1String("failed")) || LogText().contains(QLatin1String("Bad update control file")),
+    QVERIFY2(LogText().contains(QLatin1String("failed"))
+            || LogText().contains(QLatin1String("Bad update control file")),
         qPrintable(LogText()));
 }
 

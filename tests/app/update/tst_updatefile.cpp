@@ -73,15 +73,24 @@ void TestUpdateFile::versionOrder_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<int>("order");
 
-    QTest::newRow("last part higher") << "3.0.0.5" << "3.0.0.0" << 1;
-    QTest::newRow("numeric, not text") << "3.0.0.10" << "3.0.0.9" << 1;
-    QTest::newRow("numeric, not text, older") << "3.0.0.9" << "3.0.0.10" << -1;
-    QTest::newRow("major decides") << "10.0.0.0" << "9.9.9.9" << 1;
-    QTest::newRow("equal") << "3.0.0.0" << "3.0.0.0" << 0;
-    QTest::newRow("missing parts are zero") << "3.0" << "3.0.0.0" << 0;
-    QTest::newRow("shorter but higher") << "3.1" << "3.0.0.9" << 1;
-    QTest::newRow("older") << "2.9.9.9" << "3.0.0.0" << -1;
-    QTest::newRow("leading zeros") << "3.00.0.05" << "3.0.0.5" << 0;
+    QTest::newRow("last part higher") << "3.0.0.5"
+                                      << "3.0.0.0" << 1;
+    QTest::newRow("numeric, not text") << "3.0.0.10"
+                                       << "3.0.0.9" << 1;
+    QTest::newRow("numeric, not text, older") << "3.0.0.9"
+                                              << "3.0.0.10" << -1;
+    QTest::newRow("major decides") << "10.0.0.0"
+                                   << "9.9.9.9" << 1;
+    QTest::newRow("equal") << "3.0.0.0"
+                           << "3.0.0.0" << 0;
+    QTest::newRow("missing parts are zero") << "3.0"
+                                            << "3.0.0.0" << 0;
+    QTest::newRow("shorter but higher") << "3.1"
+                                        << "3.0.0.9" << 1;
+    QTest::newRow("older") << "2.9.9.9"
+                           << "3.0.0.0" << -1;
+    QTest::newRow("leading zeros") << "3.00.0.05"
+                                   << "3.0.0.5" << 0;
 }
 
 void TestUpdateFile::versionOrder()
@@ -115,18 +124,21 @@ void TestUpdateFile::controlFile_data()
     QTest::addColumn<qint64>("size");
 
     QTest::newRow("relative package, CR LF")
-        << QByteArray("[Update]\r\nVersion=3.0.0.5\r\nPackage=zelmora-3.0.0.5.run\r\nSize=1843200\r\n"
-                      "SHA256=" + kHash + "\r\n")
-        << kBase << "3.0.0.5"
-        << QUrl("https://update.zelmora.example/zelmora/zelmora-3.0.0.5.run") << qint64(1843200);
+        << QByteArray(
+               "[Update]\r\nVersion=3.0.0.5\r\nPackage=zelmora-3.0.0.5.run\r\nSize=1843200\r\n"
+               "SHA256="
+               + kHash + "\r\n")
+        << kBase << "3.0.0.5" << QUrl("https://update.zelmora.example/zelmora/zelmora-3.0.0.5.run")
+        << qint64(1843200);
     QTest::newRow("comments, blanks, any key case, other sections")
         << QByteArray("; published 2026\n# note\n[Other]\nVersion=9.9.9.9\n\n[update]\n"
-                      "  VERSION = 3.1 \nsha256=" + kHash + "\nSIZE=5\npackage=../pkg/p.run\nExtra=1\n")
+                      "  VERSION = 3.1 \nsha256="
+               + kHash + "\nSIZE=5\npackage=../pkg/p.run\nExtra=1\n")
         << kBase << "3.1" << QUrl("https://update.zelmora.example/pkg/p.run") << qint64(5);
-    QTest::newRow("absolute HTTPS package on another host")
-        << QByteArray("[Update]\nVersion=4\nPackage=https://cdn.zelmora.example/p.run\nSize=1\nSHA256="
-               + kHash)
-        << kBase << "4" << QUrl("https://cdn.zelmora.example/p.run") << qint64(1);
+    QTest::newRow("absolute HTTPS package on another host") << QByteArray(
+        "[Update]\nVersion=4\nPackage=https://cdn.zelmora.example/p.run\nSize=1\nSHA256="
+        + kHash) << kBase << "4" << QUrl("https://cdn.zelmora.example/p.run")
+                                                            << qint64(1);
     QTest::newRow("loopback test server")
         << QByteArray("[Update]\nVersion=4\nPackage=/p.run\nSize=1\nSHA256=" + kHash)
         << QUrl("http://127.0.0.1:8080/u/ZELMORA.INF") << "4" << QUrl("http://127.0.0.1:8080/p.run")
@@ -160,37 +172,50 @@ void TestUpdateFile::badControlFile_data()
     const QByteArray hash = "SHA256=" + kHash + "\n";
     QTest::newRow("empty") << QByteArray() << "no [Update] section";
     QTest::newRow("a web page") << QByteArray("<html><body>Moved</body></html>") << "key=value";
-    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << "key=value";
+    QTest::newRow("binary") << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0",
+        10) << "key=value";
     QTest::newRow("no section") << QByteArray("Version=3.0.0.5\nPackage=p\nSize=1\n" + hash)
                                 << "no [Update] section";
-    QTest::newRow("unclosed section") << QByteArray("[Update\nVersion=3.0.0.5\n") << "section header";
-    QTest::newRow("no version") << QByteArray("[Update]\nPackage=p\nSize=1\n" + hash) << "\"version\" is missing";
-    QTest::newRow("empty version") << QByteArray("[Update]\nVersion=\nPackage=p\nSize=1\n" + hash)
-                                   << "\"version\" is missing";
+    QTest::newRow("unclosed section")
+        << QByteArray("[Update\nVersion=3.0.0.5\n") << "section header";
+    QTest::newRow("no version") << QByteArray("[Update]\nPackage=p\nSize=1\n" + hash)
+                                << "\"version\" is missing";
+    QTest::newRow("empty version")
+        << QByteArray("[Update]\nVersion=\nPackage=p\nSize=1\n" + hash) << "\"version\" is missing";
     QTest::newRow("version with letters")
         << QByteArray("[Update]\nVersion=3.0.0.x\nPackage=p\nSize=1\n" + hash) << "not a version";
     QTest::newRow("version with markup")
-        << QByteArray("[Update]\nVersion=3.0</font>\nPackage=p\nSize=1\n" + hash) << "not a version";
-    QTest::newRow("no package") << QByteArray("[Update]\nVersion=3.1\nSize=1\n" + hash) << "\"package\" is missing";
-    QTest::newRow("no size") << QByteArray("[Update]\nVersion=3.1\nPackage=p\n" + hash) << "\"size\" is missing";
-    QTest::newRow("zero size") << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=0\n" + hash) << "size";
-    QTest::newRow("negative size") << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=-5\n" + hash) << "size";
-    QTest::newRow("size with unit") << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=12kB\n" + hash) << "size";
-    QTest::newRow("no hash") << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=1\n") << "\"sha256\" is missing";
-    QTest::newRow("short hash")
-        << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=1\nSHA256=" + kHash.left(63) + "\n") << "SHA-256";
-    QTest::newRow("hash not hex")
-        << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=1\nSHA256=" + kHash.left(63) + "g\n") << "SHA-256";
-    QTest::newRow("repeated key")
-        << QByteArray("[Update]\nVersion=3.1\nVersion=9.9\nPackage=p\nSize=1\n" + hash) << "given twice";
-    QTest::newRow("package over plain HTTP")
-        << QByteArray("[Update]\nVersion=3.1\nPackage=http://update.zelmora.example/p.run\nSize=1\n" + hash)
-        << "only HTTPS";
+        << QByteArray("[Update]\nVersion=3.0</font>\nPackage=p\nSize=1\n" + hash)
+        << "not a version";
+    QTest::newRow("no package") << QByteArray("[Update]\nVersion=3.1\nSize=1\n" + hash)
+                                << "\"package\" is missing";
+    QTest::newRow("no size") << QByteArray("[Update]\nVersion=3.1\nPackage=p\n" + hash)
+                             << "\"size\" is missing";
+    QTest::newRow("zero size") << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=0\n" + hash)
+                               << "size";
+    QTest::newRow("negative size")
+        << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=-5\n" + hash) << "size";
+    QTest::newRow("size with unit")
+        << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=12kB\n" + hash) << "size";
+    QTest::newRow("no hash") << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=1\n")
+                             << "\"sha256\" is missing";
+    QTest::newRow("short hash") << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=1\nSHA256="
+        + kHash.left(63) + "\n") << "SHA-256";
+    QTest::newRow("hash not hex") << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=1\nSHA256="
+        + kHash.left(63) + "g\n") << "SHA-256";
+    QTest::newRow("repeated key") << QByteArray(
+        "[Update]\nVersion=3.1\nVersion=9.9\nPackage=p\nSize=1\n" + hash)
+                                  << "given twice";
+    QTest::newRow("package over plain HTTP") << QByteArray(
+        "[Update]\nVersion=3.1\nPackage=http://update.zelmora.example/p.run\nSize=1\n" + hash)
+                                             << "only HTTPS";
     QTest::newRow("package is a local file")
-        << QByteArray("[Update]\nVersion=3.1\nPackage=file:///bin/sh\nSize=1\n" + hash) << "refused";
-    QTest::newRow("package with password")
-        << QByteArray("[Update]\nVersion=3.1\nPackage=https://u:pw@update.zelmora.example/p\nSize=1\n" + hash)
-        << "password";
+        << QByteArray("[Update]\nVersion=3.1\nPackage=file:///bin/sh\nSize=1\n" + hash)
+        << "refused";
+    QTest::newRow("package with password") << QByteArray(
+        "[Update]\nVersion=3.1\nPackage=https://u:pw@update.zelmora.example/p\nSize=1\n" + hash)
+                                           << "password";
 }
 
 void TestUpdateFile::badControlFile()
@@ -213,7 +238,8 @@ void TestUpdateFile::urlPolicy_data()
 
     QTest::newRow("https") << QUrl("https://update.zelmora.example/zelmora/ZELMORA.INF") << true;
     QTest::newRow("https upper-case scheme") << QUrl("HTTPS://update.zelmora.example/x") << true;
-    QTest::newRow("http remote") << QUrl("http://update.zelmora.example/zelmora/ZELMORA.INF") << false;
+    QTest::newRow("http remote") << QUrl("http://update.zelmora.example/zelmora/ZELMORA.INF")
+                                 << false;
     QTest::newRow("http to a private address") << QUrl("http://192.168.1.10/ZELMORA.INF") << false;
     QTest::newRow("http loopback v4") << QUrl("http://127.0.0.1:8080/ZELMORA.INF") << true;
     QTest::newRow("http loopback v4 other") << QUrl("http://127.0.0.2/ZELMORA.INF") << true;
@@ -244,7 +270,8 @@ void TestUpdateFile::packageFileName_data()
     QTest::addColumn<QString>("name");
 
     const QString fallback = QStringLiteral("zelmora-update-package");
-    QTest::newRow("plain name") << QUrl("https://h/zelmora/zelmora-3.0.0.5_setup.run") << "zelmora-3.0.0.5_setup.run";
+    QTest::newRow("plain name") << QUrl("https://h/zelmora/zelmora-3.0.0.5_setup.run")
+                                << "zelmora-3.0.0.5_setup.run";
     QTest::newRow("query is not part of it") << QUrl("https://h/p/setup.exe?x=1") << "setup.exe";
     QTest::newRow("no name") << QUrl("https://h/zelmora/") << fallback;
     QTest::newRow("hidden file") << QUrl("https://h/zelmora/.bashrc") << fallback;

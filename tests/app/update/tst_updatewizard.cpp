@@ -170,10 +170,10 @@ void TestUpdateWizard::badPackage_data()
     QTest::newRow("hash does not match") << tampered << false << "SHA-256";
     QTest::newRow("shorter than published") << PackageBytes(kPackageSize).left(kPackageSize - 1)
                                             << false << "has 307199 bytes, but 307200";
-    QTest::newRow("longer than published") << PackageBytes(kPackageSize) + "MZ" << false
-                                           << "larger than the published 307200 bytes";
-    QTest::newRow("redirect to another host") << PackageBytes(kPackageSize) << true
-                                              << "could not be downloaded";
+    QTest::newRow("longer than published")
+        << PackageBytes(kPackageSize) + "MZ" << false << "larger than the published 307200 bytes";
+    QTest::newRow("redirect to another host")
+        << PackageBytes(kPackageSize) << true << "could not be downloaded";
 }
 
 void TestUpdateWizard::badPackage()
