@@ -15,9 +15,10 @@ int RunExportOled(const QStringList& args)
     parser.setApplicationDescription(QStringLiteral(
         "Writes the stored sample archive %1 unchanged to PATH, replacing a file of that name.\n"
         "When PATH is a folder, the archive is written into it under that name.")
-            .arg(kSampleArchiveFileName));
+                                         .arg(kSampleArchiveFileName));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("File or folder to write to."));
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"), QStringLiteral("File or folder to write to."));
     if (!parser.parse(args)) {
         PrintError(parser.errorText());
         return CliError;

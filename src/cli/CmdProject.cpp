@@ -22,9 +22,10 @@ int RunProject(const QStringList& args)
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
-    parser.addPositionalArgument(QStringLiteral("DEST"), QStringLiteral("Existing project folder."));
-    const QCommandLineOption noDoc(QStringLiteral("no-doc"),
-        QStringLiteral("Generate DOC Files off: no VQ_MENU_DOC copies."));
+    parser.addPositionalArgument(
+        QStringLiteral("DEST"), QStringLiteral("Existing project folder."));
+    const QCommandLineOption noDoc(
+        QStringLiteral("no-doc"), QStringLiteral("Generate DOC Files off: no VQ_MENU_DOC copies."));
     const QCommandLineOption noAsterisk(QStringLiteral("no-asterisk"),
         QStringLiteral("Use Asterisk Defaults off: USE_ASTERISK_DEFAULTS set to 0."));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
@@ -60,8 +61,8 @@ int RunProject(const QStringList& args)
         return CliError;
     }
     TCreateFilesRun run;
-    const int exitCode
-        = RunCreateFiles(parser.positionalArguments().at(0), generatorOptions.EnOnly(parser), options, &run);
+    const int exitCode = RunCreateFiles(
+        parser.positionalArguments().at(0), generatorOptions.EnOnly(parser), options, &run);
     if (exitCode != CliOk)
         return exitCode;
 
@@ -89,8 +90,10 @@ int RunProject(const QStringList& args)
         return CliError;
     }
     if (result.coreFilesSkipped) {
-        PrintError(QStringLiteral("Note: %1 could not be replaced; the engine files were left as they are.")
-                       .arg(QDir::toNativeSeparators(folder + kLibraryFolder + QStringLiteral("/vq_menu.c"))));
+        PrintError(QStringLiteral(
+            "Note: %1 could not be replaced; the engine files were left as they are.")
+                       .arg(QDir::toNativeSeparators(
+                           folder + kLibraryFolder + QStringLiteral("/vq_menu.c"))));
     }
     return CliOk;
 }

@@ -34,7 +34,8 @@ int RunSample(const QStringList& args)
 
     const QString text = positional.at(0) == u'1' ? FirstSampleMenuText() : SecondSampleMenuText();
     const QByteArray bytes = EncodeMenuProjectText(text);
-    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout)
+            != std::size_t(bytes.size())
         || std::fflush(stdout) != 0) {
         PrintError(QStringLiteral("Cannot write to standard output."));
         return CliError;

@@ -14,17 +14,18 @@ TGeneratorCliOptions::TGeneratorCliOptions()
           QStringLiteral("Display preset filling the three display fields: \"%1\".")
               .arg(DisplayPresetNames().mid(1).join(QStringLiteral("\", \""))),
           QStringLiteral("NAME"))
-    , FLines(QStringLiteral("lines"), QStringLiteral("Menu lines count (MENU_LINES_COUNT), default 1."),
-          QStringLiteral("TEXT"))
+    , FLines(QStringLiteral("lines"),
+          QStringLiteral("Menu lines count (MENU_LINES_COUNT), default 1."), QStringLiteral("TEXT"))
     , FFirstLine(QStringLiteral("first-line"),
           QStringLiteral("First line pos (FIRST_LINE_POS), default 1."), QStringLiteral("TEXT"))
     , FLineHeight(QStringLiteral("line-height"),
           QStringLiteral("Line height (LINE_HEIGHT), default 1."), QStringLiteral("TEXT"))
     , FMainName(QStringLiteral("main-name"),
-          QStringLiteral("Main MENU name (main_menu_string), default MENU."), QStringLiteral("TEXT"))
-    , FEnOnly(QStringLiteral("en-only"), QStringLiteral("Use only EN alphabet: fold Polish letters to ASCII."))
-{
-}
+          QStringLiteral("Main MENU name (main_menu_string), default MENU."),
+          QStringLiteral("TEXT"))
+    , FEnOnly(QStringLiteral("en-only"),
+          QStringLiteral("Use only EN alphabet: fold Polish letters to ASCII."))
+{ }
 
 void TGeneratorCliOptions::AddTo(QCommandLineParser& parser) const
 {
@@ -38,10 +39,12 @@ bool TGeneratorCliOptions::Read(
         options->progmemText.clear();
     if (parser.isSet(FPreset)) {
         const qsizetype index = DisplayPresetNames().indexOf(parser.value(FPreset));
-        TDisplayFields fields { options->menuLinesCount, options->firstLinePos, options->lineHeight };
+        TDisplayFields fields { options->menuLinesCount, options->firstLinePos,
+            options->lineHeight };
         if (index < 0) {
             *error = QStringLiteral("Unknown display preset \"%1\"; choose one of \"%2\".")
-                         .arg(parser.value(FPreset), DisplayPresetNames().join(QStringLiteral("\", \"")));
+                         .arg(parser.value(FPreset),
+                             DisplayPresetNames().join(QStringLiteral("\", \"")));
             return false;
         }
         ApplyDisplayPreset(int(index), fields);
@@ -78,7 +81,8 @@ bool BannerTime(QDateTime* createdOn, QString* error)
     return true;
 }
 
-int RunCreateFiles(const QString& input, bool enOnly, const TGeneratorOptions& options, TCreateFilesRun* run)
+int RunCreateFiles(
+    const QString& input, bool enOnly, const TGeneratorOptions& options, TCreateFilesRun* run)
 {
     QString text;
     QString error;

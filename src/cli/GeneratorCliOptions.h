@@ -37,7 +37,8 @@ struct TCreateFilesRun
 
 // Reads the menu file (or "-" for standard input), checks and generates. On failure prints
 // the error and returns the exit code (CliEmptyMenu for a menu without items); else CliOk.
-int RunCreateFiles(const QString& input, bool enOnly, const TGeneratorOptions& options, TCreateFilesRun* run);
+int RunCreateFiles(
+    const QString& input, bool enOnly, const TGeneratorOptions& options, TCreateFilesRun* run);
 
 // The banner time: SOURCE_DATE_EPOCH (seconds since 1970, UTC) when set, else now.
 bool BannerTime(QDateTime* createdOn, QString* error);

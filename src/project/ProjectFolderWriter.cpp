@@ -66,8 +66,7 @@ class TWriterRun
 public:
     explicit TWriterRun(const QString& destination)
         : FDestination(WithTrailingSeparator(destination))
-    {
-    }
+    { }
 
     QString Folder(const QString& subfolder) const { return FDestination + subfolder; }
     QString PathOf(const QString& subfolder, const QString& fileName) const
@@ -175,8 +174,8 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
             return false;
     }
 
-    if (!run.WriteItemIfMissing(StoredItemFor(kPropertiesHeader),
-            run.PathOf(kUserFilesFolder, kPropertiesHeader)))
+    if (!run.WriteItemIfMissing(
+            StoredItemFor(kPropertiesHeader), run.PathOf(kUserFilesFolder, kPropertiesHeader)))
         return false;
 
     if (!run.SetAsteriskLine(inputs.useAsteriskDefaults))
@@ -206,7 +205,8 @@ QByteArray WindowTextFileBytes(const QString& text)
     return EncodeCrLfLinesWin1250(lines);
 }
 
-bool SetAsteriskDefaultsLine(const QByteArray& fileBytes, bool useAsteriskDefaults, QByteArray* rewritten)
+bool SetAsteriskDefaultsLine(
+    const QByteArray& fileBytes, bool useAsteriskDefaults, QByteArray* rewritten)
 {
     // Without a byte-order mark every byte maps to one character and back (Latin-1), so the
     // bytes of any 8-bit or UTF-8 text survive untouched.
@@ -235,7 +235,8 @@ bool SetAsteriskDefaultsLine(const QByteArray& fileBytes, bool useAsteriskDefaul
     return true;
 }
 
-TProjectWriteResult WriteProjectFolder(const QString& destination, const TProjectFolderInputs& inputs)
+TProjectWriteResult WriteProjectFolder(
+    const QString& destination, const TProjectFolderInputs& inputs)
 {
     TWriterRun run(destination);
     // Only a full path names a chosen folder: an empty text or the "none chosen" value must

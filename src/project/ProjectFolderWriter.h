@@ -16,7 +16,7 @@ struct TProjectFolderInputs
     QString menuItemsH; // memoH: menu_items.h
     QString properties; // the properties viewer: vq_properties.c
     QString editorText; // Memo; only compared with the second sample menu
-    bool generateDocFiles = true;    // cbxDocFiles
+    bool generateDocFiles = true; // cbxDocFiles
     bool useAsteriskDefaults = true; // cbxAsteriskDefaults
 };
 
@@ -30,14 +30,15 @@ struct TProjectWriteResult
 
     // Runs that end early without an error, as the window wants them (it shows nothing):
     bool libraryFolderMissing = false; // VQ_MENU_LIB is not a folder: nothing was written
-    bool coreFilesSkipped = false;     // an existing vq_menu.c could not be deleted
+    bool coreFilesSkipped = false; // an existing vq_menu.c could not be deleted
 };
 
 // Writes the project folder layout into destination: the generated texts, the stored engine
 // core, the user-file starters (only where missing) and, when asked, the documentation copies;
 // then sets the asterisk line of the user's vq_properties.h. The destination should end with
 // a path separator; one is added when it does not.
-TProjectWriteResult WriteProjectFolder(const QString& destination, const TProjectFolderInputs& inputs);
+TProjectWriteResult WriteProjectFolder(
+    const QString& destination, const TProjectFolderInputs& inputs);
 
 // A text from the window as written to disk: 8-bit (Windows-1250) without a byte-order mark,
 // every line followed by CR LF. An empty text is one empty line.
@@ -47,4 +48,5 @@ QByteArray WindowTextFileBytes(const QString& text);
 // "USE_ASTERISK_DEFAULTS" by the define with 1 or 0, ends every line with CR LF and keeps the
 // file's encoding (a file without a byte-order mark keeps its bytes). False, and rewritten
 // untouched, when no line holds the word.
-bool SetAsteriskDefaultsLine(const QByteArray& fileBytes, bool useAsteriskDefaults, QByteArray* rewritten);
+bool SetAsteriskDefaultsLine(
+    const QByteArray& fileBytes, bool useAsteriskDefaults, QByteArray* rewritten);

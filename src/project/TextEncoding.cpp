@@ -40,7 +40,8 @@ QStringConverter::Encoding ConverterEncoding(TBomEncoding encoding)
 
 TBomEncoding DetectBom(const QByteArray& bytes)
 {
-    for (TBomEncoding encoding : { TBomEncoding::Utf8, TBomEncoding::Utf16LE, TBomEncoding::Utf16BE }) {
+    for (TBomEncoding encoding :
+        { TBomEncoding::Utf8, TBomEncoding::Utf16LE, TBomEncoding::Utf16BE }) {
         if (bytes.startsWith(BomBytes(encoding)))
             return encoding;
     }

@@ -110,15 +110,19 @@ void TestCliProject::projectOnSecondSample()
 
     // What "generate" makes of the same file is what the project folder receives.
     const QString generated = Path(QStringLiteral("generated"));
-    QCOMPARE(RunCli({ QStringLiteral("generate"), menu, QStringLiteral("-o"), generated }).exitCode, 0);
+    QCOMPARE(
+        RunCli({ QStringLiteral("generate"), menu, QStringLiteral("-o"), generated }).exitCode, 0);
     for (const char* file : { "menu_items.c", "menu_items.h" })
-        QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_LIB/" + file), ReadFileBytes(generated + u'/' + file));
+        QCOMPARE(
+            ReadFileBytes(dest + "/VQ_MENU_LIB/" + file), ReadFileBytes(generated + u'/' + file));
 
     // The second sample gets the stored properties table and the two editors.
     QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_properties.c"),
         StoredItemBytes("vq_properties.c.txt"));
-    for (const char* file : { "change_ip.c", "change_ip.h", "change_prop_template.c", "change_prop_template.h" })
-        QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/" + file), StoredItemBytes(QLatin1String(file) + ".txt"));
+    for (const char* file :
+        { "change_ip.c", "change_ip.h", "change_prop_template.c", "change_prop_template.h" })
+        QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/" + file),
+            StoredItemBytes(QLatin1String(file) + ".txt"));
     QVERIFY(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_properties.h")
                 .contains("#define USE_ASTERISK_DEFAULTS\t\t1\r\n"));
     QCOMPARE(FilesBelow(dest + "/VQ_MENU_DOC").size(), 11);
@@ -130,13 +134,14 @@ void TestCliProject::projectOptions_data()
     QTest::addColumn<bool>("doc");
     QTest::addColumn<QByteArray>("asteriskLine");
     QTest::addColumn<QByteArray>("lineDefines");
-    QTest::newRow("defaults") << QStringList() << true << QByteArray("\t\t1") << QByteArray("1 1 1");
+    QTest::newRow("defaults") << QStringList() << true << QByteArray("\t\t1")
+                              << QByteArray("1 1 1");
     QTest::newRow("no DOC, no asterisk") << QStringList { "--no-doc", "--no-asterisk" } << false
                                          << QByteArray("\t\t0") << QByteArray("1 1 1");
-    QTest::newRow("OLED preset") << QStringList { "--preset", "OLED 128x64" } << true << QByteArray("\t\t1")
-                                 << QByteArray("6 2 8");
-    QTest::newRow("preset, then one field") << QStringList { "--preset", "LCD 4x16", "--lines", "2" } << true
-                                            << QByteArray("\t\t1") << QByteArray("2 1 1");
+    QTest::newRow("OLED preset") << QStringList { "--preset", "OLED 128x64" } << true
+                                 << QByteArray("\t\t1") << QByteArray("6 2 8");
+    QTest::newRow("preset, then one field") << QStringList { "--preset", "LCD 4x16", "--lines",
+        "2" } << true << QByteArray("\t\t1") << QByteArray("2 1 1");
 }
 
 void TestCliProject::projectOptions()
@@ -157,13 +162,15 @@ void TestCliProject::projectOptions()
                 .contains("#define USE_ASTERISK_DEFAULTS" + asteriskLine + "\r\n"));
     // The first sample is an ordinary menu: no editors, the generated properties table.
     QVERIFY(!QFileInfo::exists(dest + "/VQ_MENU_USER_FILES/change_ip.c"));
-    QVERIFY(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_properties.c") != StoredItemBytes("vq_properties.c.txt"));
+    QVERIFY(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_properties.c")
+        != StoredItemBytes("vq_properties.c.txt"));
 
     const QString header = QString::fromLatin1(ReadFileBytes(dest + "/VQ_MENU_LIB/menu_items.h"));
     QStringList values;
     for (const char* define : { "MENU_LINES_COUNT", "FIRST_LINE_POS", "LINE_HEIGHT" }) {
         const QRegularExpressionMatch match
-            = QRegularExpression(QStringLiteral("#define %1\\s+(\\S+)").arg(QLatin1String(define))).match(header);
+            = QRegularExpression(QStringLiteral("#define %1\\s+(\\S+)").arg(QLatin1String(define)))
+                  .match(header);
         QVERIFY2(match.hasMatch(), define);
         values.append(match.captured(1));
     }
@@ -199,7 +206,8 @@ void TestCliProject::projectFailures_data()
     QTest::newRow("destination is a file") << "dest-is-file" << 2 << "dest";
     QTest::newRow("empty menu") << "empty-menu" << 1 << "Enter data with MENU items!";
     QTest::newRow("unreadable menu file") << "missing-menu" << 2 << "no-menu.txt";
-    QTest::newRow("folder in the place of menu_items.h") << "blocked" << 2 << "dest/VQ_MENU_LIB/menu_items.h";
+    QTest::newRow("folder in the place of menu_items.h")
+        << "blocked" << 2 << "dest/VQ_MENU_LIB/menu_items.h";
     QTest::newRow("library folder cannot be made") << "lib-is-file" << 2 << "dest/VQ_MENU_LIB";
     QTest::newRow("unknown preset") << "bad-preset" << 2 << "Unknown display preset";
 }
@@ -267,7 +275,8 @@ void TestCliProject::exportOledFailure()
     const QString target = Path(QStringLiteral("no-such-folder/oled.zip"));
     const TRun run = RunCli({ QStringLiteral("export-oled"), target });
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(QString::fromUtf8(run.err).contains(QDir::toNativeSeparators(target)), run.err.constData());
+    QVERIFY2(
+        QString::fromUtf8(run.err).contains(QDir::toNativeSeparators(target)), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCliProject)

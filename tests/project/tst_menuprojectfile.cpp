@@ -41,8 +41,8 @@ void TestMenuProjectFile::initTestCase()
 void TestMenuProjectFile::saveAndReopen_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("Polish letters") << QString::fromUtf8(
-        "ZAŻÓŁĆ GĘŚLĄ JAŹŃ\r\n-zażółć gęślą jaźń [1]\r\n--ŚWIEĆ *BYTE [1]");
+    QTest::newRow("Polish letters")
+        << QString::fromUtf8("ZAŻÓŁĆ GĘŚLĄ JAŹŃ\r\n-zażółć gęślą jaźń [1]\r\n--ŚWIEĆ *BYTE [1]");
     QTest::newRow("trailing blanks, tabs and empty lines")
         << QStringLiteral("MENU  \r\n\r\n-\tA [2]\t\r\n\r\n");
     QTest::newRow("LF line ends") << QStringLiteral("A\n-B\n-C [2]\n");
@@ -97,10 +97,13 @@ void TestMenuProjectFile::readsMarkedEncodings_data()
     QStringEncoder be(QStringEncoder::Utf16BE);
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Windows-1250") << QByteArray("\xAF\xD3\xA3TY\r\n-\x9F\x64\x9F\x62\xB3o [1]\r\n") << text;
+    QTest::newRow("Windows-1250") << QByteArray("\xAF\xD3\xA3TY\r\n-\x9F\x64\x9F\x62\xB3o [1]\r\n")
+                                  << text;
     QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << text;
-    QTest::newRow("UTF-16 LE with mark") << QByteArray("\xFF\xFE", 2) + QByteArray(le(text)) << text;
-    QTest::newRow("UTF-16 BE with mark") << QByteArray("\xFE\xFF", 2) + QByteArray(be(text)) << text;
+    QTest::newRow("UTF-16 LE with mark")
+        << QByteArray("\xFF\xFE", 2) + QByteArray(le(text)) << text;
+    QTest::newRow("UTF-16 BE with mark")
+        << QByteArray("\xFE\xFF", 2) + QByteArray(be(text)) << text;
     QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << QString();
 }
 

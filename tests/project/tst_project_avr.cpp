@@ -85,8 +85,8 @@ void TestProjectAvr::secondSampleCompiles_data()
     QTest::newRow("atmega328p") << QStringLiteral("atmega328p") << QStringList();
     QTest::newRow("atmega328p, no asterisk defaults")
         << QStringLiteral("atmega328p") << QStringList { QStringLiteral("--no-asterisk") };
-    QTest::newRow("atmega644p, OLED preset") << QStringLiteral("atmega644p")
-                                             << QStringList { QStringLiteral("--preset"), QStringLiteral("OLED 128x64") };
+    QTest::newRow("atmega644p, OLED preset") << QStringLiteral(
+        "atmega644p") << QStringList { QStringLiteral("--preset"), QStringLiteral("OLED 128x64") };
 }
 
 void TestProjectAvr::secondSampleCompiles()
@@ -111,8 +111,10 @@ void TestProjectAvr::secondSampleCompiles()
 
     // The user's side of the project: the libraries beside the menu folders and main.c.
     for (const char* lib : { "VA_RIZU", "VU_ZIZ", "DU_ZARAZUV2", "trace" })
-        QVERIFY(CopyFolder(kFixtureLibs + u'/' + QLatin1String(lib), root + u'/' + QLatin1String(lib)));
-    QVERIFY(QFile::copy(root + QStringLiteral("/VQ_MENU_DOC/main.c.template.txt"), root + QStringLiteral("/main.c")));
+        QVERIFY(
+            CopyFolder(kFixtureLibs + u'/' + QLatin1String(lib), root + u'/' + QLatin1String(lib)));
+    QVERIFY(QFile::copy(root + QStringLiteral("/VQ_MENU_DOC/main.c.template.txt"),
+        root + QStringLiteral("/main.c")));
 
     const QStringList sources = ProjectSources(root);
     for (const char* required : { "main.c", "VQ_MENU_LIB/menu_items.c", "VQ_MENU_LIB/vq_menu.c",
@@ -122,8 +124,8 @@ void TestProjectAvr::secondSampleCompiles()
         QVERIFY2(sources.contains(QLatin1String(required)), required);
 
     const QStringList args = QStringList { QStringLiteral("-mmcu=") + mcu, QStringLiteral("-Os"),
-                                 QStringLiteral("-std=gnu99"), QStringLiteral("-DF_CPU=16000000UL"),
-                                 QStringLiteral("-Wall"), QStringLiteral("-o"), QStringLiteral("firmware.elf") }
+        QStringLiteral("-std=gnu99"), QStringLiteral("-DF_CPU=16000000UL"), QStringLiteral("-Wall"),
+        QStringLiteral("-o"), QStringLiteral("firmware.elf") }
         + sources;
     const TRun build = Run(QStringLiteral(ZELMORA_AVR_GCC), args, root);
     QVERIFY2(build.finished, "avr-gcc did not finish");

@@ -2,10 +2,10 @@
 // the second sample menu, the asterisk line, and how failures end a run.
 #include "ProjectTestSupport.h"
 
+#include "menu/Win1250.h"
 #include "project/ProjectFolderWriter.h"
 #include "project/SampleMenus.h"
 #include "project/TTemplateStore.h"
-#include "menu/Win1250.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -42,13 +42,14 @@ const QStringList kEditors = {
 // The rows of a run on an empty destination, in the order of writing (relative paths).
 QStringList ExpectedOrder(bool doc, bool secondSample)
 {
-    QStringList rows = { kLib + QStringLiteral("menu_items.c"), kLib + QStringLiteral("menu_items.h") };
+    QStringList rows
+        = { kLib + QStringLiteral("menu_items.c"), kLib + QStringLiteral("menu_items.h") };
     if (doc) {
         for (const QString& copy : kDocCopies)
             rows.append(kDoc + copy);
     }
-    for (const char* file : { "vq_menu_display.c", "vq_menu_display.h", "vq_menu_exe.c", "vq_menu_exe.h",
-             "vq_properties.c" })
+    for (const char* file : { "vq_menu_display.c", "vq_menu_display.h", "vq_menu_exe.c",
+             "vq_menu_exe.h", "vq_properties.c" })
         rows.append(kUser + QLatin1String(file));
     if (secondSample) {
         for (const QString& editor : kEditors)
@@ -168,8 +169,10 @@ void TestProjectFolder::windowTextBytes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty text is one empty line") << QString() << QByteArray("\r\n");
     QTest::newRow("last line gets CR LF") << QStringLiteral("a\r\nb") << QByteArray("a\r\nb\r\n");
-    QTest::newRow("final break adds no line") << QStringLiteral("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
-    QTest::newRow("LF and CR become CR LF") << QStringLiteral("a\nb\rc") << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("final break adds no line")
+        << QStringLiteral("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("LF and CR become CR LF")
+        << QStringLiteral("a\nb\rc") << QByteArray("a\r\nb\r\nc\r\n");
     QTest::newRow("inner empty lines and trailing spaces stay")
         << QStringLiteral("a  \r\n\r\n b") << QByteArray("a  \r\n\r\n b\r\n");
     QTest::newRow("Polish letters in Windows-1250")
@@ -220,7 +223,8 @@ void TestProjectFolder::freshDestination()
         for (const QString& copy : kDocCopies)
             QCOMPARE(ReadFileBytes(At(kDoc + copy)), StoredItemBytes(copy));
     }
-    for (const char* file : { "vq_menu_display.c", "vq_menu_display.h", "vq_menu_exe.c", "vq_menu_exe.h" })
+    for (const char* file :
+        { "vq_menu_display.c", "vq_menu_display.h", "vq_menu_exe.c", "vq_menu_exe.h" })
         QCOMPARE(ReadFileBytes(At(kUser + file)), StoredItemBytes(QLatin1String(file) + ".txt"));
     for (const char* file : { "vq_menu.c", "vq_menu.h", "vq_menu_include.h" })
         QCOMPARE(ReadFileBytes(At(kLib + file)), StoredItemBytes(QLatin1String(file)));
@@ -233,7 +237,8 @@ void TestProjectFolder::freshDestination()
     for (qsizetype i = 0; i < stored.size(); ++i) {
         if (stored.at(i).contains("USE_ASTERISK_DEFAULTS") && changed == 0) {
             ++changed;
-            QCOMPARE(written.at(i), QByteArray("#define USE_ASTERISK_DEFAULTS\t\t") + (asterisk ? "1" : "0"));
+            QCOMPARE(written.at(i),
+                QByteArray("#define USE_ASTERISK_DEFAULTS\t\t") + (asterisk ? "1" : "0"));
         } else {
             QCOMPARE(written.at(i), stored.at(i));
         }
@@ -273,7 +278,8 @@ void TestProjectFolder::secondRunKeepsUserEdits()
     QCOMPARE(ReadFileBytes(At(kLib + "vq_menu.h")), StoredItemBytes("vq_menu.h"));
     QCOMPARE(ReadFileBytes(At(kLib + "vq_menu_include.h")), StoredItemBytes("vq_menu_include.h"));
     QCOMPARE(ReadFileBytes(At(kDoc + "vq_menu_exe.c.txt")), StoredItemBytes("vq_menu_exe.c.txt"));
-    QCOMPARE(ReadFileBytes(At(kDoc + "main.c.template.txt")), StoredItemBytes("main.c.template.txt"));
+    QCOMPARE(
+        ReadFileBytes(At(kDoc + "main.c.template.txt")), StoredItemBytes("main.c.template.txt"));
 }
 
 void TestProjectFolder::secondSampleMenu_data()
@@ -341,8 +347,9 @@ void TestProjectFolder::asteriskLineFollowsOption()
     // A header the user has made their own: extra lines, Polish comments, another define.
     const QStringList before = { QStringLiteral("#ifndef VQ_MENU_DOC_VQ_PROPERTIES_H_"),
         QString::fromUtf8("// właściwości menu: zażółć gęślą jaźń"),
-        QStringLiteral("#define USE_ASTERISK_DEFAULTS  0 // my note"), QStringLiteral("#define MY_OWN 5"),
-        QStringLiteral("  #define USE_ASTERISK_DEFAULTS 7"), QStringLiteral("#endif") };
+        QStringLiteral("#define USE_ASTERISK_DEFAULTS  0 // my note"),
+        QStringLiteral("#define MY_OWN 5"), QStringLiteral("  #define USE_ASTERISK_DEFAULTS 7"),
+        QStringLiteral("#endif") };
     const QByteArray original = EncodeAs(before.join(lineBreak), encoding); // no final break
     QVERIFY(WriteFileBytes(At(kUser + "vq_properties.h"), original));
 
@@ -353,7 +360,8 @@ void TestProjectFolder::asteriskLineFollowsOption()
         QVERIFY2(result.ok, qPrintable(result.error));
 
         QStringList expected = before;
-        expected[2] = QStringLiteral("#define USE_ASTERISK_DEFAULTS\t\t") + (asterisk ? u'1' : u'0');
+        expected[2]
+            = QStringLiteral("#define USE_ASTERISK_DEFAULTS\t\t") + (asterisk ? u'1' : u'0');
         QCOMPARE(ReadFileBytes(At(kUser + "vq_properties.h")),
             EncodeAs(expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), encoding));
     }
@@ -365,7 +373,8 @@ void TestProjectFolder::asteriskLineRules_data()
     QTest::addColumn<bool>("asterisk");
     QTest::addColumn<QByteArray>("output"); // empty: not rewritten
     QTest::newRow("comment above the define is the line replaced")
-        << QByteArray("// set USE_ASTERISK_DEFAULTS below\r\n#define USE_ASTERISK_DEFAULTS 0\r\n") << true
+        << QByteArray("// set USE_ASTERISK_DEFAULTS below\r\n#define USE_ASTERISK_DEFAULTS 0\r\n")
+        << true
         << QByteArray("#define USE_ASTERISK_DEFAULTS\t\t1\r\n#define USE_ASTERISK_DEFAULTS 0\r\n");
     QTest::newRow("word is case-sensitive")
         << QByteArray("#define use_asterisk_defaults 1\r\n") << false << QByteArray();
@@ -377,7 +386,8 @@ void TestProjectFolder::asteriskLineRules_data()
         << QByteArray("\r\n\r\n#define USE_ASTERISK_DEFAULTS\t\t1\r\n\r\n");
     QTest::newRow("bytes that are no Windows-1250 survive")
         << QByteArray("\x81\x83\x88\x90\x98 UTF-8: \xC5\xBC\r\nUSE_ASTERISK_DEFAULTS\r\n") << true
-        << QByteArray("\x81\x83\x88\x90\x98 UTF-8: \xC5\xBC\r\n#define USE_ASTERISK_DEFAULTS\t\t1\r\n");
+        << QByteArray(
+               "\x81\x83\x88\x90\x98 UTF-8: \xC5\xBC\r\n#define USE_ASTERISK_DEFAULTS\t\t1\r\n");
     QTest::newRow("empty file") << QByteArray() << true << QByteArray();
 }
 
@@ -431,13 +441,16 @@ void TestProjectFolder::unwritableFileEndsRun_data()
 {
     QTest::addColumn<QString>("blocked"); // relative path of the file that cannot be written
     QTest::addColumn<QString>("how");
-    QTest::newRow("read-only menu_items.h") << kLib + "menu_items.h" << "read-only";
-    QTest::newRow("read-only vq_properties.h at its asterisk line")
-        << kUser + "vq_properties.h" << "read-only";
-    QTest::newRow("folder in the place of menu_items.h") << kLib + "menu_items.h" << "folder";
-    QTest::newRow("folder in the place of a documentation copy")
-        << kDoc + "vq_properties.c.txt" << "folder";
-    QTest::newRow("user files folder cannot be made") << kUser + "vq_menu_display.c" << "parent is a file";
+    QTest::newRow("read-only menu_items.h") << kLib + "menu_items.h"
+                                            << "read-only";
+    QTest::newRow("read-only vq_properties.h at its asterisk line") << kUser + "vq_properties.h"
+                                                                    << "read-only";
+    QTest::newRow("folder in the place of menu_items.h") << kLib + "menu_items.h"
+                                                         << "folder";
+    QTest::newRow("folder in the place of a documentation copy") << kDoc + "vq_properties.c.txt"
+                                                                 << "folder";
+    QTest::newRow("user files folder cannot be made") << kUser + "vq_menu_display.c"
+                                                      << "parent is a file";
 }
 
 void TestProjectFolder::unwritableFileEndsRun()
@@ -448,7 +461,8 @@ void TestProjectFolder::unwritableFileEndsRun()
     if (how == QLatin1String("read-only")) {
         // The asterisk row needs a header that holds the word; any file will do for the other.
         QVERIFY(WriteFileBytes(path, "#define USE_ASTERISK_DEFAULTS 0\r\n"));
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (QFileInfo(path).isWritable())
             QSKIP("Running with rights that write read-only files (root)");
     } else if (how == QLatin1String("folder")) {
@@ -463,7 +477,8 @@ void TestProjectFolder::unwritableFileEndsRun()
 
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
-    QVERIFY2(result.error.size() > QDir::toNativeSeparators(path).size() + 12, qPrintable(result.error));
+    QVERIFY2(
+        result.error.size() > QDir::toNativeSeparators(path).size() + 12, qPrintable(result.error));
 
     // Everything before the blocked file was written, nothing after it.
     const QStringList order = ExpectedOrder(true, false);

@@ -50,10 +50,10 @@ void TestProjectHelpers::shortenDestination_data()
     QTest::addColumn<QString>("shown");
     const QString d = QStringLiteral("c:\\a\\b\\c\\");
     QTest::newRow("fits") << d << 12 << QStringLiteral("c:\\a\\b\\c\\*.*");
-    QTest::newRow("first folder elided") << QStringLiteral("c:\\alpha\\b\\c\\") << 15
-                                         << QStringLiteral("c:\\...\\b\\c\\*.*");
-    QTest::newRow("two folders gone") << QStringLiteral("c:\\alpha\\b\\c\\") << 13
-                                      << QStringLiteral("c:\\...\\c\\*.*");
+    QTest::newRow("first folder elided")
+        << QStringLiteral("c:\\alpha\\b\\c\\") << 15 << QStringLiteral("c:\\...\\b\\c\\*.*");
+    QTest::newRow("two folders gone")
+        << QStringLiteral("c:\\alpha\\b\\c\\") << 13 << QStringLiteral("c:\\...\\c\\*.*");
     QTest::newRow("all folders gone") << d << 11 << QStringLiteral("c:\\...\\*.*");
     QTest::newRow("drive dropped") << d << 9 << QStringLiteral("...\\*.*");
     QTest::newRow("only the name") << d << 6 << QStringLiteral("*.*");
@@ -62,8 +62,8 @@ void TestProjectHelpers::shortenDestination_data()
     QTest::newRow("drive root too wide") << kNoDestinationFolder << 5 << QStringLiteral("*.*");
     QTest::newRow("folder path") << QStringLiteral("/home/janek/projekty/zegar/") << 23
                                  << QStringLiteral("/.../projekty/zegar/*.*");
-    QTest::newRow("folder path, short") << QStringLiteral("/home/janek/projekty/zegar/") << 7
-                                        << QStringLiteral(".../*.*");
+    QTest::newRow("folder path, short")
+        << QStringLiteral("/home/janek/projekty/zegar/") << 7 << QStringLiteral(".../*.*");
     QTest::newRow("network path") << QStringLiteral("\\\\server\\share\\dir\\") << 19
                                   << QStringLiteral("\\\\...\\share\\dir\\*.*");
 }
@@ -96,13 +96,15 @@ void TestProjectHelpers::folderParts_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("withSeparator");
     QTest::addColumn<QString>("folderOfFile");
-    QTest::newRow("file in a folder") << QStringLiteral("/tmp/x/menu.txt")
-                                      << QStringLiteral("/tmp/x/menu.txt/") << QStringLiteral("/tmp/x/");
-    QTest::newRow("file in the root") << QStringLiteral("/menu.txt") << QStringLiteral("/menu.txt/")
-                                      << QStringLiteral("/");
-    QTest::newRow("folder with separator") << QStringLiteral("/tmp/x/") << QStringLiteral("/tmp/x/")
-                                           << QStringLiteral("/tmp/x/");
-    QTest::newRow("backslash kept") << QStringLiteral("c:\\x\\") << QStringLiteral("c:\\x\\") << QString();
+    QTest::newRow("file in a folder")
+        << QStringLiteral("/tmp/x/menu.txt") << QStringLiteral("/tmp/x/menu.txt/")
+        << QStringLiteral("/tmp/x/");
+    QTest::newRow("file in the root")
+        << QStringLiteral("/menu.txt") << QStringLiteral("/menu.txt/") << QStringLiteral("/");
+    QTest::newRow("folder with separator")
+        << QStringLiteral("/tmp/x/") << QStringLiteral("/tmp/x/") << QStringLiteral("/tmp/x/");
+    QTest::newRow("backslash kept")
+        << QStringLiteral("c:\\x\\") << QStringLiteral("c:\\x\\") << QString();
     QTest::newRow("empty") << QString() << QString() << QString();
 }
 
@@ -122,10 +124,11 @@ void TestProjectHelpers::chosenDestination_data()
     const QString existing = FDir.path() + u'/';
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("chosen");
-    QTest::addColumn<QString>("accepted");    // what the folder dialog's answer becomes
-    QTest::addColumn<QString>("atStart");     // what a stored value becomes at start
+    QTest::addColumn<QString>("accepted"); // what the folder dialog's answer becomes
+    QTest::addColumn<QString>("atStart"); // what a stored value becomes at start
     QTest::newRow("cancelled") << QString() << false << QString() << kNoDestinationFolder;
-    QTest::newRow("none chosen") << kNoDestinationFolder << false << QString() << kNoDestinationFolder;
+    QTest::newRow("none chosen") << kNoDestinationFolder << false << QString()
+                                 << kNoDestinationFolder;
     QTest::newRow("upper-case drive is a choice")
         << QStringLiteral("C:\\") << true << QStringLiteral("C:\\") << kNoDestinationFolder;
     QTest::newRow("existing folder") << existing << true << existing << existing;
@@ -205,7 +208,8 @@ void TestProjectHelpers::exportSampleArchive()
     process.start(unzip, { QStringLiteral("-Z1"), path });
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
-    QStringList entries = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList entries
+        = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     entries.removeAll(QStringLiteral("VQ_MENU_USER_FILES/"));
     entries.sort();
     QCOMPARE(entries,
