@@ -20,7 +20,11 @@ QString OrDefault(const QString& field, const QString& fallback)
 
 QString LinesToText(const QStringList& lines)
 {
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
     QString text;
+    text.reserve(size);
     for (const QString& line : lines) {
         text += line;
         text += QStringLiteral("\r\n");
@@ -43,8 +47,14 @@ TGeneratorResult GenerateMenuSources(const QString& numberedListing, const TGene
     TPropertiesEmitter properties;
     properties.WriteHead();
 
+    // Large menus: the line lists are sized once instead of growing step by step.
+    const QStringList lines = SplitEditorLines(numberedListing);
+    source.Reserve(lines.size());
+    header.Reserve(lines.size());
+    result.nodes.reserve(lines.size());
+
     TItemAnalyser analyser;
-    for (const QString& line : SplitEditorLines(numberedListing)) {
+    for (const QString& line : lines) {
         const TItemValues item = analyser.Analyse(line);
         properties.AddItem(item);
         header.AddItem(item);

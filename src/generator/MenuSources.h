@@ -24,7 +24,7 @@ struct TGeneratorResult
     QStringList properties; // vq_properties.c
     QStringList switchList; // the switch( fun_id ) skeleton
     QStringList nodes;      // depth code + "," + node name, one per item
-    QStringList nodesStringList; // one node record per item: its TNODE constant (CR LF lines)
+    QStringList nodesStringList; // one node record per item: node name and its 8 TNODE values
 
     // The option fields after the blank-to-default corrections, for the window to show.
     // A field that is blank (nothing but characters up to U+0020) gets its default ("1",

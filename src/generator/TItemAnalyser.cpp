@@ -2,6 +2,8 @@
 
 #include "menu/VqTools.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kPropertyMark = QStringLiteral("[1]");
@@ -12,6 +14,11 @@ bool IsReplacedInIdentifier(QChar c)
 {
     static const QString replaced = QStringLiteral(" .,/\\+%^!&*{}\"?<>$#");
     return replaced.contains(c);
+}
+
+bool IsAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 } // namespace
@@ -26,7 +33,9 @@ QString ItemIdentifier(const QString& itemText)
     // Inner dashes become "_", the leading ones (the depth) stay until the end.
     const int depth = CountDashes(itemText);
     QString text = QString(depth, u'-') + StripDashes(itemText).replace(u'-', u'_');
-    text = TransliteratePolishText(text);
+    // Plain ASCII passes the code page unchanged and holds no Polish letter.
+    if (!IsAscii(text))
+        text = TransliteratePolishText(text);
     text = CutField(text, QStringLiteral("["));
     for (QChar& c : text) {
         if (IsReplacedInIdentifier(c))

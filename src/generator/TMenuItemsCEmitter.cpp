@@ -16,10 +16,20 @@ const char* const kFieldComments[8] = {
     "// node prev",
 };
 
-// Blanks after "value," so that the comment starts in column 35; two when the value is long.
-QString ColumnPad(const QString& value)
+// "        value," and blanks up to column 35 (two blanks when the value is long), then the
+// comment. Built in one piece: a node table has eight of these lines per item. The value is
+// prefix + text, so that a link "&name" needs no string of its own.
+QString FieldLine(QStringView prefix, QStringView text, const char* comment)
 {
-    return QString(value.size() < 25 ? 25 - value.size() : 2, u' ');
+    static const QString blanks(25, u' ');
+    const qsizetype length = prefix.size() + text.size();
+    const qsizetype pad = length < 25 ? 25 - length : 2;
+    const QLatin1String tail(comment);
+    QString line;
+    line.reserve(8 + length + 1 + pad + tail.size());
+    line.append(QStringView(blanks).left(8)).append(prefix).append(text).append(u',');
+    line.append(QStringView(blanks).left(pad)).append(tail);
+    return line;
 }
 
 } // namespace
@@ -44,6 +54,12 @@ void TMenuItemsCEmitter::WriteHead(const QString& mainMenuName)
           << QStringLiteral("TNODE * nodes_list[ MAX_LEVEL_NODES ];")
           << QStringLiteral("int8_t nodes_cursor;") << QStringLiteral("int8_t screen_cursor;")
           << QString();
+}
+
+void TMenuItemsCEmitter::Reserve(qsizetype itemCount)
+{
+    FText.reserve(FText.size() + 2 * itemCount + 8);
+    FRecords.reserve(std::size_t(itemCount));
 }
 
 void TMenuItemsCEmitter::AddItem(const TItemValues& item)
@@ -88,17 +104,46 @@ void TMenuItemsCEmitter::AddItem(const TItemValues& item)
     FRecords.push_back(std::move(record));
 }
 
-QStringList TMenuItemsCEmitter::RecordLines(const TNodeRecord& record) const
+void TMenuItemsCEmitter::AppendRecord(const TNodeRecord& record, QStringList& text) const
 {
-    QStringList lines;
-    lines << QStringLiteral("const TNODE ") + record.nodeName + u' ' + FProgmemText
+    // Lines for "-1" and NULL are the same in most records: one shared copy of each keeps a
+    // large table from allocating them again and again.
+    static const QString minusOne = QStringLiteral("-1");
+    static const QString null = QStringLiteral("NULL");
+    static const QString sharedLines[8] = {
+        {},
+        {},
+        FieldLine({}, minusOne, kFieldComments[2]),
+        FieldLine({}, minusOne, kFieldComments[3]),
+        FieldLine({}, null, kFieldComments[4]),
+        FieldLine({}, null, kFieldComments[5]),
+        FieldLine({}, null, kFieldComments[6]),
+        FieldLine({}, null, kFieldComments[7]),
+    };
+
+    text << QString() << QStringLiteral("const TNODE ") + record.nodeName + u' ' + FProgmemText
             + QStringLiteral(" = {");
-    for (int f = 0; f < 8; ++f) {
-        lines << QString(8, u' ') + record.values[f] + u',' + ColumnPad(record.values[f])
-                + QLatin1String(kFieldComments[f]);
+    for (int f = 0; f < 4; ++f) {
+        text << (f >= 2 && record.values[f] == minusOne
+                ? sharedLines[f]
+                : FieldLine({}, record.values[f], kFieldComments[f]));
     }
-    lines << QStringLiteral("};");
-    return lines;
+    for (int f = 0; f < 4; ++f) {
+        const int target = record.links[f];
+        text << (target < 0 ? sharedLines[4 + f]
+                            : FieldLine(u"&", FRecords[std::size_t(target)].nodeName, kFieldComments[4 + f]));
+    }
+    text << QStringLiteral("};") << QString();
+}
+
+QString TMenuItemsCEmitter::RecordText(const TNodeRecord& record) const
+{
+    QString line = record.nodeName;
+    for (const QString& value : record.values)
+        line += u',' + value;
+    for (int target : record.links)
+        line += target < 0 ? QStringLiteral(",NULL") : u",&" + FRecords[std::size_t(target)].nodeName;
+    return line;
 }
 
 QStringList TMenuItemsCEmitter::Finish()
@@ -108,31 +153,22 @@ QStringList TMenuItemsCEmitter::Finish()
     for (const TNodeRecord& r : FRecords)
         linkRecords.push_back({ r.depth, r.opensBranch, r.isLevelEnd });
     const TNodeLinker linker(std::move(linkRecords));
-
-    const auto link = [this](int target) {
-        return target < 0 ? QStringLiteral("NULL")
-                          : u'&' + FRecords[std::size_t(target)].nodeName;
-    };
     for (int j = 0; j < int(FRecords.size()); ++j) {
-        TNodeRecord& r = FRecords[std::size_t(j)];
-        r.values[4] = link(linker.FindFirstChild(j));
-        r.values[5] = link(linker.FindParent(j));
-        r.values[6] = link(linker.FindNextSameDepth(j));
-        r.values[7] = link(linker.FindPrevSibling(j));
+        int* links = FRecords[std::size_t(j)].links;
+        links[0] = linker.FindFirstChild(j);
+        links[1] = linker.FindParent(j);
+        links[2] = linker.FindNextSameDepth(j);
+        links[3] = linker.FindPrevSibling(j);
     }
 
     QStringList text = FText;
+    text.reserve(text.size() + 2 + 12 * qsizetype(FRecords.size()));
     text << QString() << QString();
-    for (const TNodeRecord& r : FRecords)
-        text << QString() << RecordLines(r) << QString();
+    FNodeRecords.clear();
+    FNodeRecords.reserve(qsizetype(FRecords.size()));
+    for (const TNodeRecord& r : FRecords) {
+        AppendRecord(r, text);
+        FNodeRecords << RecordText(r);
+    }
     return text;
-}
-
-QStringList TMenuItemsCEmitter::NodeRecords() const
-{
-    QStringList records;
-    records.reserve(qsizetype(FRecords.size()));
-    for (const TNodeRecord& r : FRecords)
-        records << RecordLines(r).join(QStringLiteral("\r\n"));
-    return records;
 }

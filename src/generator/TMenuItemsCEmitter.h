@@ -16,12 +16,14 @@ public:
     TMenuItemsCEmitter(const QString& progmemText, const QDateTime& createdOn);
 
     void WriteHead(const QString& mainMenuName);
+    void Reserve(qsizetype itemCount);
     void AddItem(const TItemValues& item);
     // Links and lays out the node table; gives the whole text.
     QStringList Finish();
 
-    // One entry per item: its finished TNODE constant, lines joined by CR LF.
-    QStringList NodeRecords() const;
+    // One record per item after Finish: node name and the eight TNODE values, linked,
+    // separated by ",".
+    const QStringList& NodeRecords() const { return FNodeRecords; }
 
 private:
     struct TNodeRecord
@@ -30,10 +32,13 @@ private:
         bool opensBranch = false;
         bool isLevelEnd = false;
         QString nodeName;
-        QString values[8]; // in TNODE field order
+        QString values[4]; // node idx, node string, function, property
+        int links[4] = { -1, -1, -1, -1 }; // branch next, branch prev, node next, node prev
     };
 
-    QStringList RecordLines(const TNodeRecord& record) const;
+    // The node constant between two empty lines, its links resolved.
+    void AppendRecord(const TNodeRecord& record, QStringList& text) const;
+    QString RecordText(const TNodeRecord& record) const;
 
     QString FProgmemText;
     QDateTime FCreatedOn;
@@ -42,4 +47,5 @@ private:
     qsizetype FPreviousIndent = 0;
     bool FBackSeen = false;
     QString FBackStringName;
+    QStringList FNodeRecords;
 };

@@ -39,6 +39,11 @@ void TMenuItemsHEmitter::WriteHead(const QString& menuLinesCount, const QString&
           << QStringLiteral("}") << QString() << kMainMenuExtern << QString();
 }
 
+void TMenuItemsHEmitter::Reserve(qsizetype itemCount)
+{
+    FText.reserve(FText.size() + itemCount + 4);
+}
+
 void TMenuItemsHEmitter::AddItem(const TItemValues& item)
 {
     FText << item.depthIndent + QStringLiteral("extern const TNODE ") + item.nodeName + u';';

@@ -15,6 +15,7 @@ public:
 
     void WriteHead(const QString& menuLinesCount, const QString& firstLinePos,
         const QString& lineHeight);
+    void Reserve(qsizetype itemCount);
     void AddItem(const TItemValues& item);
     QStringList Finish(int propertyCount);
 

@@ -313,7 +313,8 @@ void TestGeneratorRuns::nodesList()
     const TGeneratorResult result = Generate({ "SCK OUT", "-PIN NR *BYTE [1]" });
     QCOMPARE(result.nodes, QStringList({ "b0,sck_out_0", "n1,pin_nr_1", "n1,back_2", "n0,exit_3" }));
     QCOMPARE(result.nodesStringList.size(), 4);
-    QVERIFY(result.nodesStringList[1].startsWith("const TNODE pin_nr_1 PROGMEM = {\r\n"));
+    QCOMPARE(result.nodesStringList[1],
+        QStringLiteral("pin_nr_1,1,str1_pin_nr,0,0,NULL,&sck_out_0,&back_2,NULL"));
 }
 
 QTEST_GUILESS_MAIN(TestGeneratorRuns)

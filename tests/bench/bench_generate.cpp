@@ -1,0 +1,151 @@
+// Benchmark: "Visual check" followed by "Create files" (numbered listing, generator run, the
+// four texts joined) on generated menus of 1,000, 10,000 and 100,000 items. Prints the median
+// time of each step, the time per item, and checks the goals: per-item time at 100,000 items
+// within 1.5x of that at 1,000, and 10,000 items in under 100 ms. Beside the wall time it
+// prints the CPU time of the process, which other load on a shared machine does not inflate.
+#include "generator/MenuSources.h"
+#include "menu/MenuListing.h"
+#include "menu/MenuParser.h"
+#include "menu/TMenuTree.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Groups of twelve items: a submenu with properties of every type, a function, a nested
+// submenu two levels deep and a user's BACK; the parser adds the missing BACK and EXIT items.
+QString MenuOfItems(int itemCount)
+{
+    static const char* const group[] = { // 13 items with the BACK that TRYB gets
+        "USTAWIENIA %1", "-JASNOŚĆ %1 *BYTE [1]", "-ADRES %1 *IP [1]", "-ZAPISZ %1 [2]",
+        "-TRYB %1", "--AUTO %1 * [1]", "--KOLOR %1 *RGB [1]", "---ODCIEŃ %1 *INT [1]",
+        "---BACK", "--START %1 [2]", "-NAZWA %1 *STR [1]", "-BACK",
+    };
+    QStringList lines;
+    for (int i = 0; i < (itemCount - 1) / 13; ++i) {
+        for (const char* line : group)
+            lines << QString::fromUtf8(line).replace(QStringLiteral("%1"), QString::number(i));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+struct TTimes
+{
+    double check = 0, listing = 0, generate = 0;
+    double cpu = 0; // the three steps together, CPU time
+    double Total() const { return check + listing + generate; }
+};
+
+double CpuMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+TTimes RunOnce(const QString& text, int* items)
+{
+    TTimes t;
+    QElapsedTimer timer;
+    TMenuTree tree;
+    const double cpuStart = CpuMs();
+    timer.start();
+    VisualCheck(text, false, tree);
+    t.check = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    const QString listing = BuildMenuListing(tree, true);
+    t.listing = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    TGeneratorOptions options;
+    options.createdOn = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
+    const TGeneratorResult result = GenerateMenuSources(listing, options);
+    const qsizetype size = LinesToText(result.source).size() + LinesToText(result.header).size()
+        + LinesToText(result.properties).size() + LinesToText(result.switchList).size();
+    t.generate = double(timer.nsecsElapsed()) / 1e6;
+    t.cpu = CpuMs() - cpuStart;
+    *items = int(result.nodes.size());
+    if (size == 0)
+        std::fprintf(stderr, "unexpected empty output\n");
+    return t;
+}
+
+TTimes Median(const QString& text, int repeats, int* items)
+{
+    std::vector<TTimes> runs;
+    for (int r = 0; r < repeats; ++r)
+        runs.push_back(RunOnce(text, items));
+    std::sort(runs.begin(), runs.end(), [](const TTimes& a, const TTimes& b) { return a.Total() < b.Total(); });
+    return runs[runs.size() / 2];
+}
+
+
+// One pass over the three sizes; prints the table and the two verdicts.
+void RunCases()
+{
+    struct TCase
+    {
+        int items;
+        int repeats;
+    };
+    const TCase cases[] = { { 1000, 41 }, { 10000, 11 }, { 100000, 5 } };
+    double perItem1k = 0, cpuPerItem1k = 0;
+    double ms10k = 0, cpuMs10k = 0;
+    double growth = 0, cpuGrowth = 0;
+    std::printf("%8s %10s %10s %11s %10s %12s %8s %12s\n", "items", "check ms", "listing ms",
+        "generate ms", "total ms", "us per item", "CPU ms", "CPU us/item");
+    for (const TCase& c : cases) {
+        const QString text = MenuOfItems(c.items);
+        int items = 0;
+        RunOnce(text, &items); // warm-up
+        const TTimes t = Median(text, c.repeats, &items);
+        const double perItem = t.Total() * 1000.0 / items;
+        const double cpuPerItem = t.cpu * 1000.0 / items;
+        std::printf("%8d %10.2f %10.2f %11.2f %10.2f %12.3f %8.2f %12.3f\n", items, t.check,
+            t.listing, t.generate, t.Total(), perItem, t.cpu, cpuPerItem);
+        if (c.items == 1000) {
+            perItem1k = perItem;
+            cpuPerItem1k = cpuPerItem;
+        } else if (c.items == 10000) {
+            ms10k = t.Total();
+            cpuMs10k = t.cpu;
+        } else {
+            growth = perItem / perItem1k;
+            cpuGrowth = cpuPerItem / cpuPerItem1k;
+        }
+    }
+    std::printf("per-item growth 1,000 -> 100,000 items: %.2fx wall, %.2fx CPU (goal <= 1.5x): %s\n",
+        growth, cpuGrowth, growth <= 1.5 ? "met" : "MISSED");
+    std::printf("10,000 items: %.1f ms wall, %.1f ms CPU (goal < 100 ms): %s\n", ms10k, cpuMs10k,
+        ms10k < 100.0 ? "met" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    std::printf("Default allocator:\n");
+    RunCases();
+#ifdef __GLIBC__
+    // Run again with the heap kept between runs, as in a window that has been open a while.
+    // The difference is the cost of fresh memory (page faults), which is high on some
+    // virtual machines and grows with the size of the texts, not with the algorithm.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_THRESHOLD, std::numeric_limits<int>::max());
+    std::printf("\nHeap kept between runs (no trim, no mmap):\n");
+    RunCases();
+#endif
+    return 0;
+}
