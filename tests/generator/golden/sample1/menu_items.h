@@ -2,13 +2,13 @@
  * vq_items.h
  *
  *  Created on: @CREATED_ON@
- *      Author: Zelmora developers
- *         Web: https://zelmora.example/
+ *      Author: Zelmora
+ *         web: https://zelmora.example
  *                          
  *         version 3.0 #    
  *                          
  *   generator: Zelmora.EXE
- *   Menu engine library VQ_MENU_LIB (c) Zelmora developers
+ *   Menu engine library VQ_MENU_LIB (c) Zelmora
  *
  *   Generated from the menu definition: change the menu and
  *   run "Create files" again rather than editing this file,
