@@ -622,6 +622,19 @@ void TstFirmware::templatesOnTheChip_data()
                "rz_puts 64 46 C 1 'EXIT'", "ENC P", "rz_puts 127 10 R 1 ' 192.168.1.11'", "END" }
         << QStringList();
 
+    QTest::newRow("the sample callback steps the values")
+        << true << QStringLiteral("PRRRRRRPPPPPRPPPRPRRPLLLLPRPPPPPPPPPP")
+        << QStringList { "rz_puts 64 2 C 1 'LCD'", "rz_puts 127 10 R 1 '*(1)'",
+               "rz_puts 127 20 R 1 '*(16)'", "rz_puts 127 30 R 1 '*(OFF)'", "rz_puts 127 10 R 1 ' (2)'",
+               "rz_puts 127 10 R 1 ' (3)'", "rz_puts 127 10 R 1 ' (4)'", "rz_puts 127 10 R 1 '*(1)'",
+               "rz_puts 127 20 R 1 ' (20)'", "rz_puts 127 20 R 1 ' (8)'", "rz_puts 127 20 R 1 '*(16)'",
+               "rz_puts 127 30 R 1 ' (ON)'", "rz_puts 64 2 C 1 'MENU'", "rz_puts 64 2 C 1 'MODBUS'",
+               "rz_puts 127 20 R 1 '*(0)'", "rz_puts 127 20 R 1 ' (1)'", "rz_puts 127 20 R 1 ' (2)'",
+               "rz_puts 127 20 R 1 ' (3)'", "rz_puts 127 20 R 1 ' (4)'", "rz_puts 127 20 R 1 ' (5)'",
+               "rz_puts 127 20 R 1 ' (6)'", "rz_puts 127 20 R 1 ' (7)'", "rz_puts 127 20 R 1 ' (8)'",
+               "rz_puts 127 20 R 1 '(OFF)'", "rz_puts 127 20 R 1 '*(0)'", "END" }
+        << QStringList();
+
     QTest::newRow("without defaults")
         << false << QStringLiteral("PPRPRPRRRPPPRLLP")
         << QStringList { "ENC P", "ENC P", "rz_puts 127 10 R 1 ' (0)'", "ENC R", "ENC P",
