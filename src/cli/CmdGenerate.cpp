@@ -23,7 +23,8 @@ bool PrepareFolder(const QString& path, QString* error)
         return false;
     }
     if (!info.exists() && !QDir().mkpath(path)) {
-        *error = QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(path));
+        *error = QStringLiteral("Cannot create the folder \"%1\".")
+                     .arg(QDir::toNativeSeparators(path));
         return false;
     }
     return true;
@@ -40,7 +41,8 @@ int RunGenerate(const QStringList& args)
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
     const QCommandLineOption outDir({ QStringLiteral("o"), QStringLiteral("output") },
-        QStringLiteral("Folder to write the files into (created when missing)."), QStringLiteral("DIR"));
+        QStringLiteral("Folder to write the files into (created when missing)."),
+        QStringLiteral("DIR"));
     parser.addOption(outDir);
     const TGeneratorCliOptions generatorOptions;
     generatorOptions.AddTo(parser);
@@ -105,7 +107,6 @@ int RunGenerate(const QStringList& args)
 }
 
 const TCliRegistration generateCommand(QStringLiteral("generate"),
-    QStringLiteral("Visual check and Create files: write the C sources of a menu"),
-    RunGenerate);
+    QStringLiteral("Visual check and Create files: write the C sources of a menu"), RunGenerate);
 
 } // namespace

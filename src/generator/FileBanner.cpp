@@ -11,8 +11,8 @@ QString BannerDateText(const QDateTime& createdOn)
         locale.dateFormat(QLocale::ShortFormat) + u' ' + locale.timeFormat(QLocale::LongFormat));
 }
 
-QStringList FileBanner(const QString& nameLine, const QString& versionLine,
-    const QDateTime& createdOn)
+QStringList FileBanner(
+    const QString& nameLine, const QString& versionLine, const QDateTime& createdOn)
 {
     const QString frame = QStringLiteral(" *") + QString(26, u' ');
     return {

@@ -9,5 +9,5 @@ QString BannerDateText(const QDateTime& createdOn);
 
 // The 17-line comment that opens menu_items.c and menu_items.h; the two files differ in
 // their name line (line 2) and their version line (line 8).
-QStringList FileBanner(const QString& nameLine, const QString& versionLine,
-    const QDateTime& createdOn);
+QStringList FileBanner(
+    const QString& nameLine, const QString& versionLine, const QDateTime& createdOn);

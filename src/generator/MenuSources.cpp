@@ -32,7 +32,8 @@ QString LinesToText(const QStringList& lines)
     return text;
 }
 
-TGeneratorResult GenerateMenuSources(const QString& numberedListing, const TGeneratorOptions& options)
+TGeneratorResult GenerateMenuSources(
+    const QString& numberedListing, const TGeneratorOptions& options)
 {
     TGeneratorResult result;
     result.mainMenuName = OrDefault(options.mainMenuName, QStringLiteral("MENU"));

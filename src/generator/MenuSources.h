@@ -8,22 +8,22 @@
 struct TGeneratorOptions
 {
     QString progmemText = QStringLiteral("PROGMEM"); // empty when "AVR PROGMEM" is off
-    QString menuLinesCount = QStringLiteral("1");    // edMLC
-    QString firstLinePos = QStringLiteral("1");      // edFLP
-    QString lineHeight = QStringLiteral("1");        // edLH
-    QString mainMenuName = QStringLiteral("MENU");   // edMMN
-    QDateTime createdOn;                             // banner date and time (local)
+    QString menuLinesCount = QStringLiteral("1"); // edMLC
+    QString firstLinePos = QStringLiteral("1"); // edFLP
+    QString lineHeight = QStringLiteral("1"); // edLH
+    QString mainMenuName = QStringLiteral("MENU"); // edMMN
+    QDateTime createdOn; // banner date and time (local)
 };
 
 // Outputs of one run. Each text is a list of lines; written out, every line (the last one
 // too) is followed by CR LF.
 struct TGeneratorResult
 {
-    QStringList source;     // menu_items.c
-    QStringList header;     // menu_items.h
+    QStringList source; // menu_items.c
+    QStringList header; // menu_items.h
     QStringList properties; // vq_properties.c
     QStringList switchList; // the switch( fun_id ) skeleton
-    QStringList nodes;      // depth code + "," + node name, one per item
+    QStringList nodes; // depth code + "," + node name, one per item
     QStringList nodesStringList; // one node record per item: node name and its 8 TNODE values
 
     // The option fields after the blank-to-default corrections, for the window to show.
@@ -41,4 +41,5 @@ QString LinesToText(const QStringList& lines);
 // One generator run over the numbered listing of the menu item tree (BuildMenuListing with
 // numbering on): reads it line by line, derives each item's values and writes the four texts.
 // Validates nothing: what the menu holds goes into the C output as it is.
-TGeneratorResult GenerateMenuSources(const QString& numberedListing, const TGeneratorOptions& options);
+TGeneratorResult GenerateMenuSources(
+    const QString& numberedListing, const TGeneratorOptions& options);

@@ -90,7 +90,8 @@ TItemValues TItemAnalyser::Analyse(const QString& line)
     QString rest = line;
     item.depth = CountDashes(SplitAtDelimiter(rest, QStringLiteral("|")));
     item.childCount = TrimSpaces(rest);
-    item.depthCode = (item.childCount == QLatin1String("0") ? QStringLiteral("n") : QStringLiteral("b"))
+    item.depthCode
+        = (item.childCount == QLatin1String("0") ? QStringLiteral("n") : QStringLiteral("b"))
         + QString::number(item.depth);
 
     QString marked = line;

@@ -37,8 +37,7 @@ QString FieldLine(QStringView prefix, QStringView text, const char* comment)
 TMenuItemsCEmitter::TMenuItemsCEmitter(const QString& progmemText, const QDateTime& createdOn)
     : FProgmemText(progmemText)
     , FCreatedOn(createdOn)
-{
-}
+{ }
 
 void TMenuItemsCEmitter::WriteHead(const QString& mainMenuName)
 {
@@ -121,7 +120,8 @@ void TMenuItemsCEmitter::AppendRecord(const TNodeRecord& record, QStringList& te
         FieldLine({}, null, kFieldComments[7]),
     };
 
-    text << QString() << QStringLiteral("const TNODE ") + record.nodeName + u' ' + FProgmemText
+    text << QString()
+         << QStringLiteral("const TNODE ") + record.nodeName + u' ' + FProgmemText
             + QStringLiteral(" = {");
     for (int f = 0; f < 4; ++f) {
         text << (f >= 2 && record.values[f] == minusOne
@@ -130,8 +130,9 @@ void TMenuItemsCEmitter::AppendRecord(const TNodeRecord& record, QStringList& te
     }
     for (int f = 0; f < 4; ++f) {
         const int target = record.links[f];
-        text << (target < 0 ? sharedLines[4 + f]
-                            : FieldLine(u"&", FRecords[std::size_t(target)].nodeName, kFieldComments[4 + f]));
+        text << (target < 0
+                ? sharedLines[4 + f]
+                : FieldLine(u"&", FRecords[std::size_t(target)].nodeName, kFieldComments[4 + f]));
     }
     text << QStringLiteral("};") << QString();
 }
@@ -142,7 +143,8 @@ QString TMenuItemsCEmitter::RecordText(const TNodeRecord& record) const
     for (const QString& value : record.values)
         line += u',' + value;
     for (int target : record.links)
-        line += target < 0 ? QStringLiteral(",NULL") : u",&" + FRecords[std::size_t(target)].nodeName;
+        line += target < 0 ? QStringLiteral(",NULL")
+                           : u",&" + FRecords[std::size_t(target)].nodeName;
     return line;
 }
 
@@ -161,7 +163,7 @@ QStringList TMenuItemsCEmitter::Finish()
         links[3] = linker.FindPrevSibling(j);
     }
 
-    QStringList text = FText;
+    QStringList text = std::move(FText);
     text.reserve(text.size() + 2 + 12 * qsizetype(FRecords.size()));
     text << QString() << QString();
     FNodeRecords.clear();

@@ -18,7 +18,7 @@ public:
     void WriteHead(const QString& mainMenuName);
     void Reserve(qsizetype itemCount);
     void AddItem(const TItemValues& item);
-    // Links and lays out the node table; gives the whole text.
+    // Links and lays out the node table; gives the whole text. Called once, after the last item.
     QStringList Finish();
 
     // One record per item after Finish: node name and the eight TNODE values, linked,

@@ -18,11 +18,10 @@ QString Define(const char* name, const QString& value)
 
 TMenuItemsHEmitter::TMenuItemsHEmitter(const QDateTime& createdOn)
     : FCreatedOn(createdOn)
-{
-}
+{ }
 
-void TMenuItemsHEmitter::WriteHead(const QString& menuLinesCount, const QString& firstLinePos,
-    const QString& lineHeight)
+void TMenuItemsHEmitter::WriteHead(
+    const QString& menuLinesCount, const QString& firstLinePos, const QString& lineHeight)
 {
     FText = FileBanner(QStringLiteral(" * vq_items.h"),
         QStringLiteral(" *         version 3.0 #    "), FCreatedOn);

@@ -13,8 +13,8 @@ class TMenuItemsHEmitter
 public:
     explicit TMenuItemsHEmitter(const QDateTime& createdOn);
 
-    void WriteHead(const QString& menuLinesCount, const QString& firstLinePos,
-        const QString& lineHeight);
+    void WriteHead(
+        const QString& menuLinesCount, const QString& firstLinePos, const QString& lineHeight);
     void Reserve(qsizetype itemCount);
     void AddItem(const TItemValues& item);
     QStringList Finish(int propertyCount);

@@ -7,7 +7,7 @@ struct TLinkRecord
 {
     int depth = 0;
     bool opensBranch = false; // depth code begins with "b": the next record is its first child
-    bool isLevelEnd = false;  // node name contains "back_": the level stops here
+    bool isLevelEnd = false; // node name contains "back_": the level stops here
 };
 
 // The four links of every node record of menu_items.c. Each search gives the index of the

@@ -32,12 +32,15 @@ void TPropertiesEmitter::WriteHead()
         QStringLiteral("#include \"../VA_RIZU/va_rizu_base.h\""),
         kSpace,
         kSpace,
-        QStringLiteral("TPROPERTY menu_property[ MENU_PROPERTY_COUNT ];\t\t\t\t\t\t// Properties in RAM"),
+        QStringLiteral(
+            "TPROPERTY menu_property[ MENU_PROPERTY_COUNT ];\t\t\t\t\t\t// Properties in RAM"),
         kSpace,
-        QStringLiteral("TPROPERTY menu_property_E[ MENU_PROPERTY_COUNT ] EEMEM;\t\t\t\t// Properties in EEPROM"),
+        QStringLiteral("TPROPERTY menu_property_E[ MENU_PROPERTY_COUNT ] EEMEM;\t\t\t\t// "
+                       "Properties in EEPROM"),
         kSpace,
         QStringLiteral("// W TYM MIEJSCU ustawiamy domyślne FABRYCZNE wartości properties'ów"),
-        QStringLiteral("const TPROPERTY menu_property_P[ MENU_PROPERTY_COUNT ] PROGMEM = {\t// Properties in FLASH"),
+        QStringLiteral("const TPROPERTY menu_property_P[ MENU_PROPERTY_COUNT ] PROGMEM = {\t// "
+                       "Properties in FLASH"),
     };
 }
 
@@ -55,7 +58,8 @@ QStringList TPropertiesEmitter::Finish() const
     QStringList text = FText;
     text << QStringLiteral("};") << kSpace << kSpace << kSpace
          << QStringLiteral("void copy_property_from_flash_to_ram_and_eeprom( void ) {")
-         << QStringLiteral("  memcpy_P( menu_property, menu_property_P, ") + size + QStringLiteral(" );")
+         << QStringLiteral("  memcpy_P( menu_property, menu_property_P, ") + size
+            + QStringLiteral(" );")
          << QStringLiteral("  eeprom_write_block( menu_property, menu_property_E, ") + size
             + QStringLiteral(" );")
          << QStringLiteral("}") << kSpace

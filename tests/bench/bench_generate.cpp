@@ -28,10 +28,20 @@ namespace {
 // submenu two levels deep and a user's BACK; the parser adds the missing BACK and EXIT items.
 QString MenuOfItems(int itemCount)
 {
-    static const char* const group[] = { // 13 items with the BACK that TRYB gets
-        "USTAWIENIA %1", "-JASNOŚĆ %1 *BYTE [1]", "-ADRES %1 *IP [1]", "-ZAPISZ %1 [2]",
-        "-TRYB %1", "--AUTO %1 * [1]", "--KOLOR %1 *RGB [1]", "---ODCIEŃ %1 *INT [1]",
-        "---BACK", "--START %1 [2]", "-NAZWA %1 *STR [1]", "-BACK",
+    static const char* const group[] = {
+        // 13 items with the BACK that TRYB gets
+        "USTAWIENIA %1",
+        "-JASNOŚĆ %1 *BYTE [1]",
+        "-ADRES %1 *IP [1]",
+        "-ZAPISZ %1 [2]",
+        "-TRYB %1",
+        "--AUTO %1 * [1]",
+        "--KOLOR %1 *RGB [1]",
+        "---ODCIEŃ %1 *INT [1]",
+        "---BACK",
+        "--START %1 [2]",
+        "-NAZWA %1 *STR [1]",
+        "-BACK",
     };
     QStringList lines;
     for (int i = 0; i < (itemCount - 1) / 13; ++i) {
@@ -86,10 +96,10 @@ TTimes Median(const QString& text, int repeats, int* items)
     std::vector<TTimes> runs;
     for (int r = 0; r < repeats; ++r)
         runs.push_back(RunOnce(text, items));
-    std::sort(runs.begin(), runs.end(), [](const TTimes& a, const TTimes& b) { return a.Total() < b.Total(); });
+    std::sort(runs.begin(), runs.end(),
+        [](const TTimes& a, const TTimes& b) { return a.Total() < b.Total(); });
     return runs[runs.size() / 2];
 }
-
 
 // One pass over the three sizes; prints the table and the two verdicts.
 void RunCases()
@@ -125,7 +135,8 @@ void RunCases()
             cpuGrowth = cpuPerItem / cpuPerItem1k;
         }
     }
-    std::printf("per-item growth 1,000 -> 100,000 items: %.2fx wall, %.2fx CPU (goal <= 1.5x): %s\n",
+    std::printf(
+        "per-item growth 1,000 -> 100,000 items: %.2fx wall, %.2fx CPU (goal <= 1.5x): %s\n",
         growth, cpuGrowth, growth <= 1.5 ? "met" : "MISSED");
     std::printf("10,000 items: %.1f ms wall, %.1f ms CPU (goal < 100 ms): %s\n", ms10k, cpuMs10k,
         ms10k < 100.0 ? "met" : "MISSED");

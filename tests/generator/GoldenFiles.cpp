@@ -90,7 +90,11 @@ QString UnifiedDiff(const QStringList& expected, const QStringList& actual)
             oldCount += script[s].tag != '+';
             newCount += script[s].tag != '-';
         }
-        out += QStringLiteral("@@ -%1,%2 +%3,%4 @@\n").arg(oldStart).arg(oldCount).arg(newStart).arg(newCount);
+        out += QStringLiteral("@@ -%1,%2 +%3,%4 @@\n")
+                   .arg(oldStart)
+                   .arg(oldCount)
+                   .arg(newStart)
+                   .arg(newCount);
         for (std::size_t s = begin; s < end; ++s)
             out += QLatin1Char(script[s].tag) + script[s].text + u'\n';
         c = last + 1;

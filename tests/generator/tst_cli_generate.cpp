@@ -46,8 +46,8 @@ void TestCliGenerate::init()
     QVERIFY(FTemp->isValid());
 }
 
-TestCliGenerate::TRun TestCliGenerate::Run(const QStringList& args, const QByteArray& epoch,
-    const QByteArray& input)
+TestCliGenerate::TRun TestCliGenerate::Run(
+    const QStringList& args, const QByteArray& epoch, const QByteArray& input)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -89,11 +89,11 @@ void TestCliGenerate::samplesMatchTheGoldenFiles_data()
     QTest::addColumn<QString>("golden");
 
     QTest::newRow("sample1") << FirstSampleMenuText() << QStringList() << "sample1";
-    QTest::newRow("sample1 --no-progmem") << FirstSampleMenuText() << QStringList { "--no-progmem" }
-                                          << "sample1_no_progmem";
+    QTest::newRow("sample1 --no-progmem")
+        << FirstSampleMenuText() << QStringList { "--no-progmem" } << "sample1_no_progmem";
     QTest::newRow("sample2") << SecondSampleMenuText() << QStringList() << "sample2";
-    QTest::newRow("sample2 --no-progmem") << SecondSampleMenuText()
-                                          << QStringList { "--no-progmem" } << "sample2_no_progmem";
+    QTest::newRow("sample2 --no-progmem")
+        << SecondSampleMenuText() << QStringList { "--no-progmem" } << "sample2_no_progmem";
 }
 
 void TestCliGenerate::samplesMatchTheGoldenFiles()
@@ -138,7 +138,8 @@ void TestCliGenerate::options()
     QVERIFY2(now.exitCode == 0, qPrintable(now.stdErr));
     const int year = QDate::currentDate().year();
     const QByteArray banner = Written(out, "menu_items.c").split('\n').value(3);
-    QVERIFY2(banner.contains(QByteArray::number(year)) || banner.contains(QByteArray::number(year % 100)),
+    QVERIFY2(banner.contains(QByteArray::number(year))
+            || banner.contains(QByteArray::number(year % 100)),
         banner.constData());
 }
 
@@ -162,16 +163,18 @@ void TestCliGenerate::errors_data()
     QTest::addColumn<QString>("message");
 
     // "MENU" and "OUT" stand for the menu file and the output folder of the run.
-    QTest::newRow("blank menu") << "  \r\n\t\r\n" << QStringList { "MENU", "-o", "OUT" }
-                                << QByteArray("0") << 1 << "Enter data with MENU items!";
-    QTest::newRow("remarks only, no item") << "(note)\r\n|\r\n" << QStringList { "MENU", "-o", "OUT" }
-                                           << QByteArray("0") << 1 << "Enter data with MENU items!";
-    QTest::newRow("no output folder") << "A" << QStringList { "MENU" } << QByteArray("0") << 2
-                                      << "-o DIR";
+    QTest::newRow("blank menu") << "  \r\n\t\r\n"
+                                << QStringList { "MENU", "-o", "OUT" } << QByteArray("0") << 1
+                                << "Enter data with MENU items!";
+    QTest::newRow("remarks only, no item") << "(note)\r\n|\r\n"
+                                           << QStringList { "MENU", "-o", "OUT" } << QByteArray("0")
+                                           << 1 << "Enter data with MENU items!";
+    QTest::newRow("no output folder")
+        << "A" << QStringList { "MENU" } << QByteArray("0") << 2 << "-o DIR";
     QTest::newRow("missing menu file") << "A" << QStringList { "nothing.txt", "-o", "OUT" }
                                        << QByteArray("0") << 2 << "nothing.txt";
-    QTest::newRow("output is a file") << "A" << QStringList { "MENU", "-o", "MENU" }
-                                      << QByteArray("0") << 2 << "is not a folder";
+    QTest::newRow("output is a file")
+        << "A" << QStringList { "MENU", "-o", "MENU" } << QByteArray("0") << 2 << "is not a folder";
     QTest::newRow("bad SOURCE_DATE_EPOCH") << "A" << QStringList { "MENU", "-o", "OUT" }
                                            << QByteArray("yesterday") << 2 << "SOURCE_DATE_EPOCH";
     QTest::newRow("unknown option") << "A" << QStringList { "MENU", "-o", "OUT", "--progmem=off" }

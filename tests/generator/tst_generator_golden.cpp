@@ -69,7 +69,8 @@ void TestGeneratorGolden::diffPointsAtTheChange()
     actual[9] = QStringLiteral("ten");
 
     QCOMPARE(UnifiedDiff(expected, actual),
-        QStringLiteral("--- expected\n+++ actual\n@@ -7,7 +7,7 @@\n 7\n 8\n 9\n-10\n+ten\n 11\n 12\n 13\n"));
+        QStringLiteral(
+            "--- expected\n+++ actual\n@@ -7,7 +7,7 @@\n 7\n 8\n 9\n-10\n+ten\n 11\n 12\n 13\n"));
 }
 
 QTEST_GUILESS_MAIN(TestGeneratorGolden)

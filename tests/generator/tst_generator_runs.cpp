@@ -84,10 +84,12 @@ void TestGeneratorRuns::sampleFigures_data()
     QTest::addColumn<QString>("firstCase");
     QTest::addColumn<QString>("lastCase");
 
-    QTest::newRow("first sample") << FirstSampleMenuLines() << 13 << 15 << "8" << "5"
+    QTest::newRow("first sample") << FirstSampleMenuLines() << 13 << 15 << "8"
+                                  << "5"
                                   << "\tcase /* func 00 */ id_ustaw_czas_0_FP:  break;"
                                   << "\tcase /* func 07 */ id_brama_domyslna_7_FP:  break;";
-    QTest::newRow("second sample") << SecondSampleMenuLines() << 42 << 51 << "20" << "10"
+    QTest::newRow("second sample") << SecondSampleMenuLines() << 42 << 51 << "20"
+                                   << "10"
                                    << "\tcase /* func 00 */ id_pin_nr_0_FP:  break;"
                                    << "\tcase /* func 29 */ id_save_29_F:  break;";
 }
@@ -97,7 +99,8 @@ void TestGeneratorRuns::sampleFigures()
     QFETCH(QStringList, menu);
     const TGeneratorResult result = Generate(menu);
     QTEST(CountLinesStartingWith(result.source, QStringLiteral("const char str")), "stringLines");
-    QTEST(CountLinesStartingWith(result.header, QStringLiteral("extern const TNODE ")) - 1, "externs");
+    QTEST(CountLinesStartingWith(result.header, QStringLiteral("extern const TNODE ")) - 1,
+        "externs");
     QTEST(Define(result.header, QStringLiteral("MENU_PROPERTY_COUNT")), "propertyCount");
     QTEST(Define(result.header, QStringLiteral("MAX_LEVEL_NODES")), "maxLevelNodes");
     QTEST(result.switchList.value(1), "firstCase");
@@ -121,7 +124,8 @@ void TestGeneratorRuns::links_data()
                                          "&zegarek_0", "&back_3", "&ustaw_czas_1" };
     QTest::newRow("later BACK uses the first BACK string")
         << sample1 << "back_8"
-        << QStringList { "8", "str3_back", "-1", "-1", "NULL", "&lcd_kolor_4", "NULL", "&szyna_danych_7" };
+        << QStringList { "8", "str3_back", "-1", "-1", "NULL", "&lcd_kolor_4", "NULL",
+               "&szyna_danych_7" };
     QTest::newRow("EXIT ends the top level")
         << sample1 << "exit_14"
         << QStringList { "14", "str14_exit", "-1", "-1", "NULL", "NULL", "NULL", "&siec_9" };
@@ -171,7 +175,8 @@ void TestGeneratorRuns::commentColumn_data()
                         << "        str1_abcdefghijklmnopqrst,  // node string" << 36;
     QTest::newRow("long") << "A VERY LONG TITLE OF A MENU ITEM"
                           << "        str1_a_very_long_title_of_a_menu_item,  // node string" << 48;
-    QTest::newRow("short") << "AB" << "        str1_ab,                  // node string" << 34;
+    QTest::newRow("short") << "AB"
+                           << "        str1_ab,                  // node string" << 34;
 }
 
 void TestGeneratorRuns::commentColumn()
@@ -188,9 +193,10 @@ void TestGeneratorRuns::maxLevelNodes_data()
     QTest::addColumn<QStringList>("menu");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("top level with the added EXIT, plus one") << QStringList { "A", "B", "C" } << "5";
-    QTest::newRow("a submenu wider than the top level")
-        << QStringList { "A", "-B1", "--X", "-B2", "--X", "-B3", "--X", "-C1", "-C2", "-C3" } << "7";
+    QTest::newRow("top level with the added EXIT, plus one")
+        << QStringList { "A", "B", "C" } << "5";
+    QTest::newRow("a submenu wider than the top level") << QStringList { "A", "-B1", "--X", "-B2",
+        "--X", "-B3", "--X", "-C1", "-C2", "-C3" } << "7";
     QTest::newRow("first sample") << FirstSampleMenuLines() << "5";
 }
 
@@ -206,7 +212,8 @@ void TestGeneratorRuns::backStringShared()
     const TGeneratorResult result = Generate({ "A", "-X", "-BACK", "B", "-GO BACK [2]", "-Y" });
     QCOMPARE(CountLinesStartingWith(result.source, QStringLiteral("const char str2_back[]")), 1);
     QCOMPARE(CountLinesStartingWith(result.source, QStringLiteral("const char str6_back[]")), 0);
-    QCOMPARE(NodeFields(result.source, QStringLiteral("back_6")).value(1), QStringLiteral("str2_back"));
+    QCOMPARE(
+        NodeFields(result.source, QStringLiteral("back_6")).value(1), QStringLiteral("str2_back"));
     QCOMPARE(CountLinesStartingWith(result.source, QStringLiteral("const char str4_go_back[]")), 1);
 }
 
@@ -234,7 +241,8 @@ void TestGeneratorRuns::caseNumbers()
     QCOMPARE(result.switchList[1], QStringLiteral("\tcase /* func 00 */ id_f0_0_F:  break;"));
     QCOMPARE(result.switchList[10], QStringLiteral("\tcase /* func 09 */ id_f9_9_F:  break;"));
     QCOMPARE(result.switchList[11], QStringLiteral("\tcase /* func 10 */ id_f10_10_F:  break;"));
-    QCOMPARE(result.switchList[101], QStringLiteral("\tcase /* func 100 */ id_f100_100_F:  break;"));
+    QCOMPARE(
+        result.switchList[101], QStringLiteral("\tcase /* func 100 */ id_f100_100_F:  break;"));
     QVERIFY(result.header.contains("//\tcase /* func 04 */ id_f4_4_F:  break;"));
 }
 
@@ -248,8 +256,9 @@ void TestGeneratorRuns::noCallbacksNoEnum()
     QCOMPARE(result.switchList, QStringList({ "switch( fun_id ) {", "};" }));
     QCOMPARE(Define(result.header, "MENU_PROPERTY_COUNT"), QStringLiteral("0"));
     // The flash table is empty: its opening line is followed by its closing line.
-    const qsizetype table = result.properties.indexOf(
-        "const TPROPERTY menu_property_P[ MENU_PROPERTY_COUNT ] PROGMEM = {\t// Properties in FLASH");
+    const qsizetype table
+        = result.properties.indexOf("const TPROPERTY menu_property_P[ MENU_PROPERTY_COUNT ] "
+                                    "PROGMEM = {\t// Properties in FLASH");
     QCOMPARE(result.properties.value(table + 1), QStringLiteral("};"));
 }
 
@@ -261,7 +270,8 @@ void TestGeneratorRuns::emptyTree()
     const QString source = result.source.join(u'\n');
     QVERIFY(!source.contains("first_node_ptr"));
     QVERIFY(!source.contains("const TNODE "));
-    QCOMPARE(result.source.mid(result.source.size() - 4), QStringList({ "int8_t screen_cursor;", "", "", "" }));
+    QCOMPARE(result.source.mid(result.source.size() - 4),
+        QStringList({ "int8_t screen_cursor;", "", "", "" }));
     QVERIFY(result.header.contains("extern const TNODE * const first_node_ptr;"));
     QCOMPARE(Define(result.header, "MENU_PROPERTY_COUNT"), QStringLiteral("0"));
     QCOMPARE(Define(result.header, "MAX_LEVEL_NODES"), QStringLiteral("1"));
@@ -277,11 +287,26 @@ void TestGeneratorRuns::optionFields_data()
     QTest::addColumn<QString>("corrected");
     QTest::addColumn<QString>("correctedName");
 
-    QTest::newRow("as typed") << "16" << "START" << "16" << "START";
-    QTest::newRow("blank becomes the default") << "   " << "  " << "1" << "MENU";
-    QTest::newRow("empty becomes the default") << "" << "" << "1" << "MENU";
-    QTest::newRow("tab only is blank too") << "\t" << "\t " << "1" << "MENU";
-    QTest::newRow("surrounding blanks kept") << " 2 " << " MAIN " << " 2 " << " MAIN ";
+    QTest::newRow("as typed") << "16"
+                              << "START"
+                              << "16"
+                              << "START";
+    QTest::newRow("blank becomes the default") << "   "
+                                               << "  "
+                                               << "1"
+                                               << "MENU";
+    QTest::newRow("empty becomes the default") << ""
+                                               << ""
+                                               << "1"
+                                               << "MENU";
+    QTest::newRow("tab only is blank too") << "\t"
+                                           << "\t "
+                                           << "1"
+                                           << "MENU";
+    QTest::newRow("surrounding blanks kept") << " 2 "
+                                             << " MAIN "
+                                             << " 2 "
+                                             << " MAIN ";
 }
 
 void TestGeneratorRuns::optionFields()
@@ -305,13 +330,15 @@ void TestGeneratorRuns::optionFields()
     QVERIFY(result.header.contains("#define MENU_LINES_COUNT      " + corrected));
     QVERIFY(result.header.contains("#define FIRST_LINE_POS        " + corrected));
     QVERIFY(result.header.contains("#define LINE_HEIGHT           " + corrected));
-    QVERIFY(result.source.contains("const char main_menu_string[] PROGMEM = {\"" + correctedName + "\"};"));
+    QVERIFY(result.source.contains(
+        "const char main_menu_string[] PROGMEM = {\"" + correctedName + "\"};"));
 }
 
 void TestGeneratorRuns::nodesList()
 {
     const TGeneratorResult result = Generate({ "SCK OUT", "-PIN NR *BYTE [1]" });
-    QCOMPARE(result.nodes, QStringList({ "b0,sck_out_0", "n1,pin_nr_1", "n1,back_2", "n0,exit_3" }));
+    QCOMPARE(
+        result.nodes, QStringList({ "b0,sck_out_0", "n1,pin_nr_1", "n1,back_2", "n0,exit_3" }));
     QCOMPARE(result.nodesStringList.size(), 4);
     QCOMPARE(result.nodesStringList[1],
         QStringLiteral("pin_nr_1,1,str1_pin_nr,0,0,NULL,&sck_out_0,&back_2,NULL"));

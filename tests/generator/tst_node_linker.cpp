@@ -77,7 +77,8 @@ QList<TLinks> Linked(const QList<TRecord>& records)
 {
     std::vector<TLinkRecord> input;
     for (const TRecord& r : records)
-        input.push_back({ r.depth, r.depthCode.startsWith(u'b'), r.nodeName.contains(QStringLiteral("back_")) });
+        input.push_back({ r.depth, r.depthCode.startsWith(u'b'),
+            r.nodeName.contains(QStringLiteral("back_")) });
     const TNodeLinker linker(input);
     const auto ref = [&](int i) { return i < 0 ? QStringLiteral("NULL") : Ref(records[i]); };
     QList<TLinks> links;
@@ -116,16 +117,14 @@ void TestNodeLinker::matchesTheRecordWalk_data()
 {
     QTest::addColumn<QStringList>("records");
 
-    QTest::newRow("first sample shape")
-        << QStringList { "b0 zegarek_0", "n1 ustaw_czas_1", "n1 back_2", "b0 lcd_3", "n1 x_4",
-               "n1 back_5", "n0 exit_6" };
-    QTest::newRow("BACK written first")
-        << QStringList { "b0 a_0", "n1 back_1", "n1 x_2", "b0 b_3", "n1 y_4", "n1 back_5", "n0 exit_6" };
+    QTest::newRow("first sample shape") << QStringList { "b0 zegarek_0", "n1 ustaw_czas_1",
+        "n1 back_2", "b0 lcd_3", "n1 x_4", "n1 back_5", "n0 exit_6" };
+    QTest::newRow("BACK written first") << QStringList { "b0 a_0", "n1 back_1", "n1 x_2", "b0 b_3",
+        "n1 y_4", "n1 back_5", "n0 exit_6" };
     QTest::newRow("EXIT placed early")
         << QStringList { "n0 exit_0", "b0 a_1", "n1 x_2", "n1 back_3" };
-    QTest::newRow("depth jumps and a level end in the middle")
-        << QStringList { "b0 a_0", "b1 b_1", "b2 c_2", "n3 d_3", "n3 go_back_4", "n3 e_5",
-               "n1 feedback_6", "n1 f_7", "n0 exit_8" };
+    QTest::newRow("depth jumps and a level end in the middle") << QStringList { "b0 a_0", "b1 b_1",
+        "b2 c_2", "n3 d_3", "n3 go_back_4", "n3 e_5", "n1 feedback_6", "n1 f_7", "n0 exit_8" };
     QTest::newRow("branch with nothing after it") << QStringList { "n0 a_0", "b0 b_1" };
     QTest::newRow("first item deeper than 0") << QStringList { "n2 a_0", "n0 b_1", "n2 c_2" };
 }
@@ -151,11 +150,15 @@ void TestNodeLinker::randomRecordsMatchTheRecordWalk()
         for (int i = 0; i < count; ++i) {
             // Mostly one level at a time, sometimes a jump either way.
             const int step = int(random.bounded(7)) - 3;
-            depth = std::clamp(step > 1 ? depth + 1 : step < -1 ? depth - 1 : depth + step / 2, 0, 5);
+            depth = std::clamp(step > 1 ? depth + 1
+                    : step < -1         ? depth - 1
+                                        : depth + step / 2,
+                0, 5);
             if (random.bounded(10) == 0)
                 depth = int(random.bounded(6));
             static const char* const names[] = { "item", "back", "go_back", "feedback", "x" };
-            const QString name = QString::fromLatin1(names[random.bounded(5)]) + u'_' + QString::number(i);
+            const QString name
+                = QString::fromLatin1(names[random.bounded(5)]) + u'_' + QString::number(i);
             const QString code = QString(random.bounded(2) ? u'b' : u'n') + QString::number(depth);
             records << TRecord { depth, code, name };
         }
