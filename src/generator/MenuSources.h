@@ -12,7 +12,8 @@ struct TGeneratorOptions
     QString firstLinePos = QStringLiteral("1"); // edFLP
     QString lineHeight = QStringLiteral("1"); // edLH
     QString mainMenuName = QStringLiteral("MENU"); // edMMN
-    QDateTime createdOn; // banner date and time (local)
+    // Banner date and time: the time of the run (the command line takes SOURCE_DATE_EPOCH).
+    QDateTime createdOn;
 };
 
 // Outputs of one run. Each text is a list of lines; written out, every line (the last one
