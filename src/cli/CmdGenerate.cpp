@@ -3,9 +3,6 @@
 #include "GeneratorCliOptions.h"
 
 #include "generator/MenuSources.h"
-#include "menu/MenuListing.h"
-#include "menu/MenuParser.h"
-#include "menu/TMenuTree.h"
 #include "menu/Win1250.h"
 #include "project/FileIo.h"
 
@@ -70,20 +67,12 @@ int RunGenerate(const QStringList& args)
         PrintError(error);
         return CliError;
     }
-    QString text;
-    if (!ReadMenuInput(parser.positionalArguments().at(0), &text, &error)) {
-        PrintError(error);
-        return CliError;
-    }
-
-    TMenuTree tree;
-    const TVisualCheckResult check = VisualCheck(text, generatorOptions.EnOnly(parser), tree);
-    // "Create files" is only offered once the tree holds an item besides its root.
-    if (check.emptyMenu || tree.NodeCount() <= 1) {
-        PrintError(kEmptyMenuMessage);
-        return CliEmptyMenu;
-    }
-    const TGeneratorResult result = GenerateMenuSources(BuildMenuListing(tree, true), options);
+    TCreateFilesRun run;
+    const int exitCode = RunCreateFiles(
+        parser.positionalArguments().at(0), generatorOptions.EnOnly(parser), options, &run);
+    if (exitCode != CliOk)
+        return exitCode;
+    const TGeneratorResult& result = run.generated;
 
     const QString dir = parser.value(outDir);
     if (!PrepareFolder(dir, &error)) {
