@@ -147,15 +147,12 @@ void TCodeStyler::highlightBlock(const QString& text)
         if (end < 0) {
             Apply(0, n, TElement::Comment);
             setCurrentBlockState(kInBlockComment);
-            return;
+            i = n;
+        } else {
+            Apply(0, end + 2, TElement::Comment);
+            i = end + 2;
         }
-        Apply(0, end + 2, TElement::Comment);
-        i = end + 2;
     }
-
-    static const QRegularExpression link(
-        QStringLiteral(R"((?:https?://|ftp://|www\.)[^\s"'<>()]+)"),
-        QRegularExpression::CaseInsensitiveOption);
 
     while (i < n) {
         const QChar c = text.at(i);
@@ -185,15 +182,6 @@ void TCodeStyler::highlightBlock(const QString& text)
             Apply(i, end - i, TElement::Literal);
             i = end;
             continue;
-        }
-        if (c.isLetter() && (c == u'h' || c == u'H' || c == u'w' || c == u'W' || c == u'f' || c == u'F')) {
-            const QRegularExpressionMatch m = link.match(text, i,
-                QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-            if (m.hasMatch() && (i == 0 || !IsWordChar(text.at(i - 1)))) {
-                Apply(i, int(m.capturedLength()), TElement::Link);
-                i += int(m.capturedLength());
-                continue;
-            }
         }
         if (c.isDigit()) {
             int j = i;
@@ -229,5 +217,14 @@ void TCodeStyler::highlightBlock(const QString& text)
         if (IsSymbol(c))
             Apply(i, 1, TElement::Symbol);
         ++i;
+    }
+
+    // Web addresses stand out wherever they are, in comments too.
+    static const QRegularExpression link(
+        QStringLiteral(R"(\b(?:https?://|ftp://|www\.)[^\s"'<>()]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (QRegularExpressionMatchIterator it = link.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        Apply(int(m.capturedStart()), int(m.capturedLength()), TElement::Link);
     }
 }

@@ -114,7 +114,10 @@ void TForm1::FormCreate()
         eclipse_path = kNoDestinationFolder;
 
     FPanel8Height = VqFormSR1->ReadRegINI(AppSettings::pnl8);
-    FPanel8Pending = true;
+    // The split comes back only when one was stored: a first run keeps the designed split
+    // (the default of 200 would leave memoC a few lines high).
+    const qint32 noValue = -1;
+    FPanel8Pending = VqFormSR1->ReadRegINI(QString::fromLatin1(AppSettings::pnl8.Name), noValue) != noValue;
 
     lbVer->setText(QStringLiteral("ver: ") + GetFileVersionText());
 

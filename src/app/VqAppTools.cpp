@@ -70,7 +70,8 @@ QImage KeyedSvgImage(const QString& name, const QSize& size)
 
 QBitmap KeyColorMask(const QImage& keyed)
 {
-    return QBitmap::fromImage(keyed.createMaskFromColor(kKeyColor, Qt::MaskOutColor));
+    // The key pixels come out as color0 (left out of the mask), all others as color1.
+    return QBitmap::fromImage(keyed.createMaskFromColor(kKeyColor, Qt::MaskInColor));
 }
 
 QFont PixelFont(const QString& family, int pixels, bool bold)

@@ -44,6 +44,13 @@ TZelmoraWindows::~TZelmoraWindows()
     frmAboutReg.reset();
 }
 TZelmoraWindows::TZelmoraWindows(TZelmoraWindows&&) noexcept = default;
+TZelmoraWindows& TZelmoraWindows::operator=(TZelmoraWindows&& other) noexcept
+{
+    Form1 = std::move(other.Form1);
+    frmProperties = std::move(other.frmProperties);
+    frmAboutReg = std::move(other.frmAboutReg);
+    return *this;
+}
 
 TZelmoraWindows CreateZelmoraWindows()
 {

@@ -33,6 +33,7 @@ struct TZelmoraWindows
     TZelmoraWindows();
     ~TZelmoraWindows();
     TZelmoraWindows(TZelmoraWindows&&) noexcept;
+    TZelmoraWindows& operator=(TZelmoraWindows&& other) noexcept;
 };
 
 TZelmoraWindows CreateZelmoraWindows();

@@ -1,1 +1,23 @@
-# Tests of the window program are added here.
+# Tests of the window program. They run the real windows: offscreen, or under xvfb-run where
+# a real window system is needed (masks, the system's move and resize).
+zelmora_add_test(tst_form1 SOURCES tst_form1.cpp AppTestSupport.cpp AppTestSupport.h
+    LIBS zelmora_app LABELS app gui)
+zelmora_add_test(tst_codestyler SOURCES tst_codestyler.cpp LIBS zelmora_app LABELS app)
+
+# Frame, title bar and about window shape on a real X server: CTest starts the test through
+# xvfb-run, which brings up its own server. Not registered where xvfb-run is missing.
+find_program(XVFB_RUN_EXE xvfb-run)
+add_executable(tst_frame tst_frame.cpp AppTestSupport.cpp AppTestSupport.h)
+target_link_libraries(tst_frame PRIVATE Qt6::Test zelmora_app)
+if(XVFB_RUN_EXE)
+    set(frame_home ${CMAKE_CURRENT_BINARY_DIR}/home-tst_frame)
+    add_test(NAME tst_frame
+        COMMAND ${XVFB_RUN_EXE} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tst_frame>)
+    set_tests_properties(tst_frame PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;HOME=${frame_home};XDG_CONFIG_HOME=${frame_home}/.config;XDG_DATA_HOME=${frame_home}/.local/share;XDG_CACHE_HOME=${frame_home}/.cache;XDG_RUNTIME_DIR=${frame_home}/run"
+        LABELS "app;gui;xvfb")
+endif()
+
+# The screenshot of the main window for the README (scripts/screenshot.sh runs it under Xvfb).
+add_executable(zelmora_screenshot zelmora_screenshot.cpp AppTestSupport.cpp AppTestSupport.h)
+target_link_libraries(zelmora_screenshot PRIVATE zelmora_app Qt6::Test)

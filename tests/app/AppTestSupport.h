@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TForm1.h"
+#include "ZelmoraStart.h"
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// Shared steps of the window tests: the real windows, started as the program starts them.
+
+// Points every settings store of the process at folder (an empty temporary folder is a
+// first run).
+void UseStoreFolder(const QString& folder);
+
+// Creates the three windows as the program entry does; with waitForSplash, returns once the
+// main window is up after the splash. The update check is pointed at a closed loopback port,
+// so it never leaves this machine.
+TZelmoraWindows StartWindows(bool waitForSplash = true);
+
+// A control of a window by object name; fails the test (returns null) when missing.
+template <typename T>
+T* Control(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Runs handler on the next modal window that comes up (a message box, a file dialog, the
+// about box) while the caller's action blocks in it; the handler must close it.
+void OnNextModal(const std::function<void(QWidget*)>& handler);
+
+// Clicks a button-like control in its middle.
+void ClickMiddle(QWidget* control);

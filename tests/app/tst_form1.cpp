@@ -1,0 +1,689 @@
+// The real main window, offscreen: start-up, settings, Visual check, generation, the project
+// folder, the dialogs, and the layout rules of the generator page.
+#include "AppTestSupport.h"
+#include "TCodeViewer.h"
+#include "TVqLinkLabel.h"
+#include "TVqStatusBar.h"
+#include "TfrmAboutReg.h"
+#include "TfrmProperties.h"
+#include "menu/MenuText.h"
+#include "project/ProjectFolderWriter.h"
+#include "project/SampleMenus.h"
+#include "settings/TVqFormSR.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+QStringList ItemTexts(const QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts << item->child(i)->text(0);
+    return texts;
+}
+
+QStringList EditorLines(QWidget* form)
+{
+    return SplitEditorLines(Control<QPlainTextEdit>(form, "Memo")->toPlainText());
+}
+
+// Test data2, Visual check, the generator page: the state "Create files" works from.
+void PrepareSecondSample(TForm1* form)
+{
+    ClickMiddle(Control<QPushButton>(form, "AdvGlowButton1"));
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+}
+
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstRunWithEmptyStore();
+    void startupMessageArrivingTwice();
+    void visualCheckOfFirstSample();
+    void visualCheckEnglishOnly();
+    void emptyMenuIsReported();
+    void createFilesFollowsPageChange();
+    void createFilesFillsViewers();
+    void autoSaveWritesProjectFolder();
+    void autoSaveIdleWithoutDestination();
+    void checkBoxesSaveAtClickEditsAtClose();
+    void splitRestoredFromStore();
+    void splitter2Limits_data();
+    void splitter2Limits();
+    void destinationLabelShortened();
+    void displayPresets();
+    void linkLabelsHoverAndCopy();
+    void projectSaveAndOpen();
+    void destinationButtonWritesProject();
+    void sampleArchiveExport();
+    void aboutBoxDimsMainWindow();
+    void windowsShowTheirCaptions();
+
+private:
+    QTemporaryDir* FStore = nullptr;
+};
+
+void TestForm1::init()
+{
+    FStore = new QTemporaryDir;
+    QVERIFY(FStore->isValid());
+    UseStoreFolder(FStore->path());
+}
+
+void TestForm1::cleanup()
+{
+    UseStoreFolder(QString());
+    delete FStore;
+    FStore = nullptr;
+}
+
+void TestForm1::firstRunWithEmptyStore()
+{
+    TZelmoraWindows w = StartWindows(false);
+    TForm1* form = w.Form1.get();
+    // During the splash: the about window is up, the main window waits.
+    QTRY_VERIFY(w.frmAboutReg->isVisible());
+    QVERIFY(!form->isVisible());
+    QCOMPARE(w.frmAboutReg->size(), QSize(359, 345));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(w.frmAboutReg->pos(), QPoint((screen.width() - 359) / 2, (screen.height() - 345) / 2));
+    QVERIFY(!w.frmProperties->isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(form->SplashDone(), 5000);
+    QVERIFY(form->isVisible());
+    QVERIFY(!w.frmAboutReg->isVisible());
+    QVERIFY(!(form->windowState() & Qt::WindowMinimized));
+    QCOMPARE(form->size(), QSize(750, 600));
+    QCOMPARE(form->pos(), QPoint((screen.width() - 750) / 2, (screen.height() - 600) / 2));
+
+    for (const char* box : { "cbxAvrProgmem", "cbxDocFiles", "cbxAsteriskDefaults", "cbxShowProperties" })
+        QVERIFY2(Control<QCheckBox>(form, box)->isChecked(), box);
+    QVERIFY(!Control<QCheckBox>(form, "cbxAutoSave")->isChecked());
+    QCOMPARE(Control<QLineEdit>(form, "edMLC")->text(), QStringLiteral("1"));
+    QCOMPARE(Control<QLineEdit>(form, "edFLP")->text(), QStringLiteral("1"));
+    QCOMPARE(Control<QLineEdit>(form, "edLH")->text(), QStringLiteral("1"));
+    QCOMPARE(Control<QLineEdit>(form, "edMMN")->text(), QStringLiteral("MENU"));
+    QCOMPARE(form->EclipsePath(), QStringLiteral("c:\\"));
+    QCOMPARE(Control<QLabel>(form, "lbCHfiles")->text(), QStringLiteral("c:\\*.*"));
+    QCOMPARE(Control<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("Custom"));
+    QVERIFY(!Control<QPushButton>(form, "btnCgen")->isEnabled());
+    QVERIFY(!Control<QAction>(form, "UseonlyENalphabet1")->isChecked());
+    QCOMPARE(Control<QTabWidget>(form, "PageControl1")->currentIndex(), 0);
+    QCOMPARE(Control<QLabel>(form, "lbVer")->text(), QStringLiteral("ver: ") + QStringLiteral(ZELMORA_VERSION));
+    TVqStatusBar* status = Control<TVqStatusBar>(form, "StatusBar1");
+    QCOMPARE(status->Panel(0)->PanelText(), QStringLiteral("ABOUT"));
+    // The tree holds the lone main menu node.
+    auto* tree = Control<QTreeWidget>(form, "TreeView1");
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("MENU"));
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 0);
+}
+
+void TestForm1::startupMessageArrivingTwice()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    QCOMPARE(form->StartupMessagesHandled(), 1);
+    QCoreApplication::postEvent(form, new QEvent(QEvent::Type(TForm1::kStartupMessage)));
+    QTRY_COMPARE(form->StartupMessagesHandled(), 2);
+    // No second splash, and the timer stays off.
+    QVERIFY(!w.frmAboutReg->isVisible());
+    QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QTest::qWait(TForm1::kSplashMilliseconds + 200);
+    QVERIFY(!w.frmAboutReg->isVisible());
+    QVERIFY(form->isVisible());
+}
+
+void TestForm1::visualCheckOfFirstSample()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    ClickMiddle(Control<QPushButton>(form, "AdvGlowButton8"));
+    QCOMPARE(EditorLines(form), FirstSampleMenuLines());
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+
+    auto* tree = Control<QTreeWidget>(form, "TreeView1");
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    QCOMPARE(ItemTexts(root), QStringList({ "ZEGAREK", "LCD KOLOR", "SIEC", "EXIT" }));
+    QTreeWidgetItem* zegarek = root->child(0);
+    QCOMPARE(ItemTexts(zegarek), QStringList({ "USTAW CZAS *  (0)", "USTAW DATE *  (1)", "BACK" }));
+    QCOMPARE(ItemTexts(root->child(1)),
+        QStringList({ "BALANS BIELI *  (2)", "KOREKTA RGB *  (3)", "SZYNA DANYCH *  (4)", "BACK" }));
+    QCOMPARE(ItemTexts(root->child(2)),
+        QStringList({ "NR IP *  (5)", "DHCP *  (6)", "BRAMA DOMYSLNA *  (7)", "BACK" }));
+    // Property items bold, the others not; the whole tree expanded.
+    QVERIFY(zegarek->child(0)->font(0).bold());
+    QVERIFY(!zegarek->child(2)->font(0).bold());
+    QVERIFY(!zegarek->font(0).bold());
+    QVERIFY(root->isExpanded() && zegarek->isExpanded() && root->child(2)->isExpanded());
+    // The selection stands where the last BACK search left it: the last submenu's BACK.
+    QVERIFY(tree->currentItem());
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("BACK"));
+    QCOMPARE(tree->currentItem()->parent(), root->child(2));
+
+    QCOMPARE(EditorLines(form),
+        QStringList({ "ZEGAREK", "-USTAW CZAS * [1]", "-USTAW DATE * [1]", "-BACK", "LCD KOLOR",
+            "-BALANS BIELI * [1]", "-KOREKTA RGB * [1]", "-SZYNA DANYCH * [1]", "-BACK", "SIEC",
+            "-NR IP * [1]", "-DHCP * [1]", "-BRAMA DOMYSLNA * [1]", "-BACK", "EXIT" }));
+}
+
+void TestForm1::visualCheckEnglishOnly()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* memo = Control<QPlainTextEdit>(form, "Memo");
+    auto* enOnly = Control<QAction>(form, "UseonlyENalphabet1");
+    memo->setPlainText(QStringLiteral("-\u015aWIAT\u0141O [2]"));
+    enOnly->trigger();
+    QVERIFY(enOnly->isChecked());
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    auto* tree = Control<QTreeWidget>(form, "TreeView1");
+    // The orphan of the first pass is a main menu item after the second.
+    QCOMPARE(ItemTexts(tree->topLevelItem(0)), QStringList({ "SWIATLO  (0)", "EXIT" }));
+}
+
+void TestForm1::emptyMenuIsReported()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* memo = Control<QPlainTextEdit>(form, "Memo");
+    memo->setPlainText(QStringLiteral(" \t \r\n  "));
+    QString text;
+    QString caption;
+    QColor tintWhileUp;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        caption = box->windowTitle();
+        tintWhileUp = memo->palette().color(QPalette::Base);
+        box->accept();
+    });
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    QCOMPARE(text, QStringLiteral("Enter data with MENU items!"));
+    QCOMPARE(caption, QStringLiteral(" B\u0141\u0104D !"));
+    QCOMPARE(tintWhileUp, QColor(255, 223, 223));
+    QCOMPARE(memo->palette().color(QPalette::Base), QColor(255, 255, 244));
+    // The editor and the tree are untouched.
+    QCOMPARE(memo->toPlainText(), QStringLiteral(" \t \n  "));
+    QCOMPARE(Control<QTreeWidget>(form, "TreeView1")->topLevelItem(0)->childCount(), 0);
+}
+
+void TestForm1::createFilesFollowsPageChange()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* pages = Control<QTabWidget>(form, "PageControl1");
+    auto* create = Control<QPushButton>(form, "btnCgen");
+
+    pages->setCurrentIndex(1);
+    QVERIFY(!create->isEnabled());
+    pages->setCurrentIndex(0);
+    ClickMiddle(Control<QPushButton>(form, "AdvGlowButton8"));
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    QVERIFY(!create->isEnabled()); // only a page change decides
+    pages->setCurrentIndex(1);
+    QVERIFY(create->isEnabled());
+    pages->setCurrentIndex(0);
+    ClickMiddle(Control<QPushButton>(form, "btnClear"));
+    QVERIFY(Control<QPlainTextEdit>(form, "Memo")->toPlainText().isEmpty());
+    QCOMPARE(Control<QTreeWidget>(form, "TreeView1")->topLevelItem(0)->childCount(), 0);
+    pages->setCurrentIndex(1);
+    QVERIFY(!create->isEnabled());
+}
+
+void TestForm1::createFilesFillsViewers()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    PrepareSecondSample(form);
+    QGuiApplication::clipboard()->clear();
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+
+    const QString c = Control<TCodeViewer>(form, "memoC")->toPlainText();
+    const QString h = Control<TCodeViewer>(form, "memoH")->toPlainText();
+    QVERIFY(c.startsWith(QStringLiteral("/*\n * vq_items.c\n")));
+    QVERIFY(h.startsWith(QStringLiteral("/*\n * vq_items.h\n")));
+    QVERIFY(c.contains(QStringLiteral("PROGMEM")));
+    QVERIFY(h.contains(QStringLiteral("id_pin_nr_0_FP")));
+    // The properties source: in the viewer, shown, and on the clipboard with CR LF ends.
+    const QString properties = w.frmProperties->Text();
+    QVERIFY(properties.startsWith(QStringLiteral("#include <avr/io.h>\n")));
+    QVERIFY(properties.contains(QStringLiteral("{ .type = _byte }")));
+    QVERIFY(w.frmProperties->isVisible());
+    QCOMPARE(w.frmProperties->windowTitle(), QStringLiteral("vq_properties.c"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        QString(properties).replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    // The switch skeleton and the editor's plain listing after the run.
+    QCOMPARE(form->SwitchList().value(0), QStringLiteral("switch( fun_id ) {"));
+    QCOMPARE(form->SwitchList().value(1), QStringLiteral("\tcase /* func 00 */ id_pin_nr_0_FP:  break;"));
+    QCOMPARE(EditorLines(form), SecondSampleMenuLines());
+    QCOMPARE(form->Nodes().size(), SecondSampleMenuLines().size());
+
+    // A second run with "Show Properties" off leaves the clipboard alone; one viewer stays.
+    Control<QCheckBox>(form, "cbxShowProperties")->click();
+    Control<QCheckBox>(form, "cbxAvrProgmem")->click();
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+    QVERIFY(!Control<TCodeViewer>(form, "memoC")->toPlainText().contains(QStringLiteral("PROGMEM")));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                 [](QWidget* tl) { return tl->objectName() == QLatin1String("frmProperties"); }),
+        1);
+
+    // Visual check empties both code viewers.
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    QVERIFY(Control<TCodeViewer>(form, "memoC")->toPlainText().isEmpty());
+    QVERIFY(Control<TCodeViewer>(form, "memoH")->toPlainText().isEmpty());
+    QCOMPARE(form->SwitchList().value(0), QStringLiteral("switch( fun_id ) {"));
+}
+
+void TestForm1::autoSaveWritesProjectFolder()
+{
+    QTemporaryDir destination;
+    QVERIFY(destination.isValid());
+    const QString folder = destination.path() + u'/';
+    {
+        TVqFormSR store(nullptr);
+        QVERIFY(store.SaveRegINI(AppSettings::save_chfiles_dir, folder));
+    }
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    QCOMPARE(form->EclipsePath(), folder);
+    PrepareSecondSample(form);
+    Control<QCheckBox>(form, "cbxAutoSave")->click();
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+
+    QFile c(folder + QStringLiteral("VQ_MENU_LIB/menu_items.c"));
+    QVERIFY(c.open(QIODevice::ReadOnly));
+    QCOMPARE(c.readAll(), WindowTextFileBytes(Control<TCodeViewer>(form, "memoC")->toPlainText()));
+    QFile h(folder + QStringLiteral("VQ_MENU_LIB/menu_items.h"));
+    QVERIFY(h.open(QIODevice::ReadOnly));
+    QCOMPARE(h.readAll(), WindowTextFileBytes(Control<TCodeViewer>(form, "memoH")->toPlainText()));
+    for (const char* file : { "VQ_MENU_LIB/vq_menu.c", "VQ_MENU_USER_FILES/vq_properties.c",
+             "VQ_MENU_USER_FILES/change_ip.c", "VQ_MENU_DOC/main.c.template.txt" })
+        QVERIFY2(QFile::exists(folder + QLatin1String(file)), file);
+}
+
+void TestForm1::autoSaveIdleWithoutDestination()
+{
+    // A remembered destination that no longer exists is dropped at start: nothing is written.
+    QTemporaryDir parent;
+    const QString gone = parent.path() + QStringLiteral("/gone/");
+    {
+        TVqFormSR store(nullptr);
+        store.SaveRegINI(AppSettings::save_chfiles_dir, gone);
+    }
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    QCOMPARE(form->EclipsePath(), QStringLiteral("c:\\"));
+    PrepareSecondSample(form);
+    Control<QCheckBox>(form, "cbxAutoSave")->click();
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    QVERIFY(!QFileInfo::exists(gone));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("c:\\VQ_MENU_LIB")));
+}
+
+void TestForm1::checkBoxesSaveAtClickEditsAtClose()
+{
+    {
+        TZelmoraWindows w = StartWindows(true);
+        TForm1* form = w.Form1.get();
+        Control<QCheckBox>(form, "cbxAvrProgmem")->click();
+        Control<QCheckBox>(form, "cbxShowProperties")->click();
+        Control<QLineEdit>(form, "edMLC")->setText(QStringLiteral("6"));
+        Control<QLineEdit>(form, "edMMN")->setText(QStringLiteral("  MAIN  "));
+        // Saved at the click already, before any close.
+        TVqFormSR probe(nullptr);
+        QCOMPARE(probe.ReadRegINI(AppSettings::avr_progmem), false);
+        QCOMPARE(probe.ReadRegINI(AppSettings::show_properties), false);
+        QCOMPARE(probe.ReadRegINI(AppSettings::generate_doc_files), true);
+        QCOMPARE(probe.ReadRegINI(AppSettings::edMLC), QStringLiteral("1"));
+        form->close();
+        QCOMPARE(probe.ReadRegINI(AppSettings::edMLC), QStringLiteral("6"));
+    }
+    TZelmoraWindows second = StartWindows(true);
+    TForm1* form = second.Form1.get();
+    QVERIFY(!Control<QCheckBox>(form, "cbxAvrProgmem")->isChecked());
+    QVERIFY(!Control<QCheckBox>(form, "cbxShowProperties")->isChecked());
+    QVERIFY(Control<QCheckBox>(form, "cbxDocFiles")->isChecked());
+    QCOMPARE(Control<QLineEdit>(form, "edMLC")->text(), QStringLiteral("6"));
+    QCOMPARE(Control<QLineEdit>(form, "edMMN")->text(), QStringLiteral("  MAIN  "));
+    // Loading the settings wrote nothing back: the stored value is still the clicked one.
+    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::avr_progmem), false);
+}
+
+void TestForm1::splitRestoredFromStore()
+{
+    int saved = 0;
+    {
+        TZelmoraWindows w = StartWindows(true);
+        TForm1* form = w.Form1.get();
+        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+        auto* splitter = Control<QSplitter>(form, "Splitter2");
+        QTRY_VERIFY(splitter->height() > 300);
+        const QList<int> sizes = splitter->sizes();
+        splitter->setSizes({ sizes[0] - 60, sizes[1] + 60 });
+        saved = Control<QWidget>(form, "Panel8")->height();
+        form->close();
+    }
+    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::pnl8), saved);
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    QTRY_COMPARE(Control<QWidget>(form, "Panel8")->height(), saved);
+}
+
+void TestForm1::splitter2Limits_data()
+{
+    QTest::addColumn<int>("panel7Wanted");
+    QTest::addColumn<bool>("tooHigh");
+    QTest::newRow("99 is too low") << 99 << false;
+    QTest::newRow("0 is too low") << 0 << false;
+    QTest::newRow("above page minus 150") << 100000 << true;
+}
+
+void TestForm1::splitter2Limits()
+{
+    QFETCH(int, panel7Wanted);
+    QFETCH(bool, tooHigh);
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    auto* splitter = Control<QSplitter>(form, "Splitter2");
+    auto* page = Control<QWidget>(form, "TabSheet2");
+    auto* panel7 = Control<QWidget>(form, "Panel7");
+    QTRY_VERIFY(splitter->height() > 300);
+    const int total = splitter->height() - splitter->handleWidth();
+    splitter->setSizes({ total - std::min(panel7Wanted, total), std::min(panel7Wanted, total) });
+    QVERIFY(panel7->height() >= 100);
+    QVERIFY(panel7->height() <= page->height() - 150);
+    if (tooHigh)
+        QCOMPARE(panel7->height(), page->height() - 150);
+    else
+        QCOMPARE(panel7->height(), 100);
+    QVERIFY(Control<QWidget>(form, "Panel8")->height() >= 100);
+}
+
+void TestForm1::destinationLabelShortened()
+{
+    QTemporaryDir root;
+    const QString deep = root.path() + QStringLiteral("/first_level_of_the_project_folders/second_level_of_the_project_folders/"
+                                                      "third_level_of_the_project_folders/");
+    QVERIFY(QDir().mkpath(deep));
+    {
+        TVqFormSR store(nullptr);
+        store.SaveRegINI(AppSettings::save_chfiles_dir, deep);
+    }
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* label = Control<QLabel>(form, "lbCHfiles");
+    auto* memoC = Control<TCodeViewer>(form, "memoC");
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    const QFontMetrics metrics(label->font());
+    // Wide enough: the whole path. Narrow: shortened with "..." and within memoC's width.
+    form->resize(1600, 600);
+    QTRY_COMPARE(label->text(), deep + QStringLiteral("*.*"));
+    form->resize(720, 600);
+    QTRY_VERIFY(metrics.horizontalAdvance(label->text()) <= memoC->width());
+    QVERIFY(label->text().contains(QStringLiteral("...")));
+    QVERIFY(label->text().endsWith(QStringLiteral("/*.*")));
+}
+
+void TestForm1::displayPresets()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* combo = Control<QComboBox>(form, "ComboBox1");
+    QCOMPARE(combo->count(), 5);
+    QCOMPARE(combo->itemText(3), QStringLiteral("OLED 128x64"));
+    combo->setCurrentIndex(3);
+    emit combo->activated(3);
+    QCOMPARE(Control<QLineEdit>(form, "edMLC")->text(), QStringLiteral("6"));
+    QCOMPARE(Control<QLineEdit>(form, "edFLP")->text(), QStringLiteral("2"));
+    QCOMPARE(Control<QLineEdit>(form, "edLH")->text(), QStringLiteral("8"));
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    QCOMPARE(Control<QLineEdit>(form, "edMLC")->text(), QStringLiteral("6"));
+    QCOMPARE(Control<QLineEdit>(form, "edLH")->text(), QStringLiteral("8"));
+}
+
+void TestForm1::linkLabelsHoverAndCopy()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    PrepareSecondSample(form);
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    auto* label1 = Control<TVqLinkLabel>(form, "Label1");
+    auto* label6 = Control<TVqLinkLabel>(form, "Label6");
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(label1, &enter);
+    QCOMPARE(label1->text(), QStringLiteral("copy menu_items.c"));
+    QVERIFY(label1->font().underline());
+    QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(label1, &leave);
+    QCOMPARE(label1->text(), QStringLiteral("menu_items.c"));
+    QVERIFY(!label1->font().underline());
+    QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QCoreApplication::sendEvent(label6, &enter);
+    QCOMPARE(label6->text(), QStringLiteral("copy switch() source"));
+    QVERIFY(label6->font().underline());
+
+    // The copies take the viewers as they are at the click.
+    ClickMiddle(label1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Control<TCodeViewer>(form, "memoC")->toPlainText());
+    ClickMiddle(Control<TVqLinkLabel>(form, "Label2"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), Control<TCodeViewer>(form, "memoH")->toPlainText());
+    ClickMiddle(label6);
+    const QString skeleton = QGuiApplication::clipboard()->text();
+    QVERIFY(skeleton.startsWith(QStringLiteral("switch( fun_id ) {\r\n\tcase /* func 00 */")));
+    QVERIFY(skeleton.endsWith(QStringLiteral("};\r\n")));
+
+    // Double-click selects the viewer's whole text.
+    auto* memoH = Control<TCodeViewer>(form, "memoH");
+    QTest::mouseDClick(memoH->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(memoH->textCursor().selectedText().size(), memoH->toPlainText().size());
+}
+
+void TestForm1::projectSaveAndOpen()
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/my menu.txt");
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* memo = Control<QPlainTextEdit>(form, "Memo");
+    const QString text = QStringLiteral("Zegar\n-Ustaw [1]\n-\u0141\u00f3d\u017a [2]");
+    memo->setPlainText(text);
+
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("SaveDialog1"));
+        QCOMPARE(dialog->nameFilters().value(0), QStringLiteral("( VqGen Project *.TXT ) (*.txt)"));
+        dialog->selectFile(QString(path).chopped(4)); // the default extension completes it
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton3"));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("Zegar\r\n-Ustaw [1]\r\n-\xa3\xf3\x64\x9f [2]\r\n"));
+    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::save_proj_dir), folder.path() + u'/');
+
+    memo->clear();
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("OpenDialog1"));
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton4"));
+    QCOMPARE(EditorLines(form), SplitEditorLines(text));
+    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::open_proj_dir), folder.path() + u'/');
+
+    // A cancelled dialog changes nothing.
+    OnNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton4"));
+    QCOMPARE(EditorLines(form), SplitEditorLines(text));
+
+    // A file that cannot be read is reported and leaves the editor as it was.
+    QString reported;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QFile::remove(path);
+        dialog->selectFile(path);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        OnNextModal([&](QWidget* box) {
+            reported = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
+            static_cast<QDialog*>(box)->accept();
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton4"));
+    QVERIFY2(reported.contains(QStringLiteral("my menu.txt")), qPrintable(reported));
+    QCOMPARE(EditorLines(form), SplitEditorLines(text));
+}
+
+void TestForm1::destinationButtonWritesProject()
+{
+    QTemporaryDir destination;
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    ClickMiddle(Control<QPushButton>(form, "AdvGlowButton1")); // the second sample, not checked
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Directory"));
+        QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("Select"));
+        QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+        dialog->setDirectory(destination.path());
+        dialog->selectFile(destination.path());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton5"));
+    const QString folder = destination.path() + u'/';
+    QCOMPARE(form->EclipsePath(), folder);
+    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::save_chfiles_dir), folder);
+    // Written at once, from the still empty viewers; the sample's own files come along.
+    QFile c(folder + QStringLiteral("VQ_MENU_LIB/menu_items.c"));
+    QVERIFY(c.open(QIODevice::ReadOnly));
+    QCOMPARE(c.readAll(), QByteArray("\r\n"));
+    QVERIFY(QFile::exists(folder + QStringLiteral("VQ_MENU_USER_FILES/change_ip.c")));
+    QVERIFY(Control<QLabel>(form, "lbCHfiles")->text().endsWith(QStringLiteral("*.*")));
+}
+
+void TestForm1::sampleArchiveExport()
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/VQ_MENU_USER_FILES.zip");
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* oled = Control<QPushButton>(form, "AdvGlowButton6");
+    QCOMPARE(oled->toolTip(), QStringLiteral(" OLED Sample CODE "));
+    QCOMPARE(Control<QPushButton>(form, "AdvGlowButton7")->toolTip(), QStringLiteral("not completed yet"));
+    QCOMPARE(Control<QPushButton>(form, "AdvGlowButton9")->toolTip(), QStringLiteral("not completed yet"));
+    for (int run = 0; run < 2; ++run) { // the second save replaces the first without a question
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), QStringLiteral("ZipSavedialog"));
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        ClickMiddle(oled);
+        QFile zip(path);
+        QVERIFY(zip.open(QIODevice::ReadOnly));
+        QVERIFY(zip.readAll().startsWith("PK\x03\x04"));
+    }
+    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_sample_save_path), folder.path() + u'/');
+}
+
+void TestForm1::aboutBoxDimsMainWindow()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    TVqStatusBar* status = Control<TVqStatusBar>(form, "StatusBar1");
+    qreal opacityWhileUp = 1.0;
+    bool modal = false;
+    OnNextModal([&](QWidget* about) {
+        modal = about == w.frmAboutReg.get() && about->isModal();
+        opacityWhileUp = form->windowOpacity();
+        QCOMPARE(about->size(), QSize(359, 345));
+        // A click on the background picture closes it.
+        ClickMiddle(Control<QWidget>(about, "Image1"));
+    });
+    ClickMiddle(status->Panel(0));
+    QVERIFY(modal);
+    QVERIFY(qAbs(opacityWhileUp - 100.0 / 255.0) < 0.01);
+    QCOMPARE(form->windowOpacity(), 1.0);
+    QVERIFY(!w.frmAboutReg->isVisible());
+    QVERIFY(w.frmAboutReg->RepaintMessagesHandled() >= 1);
+}
+
+void TestForm1::windowsShowTheirCaptions()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Vi ZADA DUV"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("ViZADA DUV"));
+    QCOMPARE(form->minimumSize(), QSize(720, 600));
+    QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
+    auto* pages = Control<QTabWidget>(form, "PageControl1");
+    QCOMPARE(pages->tabText(0), QStringLiteral("MENU builder"));
+    QCOMPARE(pages->tabText(1), QStringLiteral("AVR C Generator"));
+    const QList<QPair<const char*, QString>> captions = {
+        { "AdvGlowButton8", QStringLiteral("Test data1") }, { "AdvGlowButton1", QStringLiteral("Test data2") },
+        { "btnClear", QStringLiteral("clear") }, { "btnCgen", QStringLiteral("Create files") },
+        { "AdvGlowButton6", QStringLiteral("OLED") }, { "AdvGlowButton7", QStringLiteral("LCD") },
+    };
+    for (const auto& [name, caption] : captions)
+        QCOMPARE(Control<QAbstractButton>(form, name)->text(), caption);
+    QCOMPARE(Control<QToolButton>(form, "AdvGlowButton2")->text(), QStringLiteral("Visual check"));
+    QCOMPARE(Control<QAction>(form, "UseonlyENalphabet1")->text(), QStringLiteral("Use only EN alphabet"));
+    QCOMPARE(Control<QLabel>(form, "Panel9")->text(), QStringLiteral(" Additional Parameters "));
+    QCOMPARE(Control<QWidget>(form, "Panel1")->height(), 48);
+    QCOMPARE(Control<QWidget>(form, "Panel2")->height(), 27);
+    QCOMPARE(Control<QWidget>(form, "Panel3")->width(), 273);
+    QCOMPARE(Control<QWidget>(form, "Panel3")->mapTo(form, QPoint(0, 0)), QPoint(3, 3 + 48 + 5));
+    QCOMPARE(Control<QPlainTextEdit>(form, "Memo")->palette().color(QPalette::Base), QColor(255, 255, 244));
+    for (const char* hidden : { "Image7", "Image8", "Image9", "Memo1", "Memo2", "Memo1b" })
+        QVERIFY2(!Control<QWidget>(form, hidden)->isVisible(), hidden);
+    QCOMPARE(w.frmProperties->size(), QSize(852, 411));
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,283 @@
+// The borderless frame on a real X server (run through xvfb-run): bands and cursors, the
+// see-through strip made by the window mask, maximise and restore, the title-bar buttons,
+// dragging and resizing where no window manager offers the system's move and resize, and
+// the about window's picture shape.
+#include "AppTestSupport.h"
+#include "TVqBsNoneResize.h"
+#include "TVqImage.h"
+#include "TfrmAboutReg.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void SendMouse(QWidget* target, QEvent::Type type, const QPoint& local, Qt::MouseButtons buttons)
+{
+    const QPoint global = target->mapToGlobal(local);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void hitTest_data();
+    void hitTest();
+    void stripIsSeeThroughExceptGrips();
+    void gripSizeKeptInRange_data();
+    void gripSizeKeptInRange();
+    void maximiseAndRestore();
+    void closeButtonPressedLook();
+    void titleBarDragsWindow();
+    void leftGripResizesWindow();
+    void aboutWindowTakesPictureShape();
+
+private:
+    QTemporaryDir* FStore = nullptr;
+    TZelmoraWindows FWindows;
+    TForm1* FForm = nullptr;
+    TVqBsNoneResize* FPanel = nullptr;
+};
+
+void TestFrame::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+}
+
+void TestFrame::cleanupTestCase() { }
+
+void TestFrame::init()
+{
+    FStore = new QTemporaryDir;
+    UseStoreFolder(FStore->path());
+    FWindows = StartWindows(true);
+    FForm = FWindows.Form1.get();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    FPanel = Control<TVqBsNoneResize>(FForm, "VqBsNoneResize1");
+    QVERIFY(FPanel);
+}
+
+void TestFrame::cleanup()
+{
+    FWindows = TZelmoraWindows();
+    UseStoreFolder(QString());
+    delete FStore;
+}
+
+void TestFrame::hitTest_data()
+{
+    // Positions relative to the bottom-right corner are given as negative numbers.
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("left grip") << QPoint(2, 300) << 1 << int(Qt::SizeHorCursor);
+    QTest::newRow("right edge") << QPoint(-2, 300) << 2 << int(Qt::SizeHorCursor);
+    QTest::newRow("bottom edge") << QPoint(375, -2) << 4 << int(Qt::SizeVerCursor);
+    QTest::newRow("top edge") << QPoint(375, 1) << 8 << int(Qt::SizeVerCursor);
+    QTest::newRow("bottom-left") << QPoint(1, -1) << 5 << int(Qt::SizeBDiagCursor);
+    QTest::newRow("bottom-right") << QPoint(-1, -1) << 6 << int(Qt::SizeFDiagCursor);
+    QTest::newRow("top-left: no resize") << QPoint(1, 1) << 9 << int(Qt::ArrowCursor);
+    QTest::newRow("top-right: no resize") << QPoint(-1, 1) << 10 << int(Qt::ArrowCursor);
+    QTest::newRow("inside") << QPoint(375, 300) << 0 << int(Qt::ArrowCursor);
+}
+
+void TestFrame::hitTest()
+{
+    QFETCH(QPoint, pos);
+    QFETCH(int, flag);
+    QFETCH(int, cursor);
+    QPoint p = pos;
+    if (p.x() < 0)
+        p.setX(FPanel->width() + p.x());
+    if (p.y() < 0)
+        p.setY(FPanel->height() + p.y());
+    SendMouse(FPanel, QEvent::MouseMove, p, Qt::NoButton);
+    QCOMPARE(FPanel->BorderResizeFlag(), flag);
+    QCOMPARE(int(FPanel->cursor().shape()), cursor);
+    // No edge starts a resize from the top corners.
+    QCOMPARE(bool(TVqBsNoneResize::ResizeEdges(flag)), flag != 0 && flag != 9 && flag != 10);
+    // Leaving the panel clears the flag.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(FPanel, &leave);
+    QCOMPARE(FPanel->BorderResizeFlag(), 0);
+}
+
+void TestFrame::stripIsSeeThroughExceptGrips()
+{
+    const QRegion mask = FForm->mask();
+    QVERIFY(!mask.isEmpty());
+    const int w = FForm->width();
+    const int h = FForm->height();
+    // The grips stay: middle of the left, right and top edges, the bottom-right corner.
+    QVERIFY(mask.contains(QPoint(1, h / 2)));
+    QVERIFY(mask.contains(QPoint(w - 2, h / 2)));
+    QVERIFY(mask.contains(QPoint(w / 2, 1)));
+    QVERIFY(mask.contains(QPoint(w - 1, h - 1)));
+    QVERIFY(mask.contains(QPoint(w - 2, h - 15))); // the right arm of the corner triangle
+    // The rest of the strip, and the gap under the title bar, let the mouse through.
+    QVERIFY(!mask.contains(QPoint(1, h / 4)));
+    QVERIFY(!mask.contains(QPoint(1, 1)));
+    QVERIFY(!mask.contains(QPoint(w / 4, h - 1)));
+    QVERIFY(!mask.contains(QPoint(100, 3 + 48 + 2)));
+    // The panels themselves are solid.
+    QVERIFY(mask.contains(QPoint(100, 20)));
+    QVERIFY(mask.contains(QPoint(w / 2, h / 2)));
+    // The shape follows the window's size.
+    FForm->resize(900, 700);
+    QTRY_VERIFY(FForm->mask().contains(QPoint(1, 350)));
+    QVERIFY(!FForm->mask().contains(QPoint(1, 175)));
+}
+
+void TestFrame::gripSizeKeptInRange_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("1") << 1 << 3;
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("50") << 50 << 50;
+    QTest::newRow("500") << 500 << 100;
+}
+
+void TestFrame::gripSizeKeptInRange()
+{
+    QFETCH(int, value);
+    QFETCH(int, kept);
+    TVqBsNoneResize panel;
+    panel.SetSizeGripSize(value);
+    QCOMPARE(panel.SizeGripSize(), kept);
+}
+
+void TestFrame::maximiseAndRestore()
+{
+    auto* maximise = Control<TVqImage>(FForm, "Image5");
+    auto* panel3 = Control<QWidget>(FForm, "Panel3");
+    ClickMiddle(maximise);
+    QTRY_VERIFY(FForm->isMaximized());
+    const QSize work = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QCOMPARE(FForm->maximumSize(), work);
+    QVERIFY(!FPanel->SizeGrip());
+    QCOMPARE(FPanel->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+    QTRY_COMPARE(panel3->mapTo(FForm, QPoint(0, 0)), QPoint(0, 48));
+    QTRY_VERIFY(FForm->mask().isEmpty());
+    // No bands while maximised.
+    SendMouse(FPanel, QEvent::MouseMove, QPoint(1, 300), Qt::NoButton);
+    QCOMPARE(FPanel->BorderResizeFlag(), 0);
+    QCOMPARE(maximise->PictureName(), QStringLiteral("btn_restore"));
+
+    ClickMiddle(maximise);
+    QTRY_VERIFY(!FForm->isMaximized());
+    QVERIFY(FPanel->SizeGrip());
+    QCOMPARE(FPanel->layout()->contentsMargins(), QMargins(3, 3, 3, 3));
+    QTRY_COMPARE(panel3->mapTo(FForm, QPoint(0, 0)), QPoint(3, 3 + 48 + 3));
+    QTRY_VERIFY(!FForm->mask().isEmpty());
+    QCOMPARE(FForm->maximumSize(), work); // the limit stays
+    QCOMPARE(maximise->PictureName(), QStringLiteral("btn_max"));
+}
+
+void TestFrame::closeButtonPressedLook()
+{
+    auto* close = Control<TVqImage>(FForm, "Image4");
+    auto* glow = Control<TVqImage>(FForm, "Image7");
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(close, &enter);
+    QVERIFY(glow->isVisible());
+    const QPoint at = close->pos();
+    SendMouse(close, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    QCOMPARE(close->pos(), at + QPoint(1, 1));
+    QVERIFY(!glow->isVisible());
+    // Released outside the picture: back in place, and the window stays open.
+    SendMouse(close, QEvent::MouseButtonRelease, QPoint(-40, 60), Qt::NoButton);
+    QCOMPARE(close->pos(), at);
+    QTest::qWait(50);
+    QVERIFY(FForm->isVisible());
+}
+
+void TestFrame::titleBarDragsWindow()
+{
+    auto* bar = Control<TVqImage>(FForm, "Image1");
+    const QPoint start = FForm->pos();
+    SendMouse(bar, QEvent::MouseButtonPress, QPoint(200, 20), Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseMove, QPoint(230, 45), Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseButtonRelease, QPoint(230, 45), Qt::NoButton);
+    // Without a window manager the system move is refused and the drag follows the mouse.
+    QTRY_COMPARE(FForm->pos(), start + QPoint(30, 25));
+    // The right button does not drag.
+    const QPoint now = FForm->pos();
+    const QPoint global = bar->mapToGlobal(QPoint(200, 20));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(200, 20), QPointF(global), Qt::RightButton,
+        Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &press);
+    SendMouse(bar, QEvent::MouseMove, QPoint(260, 60), Qt::RightButton);
+    QTest::qWait(50);
+    QCOMPARE(FForm->pos(), now);
+}
+
+void TestFrame::leftGripResizesWindow()
+{
+    const QRect start = FForm->geometry();
+    const QPoint grip(1, FPanel->height() / 2);
+    SendMouse(FPanel, QEvent::MouseMove, grip, Qt::NoButton);
+    QCOMPARE(FPanel->BorderResizeFlag(), 1);
+    QSignalSpy refused(FPanel, &TVqBsNoneResize::ResizeRefused);
+    SendMouse(FPanel, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    QCOMPARE(refused.count(), 1);
+    SendMouse(FPanel, QEvent::MouseMove, grip - QPoint(50, 0), Qt::LeftButton);
+    SendMouse(FPanel, QEvent::MouseButtonRelease, grip - QPoint(50, 0), Qt::NoButton);
+    QTRY_COMPARE(FForm->geometry(), start.adjusted(-50, 0, 0, 0));
+    // The minimum size holds: dragging the left edge far right stops at 720.
+    const QPoint grip2(1, FPanel->height() / 2);
+    SendMouse(FPanel, QEvent::MouseMove, grip2, Qt::NoButton);
+    SendMouse(FPanel, QEvent::MouseButtonPress, grip2, Qt::LeftButton);
+    SendMouse(FPanel, QEvent::MouseMove, grip2 + QPoint(400, 0), Qt::LeftButton);
+    SendMouse(FPanel, QEvent::MouseButtonRelease, grip2 + QPoint(400, 0), Qt::NoButton);
+    QTRY_COMPARE(FForm->width(), 720);
+    QCOMPARE(FForm->geometry().right(), start.right());
+}
+
+void TestFrame::aboutWindowTakesPictureShape()
+{
+    TfrmAboutReg* about = FWindows.frmAboutReg.get();
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    const QRegion shape = about->mask();
+    QVERIFY(!shape.isEmpty());
+    QCOMPARE(shape, about->PictureShape());
+    QVERIFY(!shape.contains(QPoint(2, 2)));        // outside the card and the header
+    QVERIFY(!shape.contains(QPoint(355, 340)));    // beyond the card's right edge
+    QVERIFY(shape.contains(QPoint(180, 200)));     // the card
+    QVERIFY(shape.contains(QPoint(100, 20)));      // the header bar
+    QVERIFY(shape.contains(QPoint(100, 316)));     // the close button
+    // The header drags the window: without a window manager it follows the mouse.
+    auto* header = Control<QWidget>(about, "Image3");
+    const QPoint start = about->pos();
+    SendMouse(header, QEvent::MouseButtonPress, QPoint(150, 20), Qt::LeftButton);
+    SendMouse(header, QEvent::MouseMove, QPoint(170, 30), Qt::LeftButton);
+    SendMouse(header, QEvent::MouseButtonRelease, QPoint(170, 30), Qt::NoButton);
+    QTRY_COMPARE(about->pos(), start + QPoint(20, 10));
+    // Pressing the close picture pushes it down and right; the click closes the window.
+    auto* close = Control<TVqImage>(about, "Image2");
+    const QPoint at = close->pos();
+    SendMouse(close, QEvent::MouseButtonPress, QPoint(12, 12), Qt::LeftButton);
+    QCOMPARE(close->pos(), at + QPoint(1, 1));
+    SendMouse(close, QEvent::MouseButtonRelease, QPoint(12, 12), Qt::NoButton);
+    QCOMPARE(close->pos(), at);
+    QTRY_VERIFY(!about->isVisible());
+}
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

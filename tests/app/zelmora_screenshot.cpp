@@ -1,0 +1,50 @@
+// Takes the README's screenshot: the real main window after "Test data2", "Visual check" and
+// "Create files", grabbed from the X screen it is shown on (run it under Xvfb, see
+// scripts/screenshot.sh). Usage: zelmora_screenshot <output.png>
+#include "AppTestSupport.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    TZelmoraApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Usage: zelmora_screenshot <output.png>\n");
+        return 2;
+    }
+    // A first run on a fresh store: the window at its designed size, centred.
+    QTemporaryDir store;
+    UseStoreFolder(store.path());
+    TZelmoraWindows windows = StartWindows(true);
+    TForm1* form = windows.Form1.get();
+    if (!form->SplashDone() || !QTest::qWaitForWindowExposed(form)) {
+        std::fprintf(stderr, "The main window did not come up.\n");
+        return 1;
+    }
+    // The properties viewer would cover the main window: keep it closed for the picture.
+    Control<QCheckBox>(form, "cbxShowProperties")->setChecked(false);
+    ClickMiddle(Control<QPushButton>(form, "AdvGlowButton1"));
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    QTest::qWait(500);
+
+    // From the screen, so that the see-through frame shows as it does on a desktop.
+    const QRect area = form->frameGeometry().adjusted(-12, -12, 12, 12);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+        area.width(), area.height());
+    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "Could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
