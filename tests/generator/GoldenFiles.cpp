@@ -105,14 +105,19 @@ QString UnifiedDiff(const QStringList& expected, const QStringList& actual)
 bool MatchesGolden(const QString& caseName, const QString& fileName, const QByteArray& actual,
     const QDateTime& createdOn, QString* report)
 {
-    const QString path = GoldenDir(caseName) + u'/' + fileName;
+    // Only menu_items.c depends on PROGMEM: the other three files of a run without it must
+    // equal those of the same menu with it.
+    QString goldenCase = caseName;
+    if (fileName != QLatin1String("menu_items.c"))
+        goldenCase.remove(kNoProgmemSuffix);
+    const QString path = GoldenDir(goldenCase) + u'/' + fileName;
     const QByteArray dateText = EncodeWin1250(BannerDateText(createdOn));
 
     if (qEnvironmentVariableIntValue("ZELMORA_UPDATE_GOLDEN") == 1) {
         QByteArray masked = actual;
         masked.replace(QByteArrayLiteral(" *  Created on: ") + dateText,
             QByteArrayLiteral(" *  Created on: ") + kCreatedOnMask);
-        QDir().mkpath(GoldenDir(caseName));
+        QDir().mkpath(GoldenDir(goldenCase));
         return WriteFileAtomically(path, masked, report);
     }
 
@@ -122,7 +127,7 @@ bool MatchesGolden(const QString& caseName, const QString& fileName, const QByte
     expected.replace(kCreatedOnMask, dateText);
     if (expected == actual)
         return true;
-    *report = QStringLiteral("%1/%2 differs from the golden file:\n%3")
-                  .arg(caseName, fileName, UnifiedDiff(Lines(expected), Lines(actual)));
+    *report = QStringLiteral("%1 of %2 differs from golden/%3/%1:\n%4")
+                  .arg(fileName, caseName, goldenCase, UnifiedDiff(Lines(expected), Lines(actual)));
     return false;
 }

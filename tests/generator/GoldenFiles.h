@@ -12,6 +12,10 @@ inline const QByteArray kCreatedOnMask = QByteArrayLiteral("@CREATED_ON@");
 // The fixed banner time of the golden runs.
 QDateTime GoldenCreatedOn();
 
+// A case run with PROGMEM off is named after the case with it plus this suffix; it has a
+// golden menu_items.c of its own and shares the other three files.
+inline const QString kNoProgmemSuffix = QStringLiteral("_no_progmem");
+
 // Folder of the golden files of one case, in the source tree.
 QString GoldenDir(const QString& caseName);
 
