@@ -16,8 +16,8 @@ QString ResourcePath(const QString& name)
 
 QStringList TTemplateStore::ItemNames()
 {
-    static const QStringList names =
-        QDir(QStringLiteral(":/templates")).entryList(QDir::Files, QDir::Name);
+    static const QStringList names
+        = QDir(QStringLiteral(":/templates")).entryList(QDir::Files, QDir::Name);
     return names;
 }
 

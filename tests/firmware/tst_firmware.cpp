@@ -102,7 +102,8 @@ TGeneratorOptions Geometry(const QString& lines, const QString& firstLine, const
 
 // Lays out a project folder in root as the tool writes it, with main.c from the template in
 // the root and the stand-in display, encoder and test libraries beside the menu folders.
-bool LayOutProject(const QString& root, const TGeneratedMenu& menu, bool asteriskDefaults, QString* error)
+bool LayOutProject(
+    const QString& root, const TGeneratedMenu& menu, bool asteriskDefaults, QString* error)
 {
     TProjectFolderInputs inputs;
     inputs.menuItemsC = LinesToText(menu.sources.source);
@@ -116,7 +117,8 @@ bool LayOutProject(const QString& root, const TGeneratedMenu& menu, bool asteris
         *error = QStringLiteral("project folder not written: ") + written.error;
         return false;
     }
-    if (!TTemplateStore::WriteItem(QStringLiteral("main.c.template.txt"), root + QStringLiteral("/main.c"), error))
+    if (!TTemplateStore::WriteItem(
+            QStringLiteral("main.c.template.txt"), root + QStringLiteral("/main.c"), error))
         return false;
     if (!CopyTree(kFixtures + QStringLiteral("/libs"), root)) {
         *error = QStringLiteral("cannot copy the stand-in libraries");
@@ -157,7 +159,7 @@ QStringList ProjectSources(const QString& root)
         QStringLiteral("VQ_MENU_LIB/menu_items.c"), QStringLiteral("VA_RIZU/va_rizu_base.c"),
         QStringLiteral("DU_ZARAZUV2/vqencoder.c"), QStringLiteral("trace/fw_trace.c") };
     for (const QString& file : QDir(root + QStringLiteral("/VQ_MENU_USER_FILES"))
-             .entryList({ QStringLiteral("*.c") }, QDir::Files, QDir::Name))
+                                   .entryList({ QStringLiteral("*.c") }, QDir::Files, QDir::Name))
         sources << QStringLiteral("VQ_MENU_USER_FILES/") + file;
     return sources;
 }
@@ -231,8 +233,10 @@ void TstFirmware::initTestCase()
     FAvrGcc = QStandardPaths::findExecutable(QStringLiteral("avr-gcc"));
     FAvrSize = QStandardPaths::findExecutable(QStringLiteral("avr-size"));
     FRunner = QStringLiteral(ZELMORA_SIMAVR_RUNNER);
-    QVERIFY2(!FAvrGcc.isEmpty(), "avr-gcc not found: install gcc-avr and avr-libc (scripts/install-deps.sh)");
-    QVERIFY2(!FAvrSize.isEmpty(), "avr-size not found: install binutils-avr (scripts/install-deps.sh)");
+    QVERIFY2(!FAvrGcc.isEmpty(),
+        "avr-gcc not found: install gcc-avr and avr-libc (scripts/install-deps.sh)");
+    QVERIFY2(
+        !FAvrSize.isEmpty(), "avr-size not found: install binutils-avr (scripts/install-deps.sh)");
     QVERIFY2(!FRunner.isEmpty() && QFileInfo(FRunner).isExecutable(),
         "the simavr runner was not built: install simavr, libsimavr-dev and libelf-dev");
 }
@@ -240,7 +244,8 @@ void TstFirmware::initTestCase()
 bool TstFirmware::Build(const QString& root, const QString& mcu, const QString& optimisation,
     const QStringList& sources, const QStringList& extraFlags, QString* diagnostics)
 {
-    QStringList args = { QStringLiteral("-mmcu=") + mcu, optimisation, QStringLiteral("-Wall"), kMcuDefine };
+    QStringList args
+        = { QStringLiteral("-mmcu=") + mcu, optimisation, QStringLiteral("-Wall"), kMcuDefine };
     args << extraFlags;
     if (!extraFlags.contains(QStringLiteral("-c")))
         args << QStringLiteral("-o") << QStringLiteral("fw.elf");
@@ -287,7 +292,8 @@ void TstFirmware::sampleProjectBuilds()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QStringList lines = sample == 1 ? FirstSampleMenuLines() : SecondSampleMenuLines();
-    const TGeneratedMenu menu = GenerateMenu(lines, Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10")));
+    const TGeneratedMenu menu = GenerateMenu(
+        lines, Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10")));
     QString error;
     QVERIFY2(LayOutProject(dir.path(), menu, true, &error), qPrintable(error));
 
@@ -312,7 +318,8 @@ void TstFirmware::sampleProjectBuilds()
         qPrintable(diagnostics));
     for (const QString& warning : WarningLines(diagnostics)) {
         const bool delayNote = optimisation == QStringLiteral("-O0")
-            && warning.contains(QStringLiteral("util/delay.h")) && warning.contains(QStringLiteral("optimizations"));
+            && warning.contains(QStringLiteral("util/delay.h"))
+            && warning.contains(QStringLiteral("optimizations"));
         QVERIFY2(delayNote, qPrintable(diagnostics));
     }
 }
@@ -323,7 +330,8 @@ void TstFirmware::characterDisplayBranchBuilds()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const TGeneratedMenu menu = GenerateMenu(SecondSampleMenuLines(), Geometry(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")));
+    const TGeneratedMenu menu = GenerateMenu(SecondSampleMenuLines(),
+        Geometry(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")));
     QString error;
     QVERIFY2(LayOutProject(dir.path(), menu, false, &error), qPrintable(error));
     QString diagnostics;
@@ -350,13 +358,16 @@ void TstFirmware::archiveSourcesCompile()
     const qsizetype host = older.indexOf(QStringLiteral("-HOST *STR [1]"));
     QVERIFY(host > 0 && older.at(host + 1) == QStringLiteral("-SAVE [2]"));
     older.removeAt(host + 1);
-    const TGeneratedMenu menu = GenerateMenu(older, Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10")));
+    const TGeneratedMenu menu = GenerateMenu(
+        older, Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10")));
     QString error;
     QVERIFY2(LayOutProject(dir.path(), menu, true, &error), qPrintable(error));
 
     const QString archive = dir.filePath(QStringLiteral("VQ_MENU_USER_FILES.zip"));
-    QVERIFY2(TTemplateStore::WriteItem(QStringLiteral("VQ_MENU_USER_FILES.zip"), archive, &error), qPrintable(error));
-    const TProcessResult unpacked = RunProgram(unzip, { QStringLiteral("-o"), QStringLiteral("-q"), archive }, dir.path());
+    QVERIFY2(TTemplateStore::WriteItem(QStringLiteral("VQ_MENU_USER_FILES.zip"), archive, &error),
+        qPrintable(error));
+    const TProcessResult unpacked
+        = RunProgram(unzip, { QStringLiteral("-o"), QStringLiteral("-q"), archive }, dir.path());
     QVERIFY2(unpacked.exitCode == 0, qPrintable(unpacked.err));
 
     QString diagnostics;
@@ -375,19 +386,21 @@ void TstFirmware::engineFootprint()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const TGeneratedMenu menu = GenerateMenu(SecondSampleMenuLines(), Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10")));
+    const TGeneratedMenu menu = GenerateMenu(SecondSampleMenuLines(),
+        Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10")));
     QString error;
     QVERIFY2(LayOutProject(dir.path(), menu, true, &error), qPrintable(error));
     QString diagnostics;
     QVERIFY2(Build(dir.path(), QStringLiteral("atmega328p"), QStringLiteral("-Os"),
-                 { QStringLiteral("VQ_MENU_LIB/vq_menu.c") }, { QStringLiteral("-c"), QStringLiteral("-Wextra") },
-                 &diagnostics),
+                 { QStringLiteral("VQ_MENU_LIB/vq_menu.c") },
+                 { QStringLiteral("-c"), QStringLiteral("-Wextra") }, &diagnostics),
         qPrintable(diagnostics));
     QVERIFY2(WarningLines(diagnostics).isEmpty(), qPrintable(diagnostics));
 
     const TProcessResult size = RunProgram(FAvrSize, { QStringLiteral("vq_menu.o") }, dir.path());
     QCOMPARE(size.exitCode, 0);
-    const QStringList fields = size.out.split(QLatin1Char('\n')).value(1).simplified().split(QLatin1Char(' '));
+    const QStringList fields
+        = size.out.split(QLatin1Char('\n')).value(1).simplified().split(QLatin1Char(' '));
     QVERIFY2(fields.size() >= 3, qPrintable(size.out));
     qInfo("engine at -Os for atmega328p: flash %s bytes, RAM %s bytes", qPrintable(fields.at(0)),
         qPrintable(fields.at(2)));
@@ -400,10 +413,12 @@ QString TstFirmware::EngineProject()
     if (FEngineLaidOut)
         return FEngineDir.path();
     const TGeneratedMenu menu = GenerateMenu(kEngineMenu,
-        Geometry(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("MAIN")));
+        Geometry(QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("10"),
+            QStringLiteral("MAIN")));
     QString error;
     if (!FEngineDir.isValid() || !LayOutProject(FEngineDir.path(), menu, false, &error)
-        || !CopyTree(kFixtures + QStringLiteral("/fw"), FEngineDir.filePath(QStringLiteral("fw")))) {
+        || !CopyTree(
+            kFixtures + QStringLiteral("/fw"), FEngineDir.filePath(QStringLiteral("fw")))) {
         qWarning("%s", qPrintable(error));
         return {};
     }
@@ -452,7 +467,8 @@ void TstFirmware::engineBehaviour_data()
                "= MAIN | CHARLIE |>DELTA | ECHO", "END" };
 
     QTest::newRow("a function node runs the callback and its level is drawn again")
-        << QStringLiteral("cdccdcdcdcdddduc" "u")
+        << QStringLiteral("cdccdcdcdcdddduc"
+                          "u")
         << QStringList { "> c", top, "> d", "= MAIN | ALPHA |>BRAVO | CHARLIE", "> c",
                "= BRAVO |>B ONE | B TWO #0 | BACK", "> c", "execute 0 255 B ONE", "= CALLBACK",
                "= BRAVO |>B ONE | B TWO #0 | BACK", "reset_pos", "> d",
@@ -471,19 +487,17 @@ void TstFirmware::engineBehaviour_data()
 
     QTest::newRow("without a node callback a click on a plain or function node does nothing")
         << QStringLiteral("xccddcXc")
-        << QStringList { "> x", "> c", top, "> c", "> d", "= MAIN | ALPHA |>BRAVO | CHARLIE",
-               "> d", "= MAIN | ALPHA | BRAVO |>CHARLIE", "> c", "> X", "> c",
-               "execute 2 255 CHARLIE", "= CALLBACK", "= MAIN | ALPHA | BRAVO |>CHARLIE",
-               "reset_pos", "END" };
+        << QStringList { "> x", "> c", top, "> c", "> d", "= MAIN | ALPHA |>BRAVO | CHARLIE", "> d",
+               "= MAIN | ALPHA | BRAVO |>CHARLIE", "> c", "> X", "> c", "execute 2 255 CHARLIE",
+               "= CALLBACK", "= MAIN | ALPHA | BRAVO |>CHARLIE", "reset_pos", "END" };
 
     QTest::newRow("back, hide and toggle; the timeout counter")
         << QStringLiteral("T?b?Tu?c?Td?b?tTt?ch?")
         << QStringList { "> T", "> ?", "on=0 timeout=9", "> b", "> ?", "on=0 timeout=0", "> T",
                "> u", "> ?", "on=0 timeout=9", "> c", top, "> ?", "on=1 timeout=0", "> T", "> d",
                "= MAIN | ALPHA |>BRAVO | CHARLIE", "> ?", "on=1 timeout=0", "> b", "= (blank)",
-               "menu_exit", "> ?", "on=0 timeout=0", "> t", top, "> T", "> t", "= (blank)",
-               "> ?", "on=0 timeout=0", "> c", top, "> h", "= (blank)", "> ?", "on=0 timeout=0",
-               "END" };
+               "menu_exit", "> ?", "on=0 timeout=0", "> t", top, "> T", "> t", "= (blank)", "> ?",
+               "on=0 timeout=0", "> c", top, "> h", "= (blank)", "> ?", "on=0 timeout=0", "END" };
 }
 
 void TstFirmware::engineBehaviour()
@@ -495,11 +509,13 @@ void TstFirmware::engineBehaviour()
     QVERIFY(!root.isEmpty());
     QVERIFY(WriteScript(root, "fw_script", script));
     QString diagnostics;
-    QVERIFY2(Build(root, QStringLiteral("atmega328p"), QStringLiteral("-Os"),
-                 { QStringLiteral("VQ_MENU_LIB/vq_menu.c"), QStringLiteral("VQ_MENU_LIB/menu_items.c"),
-                     QStringLiteral("VQ_MENU_USER_FILES/vq_properties.c"), QStringLiteral("fw/engine_test.c"),
-                     QStringLiteral("fw/script.c"), QStringLiteral("trace/fw_trace.c") },
-                 {}, &diagnostics),
+    QVERIFY2(
+        Build(root, QStringLiteral("atmega328p"), QStringLiteral("-Os"),
+            { QStringLiteral("VQ_MENU_LIB/vq_menu.c"), QStringLiteral("VQ_MENU_LIB/menu_items.c"),
+                QStringLiteral("VQ_MENU_USER_FILES/vq_properties.c"),
+                QStringLiteral("fw/engine_test.c"), QStringLiteral("fw/script.c"),
+                QStringLiteral("trace/fw_trace.c") },
+            {}, &diagnostics),
         qPrintable(diagnostics));
     QCOMPARE(Simulate(root, QStringLiteral("atmega328p")), expected);
 }
@@ -525,14 +541,16 @@ void TstFirmware::propertiesInEeprom()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const TGeneratedMenu menu = GenerateMenu(sample == 1 ? FirstSampleMenuLines() : SecondSampleMenuLines(),
-        Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10")));
+    const TGeneratedMenu menu
+        = GenerateMenu(sample == 1 ? FirstSampleMenuLines() : SecondSampleMenuLines(),
+            Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10")));
     QString error;
     QVERIFY2(LayOutProject(dir.path(), menu, asteriskDefaults, &error), qPrintable(error));
     QVERIFY(CopyTree(kFixtures + QStringLiteral("/fw"), dir.filePath(QStringLiteral("fw"))));
     QString diagnostics;
     QVERIFY2(Build(dir.path(), QStringLiteral("atmega328p"), QStringLiteral("-Os"),
-                 { QStringLiteral("fw/eeprom_test.c"), QStringLiteral("VQ_MENU_USER_FILES/vq_properties.c"),
+                 { QStringLiteral("fw/eeprom_test.c"),
+                     QStringLiteral("VQ_MENU_USER_FILES/vq_properties.c"),
                      QStringLiteral("trace/fw_trace.c") },
                  {}, &diagnostics),
         qPrintable(diagnostics));
@@ -601,21 +619,23 @@ void TstFirmware::templatesOnTheChip_data()
     // it back to main.c's callbacks.
     QTest::newRow("with defaults")
         << true << QStringLiteral("PPPRRLPRPRPRRRPPRPRRPPPRPLP")
-        << QStringList { "rz_puts 0 16 L 1 'EEPROM Factory RESET'", "rz_puts 0 0 L 1 'VQ MENU Test...'",
-               "ENC P", "rz_puts 64 2 C 1 'MENU'", "rz_puts 9 10 L 1 'SCK OUT'",
-               "rz_draw_bitmap 0 10 6 8 1", "rz_puts 9 50 L 1 'SELF TEST'", "ENC P",
-               "rz_puts 64 2 C 1 'SCK OUT'", "rz_puts 9 10 L 1 'PIN NR'", "rz_puts 127 10 R 1 '*(0)'",
-               "ENC P", "rz_puts 127 10 R 1 '<> [000]'", "ENC R", "rz_puts 127 10 R 1 '<> [001]'",
-               "ENC R", "rz_puts 127 10 R 1 '<> [002]'", "ENC L", "rz_puts 127 10 R 1 '<> [001]'",
-               "ENC P", "rz_puts 127 10 R 1 ' (1)'", "ENC R", "rz_draw_bitmap 0 20 6 8 1", "ENC P",
+        << QStringList { "rz_puts 0 16 L 1 'EEPROM Factory RESET'",
+               "rz_puts 0 0 L 1 'VQ MENU Test...'", "ENC P", "rz_puts 64 2 C 1 'MENU'",
+               "rz_puts 9 10 L 1 'SCK OUT'", "rz_draw_bitmap 0 10 6 8 1",
+               "rz_puts 9 50 L 1 'SELF TEST'", "ENC P", "rz_puts 64 2 C 1 'SCK OUT'",
+               "rz_puts 9 10 L 1 'PIN NR'", "rz_puts 127 10 R 1 '*(0)'", "ENC P",
+               "rz_puts 127 10 R 1 '<> [000]'", "ENC R", "rz_puts 127 10 R 1 '<> [001]'", "ENC R",
+               "rz_puts 127 10 R 1 '<> [002]'", "ENC L", "rz_puts 127 10 R 1 '<> [001]'", "ENC P",
+               "rz_puts 127 10 R 1 ' (1)'", "ENC R", "rz_draw_bitmap 0 20 6 8 1", "ENC P",
                "rz_puts 127 20 R 1 'saving ...'", "rz_puts 127 10 R 1 '*(1)'", "ENC R", "ENC P",
                "rz_puts 64 2 C 1 'MENU'", "ENC R", "ENC R", "ENC R", "rz_draw_bitmap 0 40 6 8 1",
-               "ENC P", "rz_puts 64 2 C 1 'NETWORK'", "rz_set_font 4", "rz_puts 127 10 R 1 '*192.168.1.10'",
-               "rz_puts 127 20 R 1 '*255.255.255.0'", "rz_puts 127 40 R 1 ' zelmora-node'", "ENC P",
-               "rz_puts 64 13 C 0 '* SET IP *'", "rz_puts 64 28 C 1 '192.168.001.010'",
-               "rz_draw_hline 91 37 17 1", "rz_puts 64 46 C 1 'CONTINUE'", "ENC R",
-               "rz_puts 64 28 C 1 '192.168.001.011'", "ENC P", "rz_draw_rect 24 44 80 12 1", "ENC R",
-               "rz_puts 64 46 C 1 'DEFAULT'", "ENC R", "rz_puts 64 46 C 1 'SAVE & EXIT'", "ENC P",
+               "ENC P", "rz_puts 64 2 C 1 'NETWORK'", "rz_set_font 4",
+               "rz_puts 127 10 R 1 '*192.168.1.10'", "rz_puts 127 20 R 1 '*255.255.255.0'",
+               "rz_puts 127 40 R 1 ' zelmora-node'", "ENC P", "rz_puts 64 13 C 0 '* SET IP *'",
+               "rz_puts 64 28 C 1 '192.168.001.010'", "rz_draw_hline 91 37 17 1",
+               "rz_puts 64 46 C 1 'CONTINUE'", "ENC R", "rz_puts 64 28 C 1 '192.168.001.011'",
+               "ENC P", "rz_draw_rect 24 44 80 12 1", "ENC R", "rz_puts 64 46 C 1 'DEFAULT'",
+               "ENC R", "rz_puts 64 46 C 1 'SAVE & EXIT'", "ENC P",
                "rz_puts 127 10 R 1 ' 192.168.1.11'", "ENC P", "rz_puts 64 28 C 1 '192.168.001.011'",
                "ENC P", "ENC R", "rz_puts 64 46 C 1 'DEFAULT'", "ENC P",
                "rz_puts 64 28 C 1 '192.168.001.010'", "rz_puts 64 46 C 1 'CONTINUE'", "ENC L",
@@ -625,13 +645,16 @@ void TstFirmware::templatesOnTheChip_data()
     QTest::newRow("the sample callback steps the values")
         << true << QStringLiteral("PRRRRRRPPPPPRPPPRPRRPLLLLPRPPPPPPPPPP")
         << QStringList { "rz_puts 64 2 C 1 'LCD'", "rz_puts 127 10 R 1 '*(1)'",
-               "rz_puts 127 20 R 1 '*(16)'", "rz_puts 127 30 R 1 '*(OFF)'", "rz_puts 127 10 R 1 ' (2)'",
-               "rz_puts 127 10 R 1 ' (3)'", "rz_puts 127 10 R 1 ' (4)'", "rz_puts 127 10 R 1 '*(1)'",
-               "rz_puts 127 20 R 1 ' (20)'", "rz_puts 127 20 R 1 ' (8)'", "rz_puts 127 20 R 1 '*(16)'",
-               "rz_puts 127 30 R 1 ' (ON)'", "rz_puts 64 2 C 1 'MENU'", "rz_puts 64 2 C 1 'MODBUS'",
-               "rz_puts 127 20 R 1 '*(0)'", "rz_puts 127 20 R 1 ' (1)'", "rz_puts 127 20 R 1 ' (2)'",
-               "rz_puts 127 20 R 1 ' (3)'", "rz_puts 127 20 R 1 ' (4)'", "rz_puts 127 20 R 1 ' (5)'",
-               "rz_puts 127 20 R 1 ' (6)'", "rz_puts 127 20 R 1 ' (7)'", "rz_puts 127 20 R 1 ' (8)'",
+               "rz_puts 127 20 R 1 '*(16)'", "rz_puts 127 30 R 1 '*(OFF)'",
+               "rz_puts 127 10 R 1 ' (2)'", "rz_puts 127 10 R 1 ' (3)'",
+               "rz_puts 127 10 R 1 ' (4)'", "rz_puts 127 10 R 1 '*(1)'",
+               "rz_puts 127 20 R 1 ' (20)'", "rz_puts 127 20 R 1 ' (8)'",
+               "rz_puts 127 20 R 1 '*(16)'", "rz_puts 127 30 R 1 ' (ON)'",
+               "rz_puts 64 2 C 1 'MENU'", "rz_puts 64 2 C 1 'MODBUS'", "rz_puts 127 20 R 1 '*(0)'",
+               "rz_puts 127 20 R 1 ' (1)'", "rz_puts 127 20 R 1 ' (2)'",
+               "rz_puts 127 20 R 1 ' (3)'", "rz_puts 127 20 R 1 ' (4)'",
+               "rz_puts 127 20 R 1 ' (5)'", "rz_puts 127 20 R 1 ' (6)'",
+               "rz_puts 127 20 R 1 ' (7)'", "rz_puts 127 20 R 1 ' (8)'",
                "rz_puts 127 20 R 1 '(OFF)'", "rz_puts 127 20 R 1 '*(0)'", "END" }
         << QStringList();
 
@@ -658,7 +681,8 @@ void TstFirmware::templatesOnTheChip()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const TGeneratedMenu menu = GenerateMenu(SecondSampleMenuLines(), Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10")));
+    const TGeneratedMenu menu = GenerateMenu(SecondSampleMenuLines(),
+        Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10")));
     QString error;
     QVERIFY2(LayOutProject(dir.path(), menu, asteriskDefaults, &error), qPrintable(error));
     QVERIFY(WriteScript(dir.path(), "vqenc_script", script));
@@ -669,7 +693,8 @@ void TstFirmware::templatesOnTheChip()
     const QStringList out = Simulate(dir.path(), QStringLiteral("atmega328p"));
     const QString missing = MissingInOrder(out, expected);
     QVERIFY2(missing.isEmpty(),
-        qPrintable(QStringLiteral("not drawn in order: ") + missing + QStringLiteral("\n") + out.join(QLatin1Char('\n'))));
+        qPrintable(QStringLiteral("not drawn in order: ") + missing + QStringLiteral("\n")
+            + out.join(QLatin1Char('\n'))));
     for (const QString& line : absent)
         QVERIFY2(!out.contains(line), qPrintable(line));
     if (!asteriskDefaults) {

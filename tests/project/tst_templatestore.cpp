@@ -173,8 +173,8 @@ void TstTemplateStore::findByExactName()
     // The embedded bytes are those of the file in templates/ (the archive is built, not kept).
     if (name != kArchive) {
         QByteArray source;
-        QVERIFY2(ReadWholeFile(QStringLiteral(ZELMORA_SOURCE_DIR "/templates/") + name, &source,
-                     &error),
+        QVERIFY2(
+            ReadWholeFile(QStringLiteral(ZELMORA_SOURCE_DIR "/templates/") + name, &source, &error),
             qPrintable(error));
         QCOMPARE(bytes, source);
     }
@@ -241,7 +241,8 @@ void TstTemplateStore::writeItemReplacesAndReportsFailure()
 
     // A longer old file is replaced whole, not overwritten in part.
     QVERIFY(WriteFileAtomically(path, QByteArray(100000, 'x'), &error));
-    QVERIFY2(TTemplateStore::WriteItem(QStringLiteral("vq_menu.h"), path, &error), qPrintable(error));
+    QVERIFY2(
+        TTemplateStore::WriteItem(QStringLiteral("vq_menu.h"), path, &error), qPrintable(error));
     QByteArray written;
     QVERIFY(ReadWholeFile(path, &written, &error));
     QCOMPARE(written, StoredBytes(QStringLiteral("vq_menu.h")));
@@ -324,13 +325,14 @@ void TstTemplateStore::headerComment()
     const QString generator = lineWith(QStringLiteral("generator:"));
     QVERIFY(generator.contains(QStringLiteral("Zelmora.EXE")));
     QCOMPARE(generator.contains(QStringLiteral("wersja 3.x")), !editor);
-    QCOMPARE(lineWith(QStringLiteral("version:")).contains(QStringLiteral("version: 3.0")), !editor);
+    QCOMPARE(
+        lineWith(QStringLiteral("version:")).contains(QStringLiteral("version: 3.0")), !editor);
     QCOMPARE(lineWith(QStringLiteral("version:")).isEmpty(), editor);
     // The notice: copying, sale, sharing and publication forbidden without consent.
     const QString notice = lines.join(QLatin1Char(' '));
-    for (const QString& word : { QStringLiteral("Kopiowanie"), QStringLiteral("sprzedaż"),
-             QStringLiteral("udostępnianie"), QStringLiteral("publikowanie"),
-             QStringLiteral("zabronione") })
+    for (const QString& word :
+        { QStringLiteral("Kopiowanie"), QStringLiteral("sprzedaż"), QStringLiteral("udostępnianie"),
+            QStringLiteral("publikowanie"), QStringLiteral("zabronione") })
         QVERIFY2(notice.contains(word), qPrintable(word));
 }
 
@@ -338,14 +340,20 @@ void TstTemplateStore::includeGuards_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("guard");
-    QTest::newRow("vq_menu.h") << "vq_menu.h" << "VQ_MENU_LIB_VQ_MENU_H_";
-    QTest::newRow("vq_menu_include.h") << "vq_menu_include.h" << "VQ_MENU_LIB_VQ_MENU_INCLUDE_H_";
-    QTest::newRow("vq_menu_display.h") << "vq_menu_display.h.txt" << "VQ_MENU_DISPLAY_H_";
-    QTest::newRow("vq_menu_exe.h") << "vq_menu_exe.h.txt" << "VQ_MENU_EXE_H_";
-    QTest::newRow("vq_properties.h") << "vq_properties.h.txt" << "VQ_MENU_DOC_VQ_PROPERTIES_H_";
-    QTest::newRow("change_ip.h") << "change_ip.h.txt" << "VQ_MENU_USER_FILES_CHANGE_IP_H_";
-    QTest::newRow("change_prop_template.h")
-        << "change_prop_template.h.txt" << "VQ_MENU_USER_FILES_CHANGE_PROP_TEMPLATE_H_";
+    QTest::newRow("vq_menu.h") << "vq_menu.h"
+                               << "VQ_MENU_LIB_VQ_MENU_H_";
+    QTest::newRow("vq_menu_include.h") << "vq_menu_include.h"
+                                       << "VQ_MENU_LIB_VQ_MENU_INCLUDE_H_";
+    QTest::newRow("vq_menu_display.h") << "vq_menu_display.h.txt"
+                                       << "VQ_MENU_DISPLAY_H_";
+    QTest::newRow("vq_menu_exe.h") << "vq_menu_exe.h.txt"
+                                   << "VQ_MENU_EXE_H_";
+    QTest::newRow("vq_properties.h") << "vq_properties.h.txt"
+                                     << "VQ_MENU_DOC_VQ_PROPERTIES_H_";
+    QTest::newRow("change_ip.h") << "change_ip.h.txt"
+                                 << "VQ_MENU_USER_FILES_CHANGE_IP_H_";
+    QTest::newRow("change_prop_template.h") << "change_prop_template.h.txt"
+                                            << "VQ_MENU_USER_FILES_CHANGE_PROP_TEMPLATE_H_";
 }
 
 void TstTemplateStore::includeGuards()
@@ -361,8 +369,8 @@ void TstTemplateStore::includeGuards()
 // line must be the define itself, holding 0.
 void TstTemplateStore::asteriskLineIsTheFirstMention()
 {
-    const QStringList lines =
-        DecodeItem(kUtf8Item, StoredBytes(kUtf8Item)).split(QStringLiteral("\r\n"));
+    const QStringList lines
+        = DecodeItem(kUtf8Item, StoredBytes(kUtf8Item)).split(QStringLiteral("\r\n"));
     QString first;
     for (const QString& line : lines) {
         if (line.contains(QStringLiteral("USE_ASTERISK_DEFAULTS"))) {
@@ -398,8 +406,8 @@ void TstTemplateStore::sampleArchiveStructure()
 
     QVERIFY(Run(unzip, { QStringLiteral("-Z"), QStringLiteral("-v"), path }, &out));
     const QString details = QString::fromLatin1(out);
-    QCOMPARE(details.count(QRegularExpression(QStringLiteral("compression method:\\s+deflated"))),
-        6);
+    QCOMPARE(
+        details.count(QRegularExpression(QStringLiteral("compression method:\\s+deflated"))), 6);
     QCOMPARE(details.count(QStringLiteral("compression method:")), 6);
     QVERIFY(details.contains(QStringLiteral("There is no zipfile comment.")));
 }
@@ -439,7 +447,8 @@ void TstTemplateStore::sampleArchiveEntries()
                 qPrintable(entry));
         }
     }
-    for (const QString& entry : { QStringLiteral("vq_menu_exe.c"), QStringLiteral("change_ip.c") }) {
+    for (const QString& entry :
+        { QStringLiteral("vq_menu_exe.c"), QStringLiteral("change_ip.c") }) {
         QByteArray bytes;
         QVERIFY(ReadWholeFile(folder.filePath(entry), &bytes, &error));
         QVERIFY2(bytes.contains("#include \"../common.h\""), qPrintable(entry));
@@ -459,7 +468,8 @@ void TstTemplateStore::sampleArchiveIsReproducible()
     for (const QString& name : { QStringLiteral("first.zip"), QStringLiteral("second.zip") }) {
         const QString path = dir.filePath(name);
         QVERIFY(Run(QStringLiteral(ZELMORA_PYTHON),
-            { QStringLiteral(ZELMORA_ARCHIVE_SCRIPT), QStringLiteral(ZELMORA_ARCHIVE_SOURCES), path },
+            { QStringLiteral(ZELMORA_ARCHIVE_SCRIPT), QStringLiteral(ZELMORA_ARCHIVE_SOURCES),
+                path },
             &out));
         QByteArray bytes;
         QVERIFY2(ReadWholeFile(path, &bytes, &error), qPrintable(error));
