@@ -14,7 +14,8 @@ int RunCheckOrListing(const QStringList& args, bool listing)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(listing
-            ? QStringLiteral("Prints the plain or numbered listing of the tree that Visual check builds.")
+            ? QStringLiteral(
+                "Prints the plain or numbered listing of the tree that Visual check builds.")
             : QStringLiteral("Prints the menu text that Visual check leaves in the editor."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
@@ -27,18 +28,10 @@ int RunCheckOrListing(const QStringList& args, bool listing)
     if (listing)
         parser.addOption(numbered);
 
-    if (!parser.parse(args)) {
-        PrintError(parser.errorText());
-        return CliError;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(parser.helpText());
-        return CliOk;
-    }
-    if (parser.positionalArguments().size() != 1) {
-        PrintError(QStringLiteral("Expected exactly one FILE argument.\n") + parser.helpText());
-        return CliError;
-    }
+    if (const int exitCode
+        = ParseCommandArgs(parser, args, 1, QStringLiteral("exactly one FILE argument"));
+        exitCode >= 0)
+        return exitCode;
 
     QString text;
     QString error;

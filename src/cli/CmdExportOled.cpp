@@ -19,15 +19,11 @@ int RunExportOled(const QStringList& args)
     parser.addHelpOption();
     parser.addPositionalArgument(
         QStringLiteral("PATH"), QStringLiteral("File or folder to write to."));
-    if (!parser.parse(args)) {
-        PrintError(parser.errorText());
-        return CliError;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(parser.helpText());
-        return CliOk;
-    }
-    if (parser.positionalArguments().size() != 1 || parser.positionalArguments().at(0).isEmpty()) {
+    if (const int exitCode
+        = ParseCommandArgs(parser, args, 1, QStringLiteral("exactly one PATH argument"));
+        exitCode >= 0)
+        return exitCode;
+    if (parser.positionalArguments().at(0).isEmpty()) {
         PrintError(QStringLiteral("Expected exactly one PATH argument.\n") + parser.helpText());
         return CliError;
     }

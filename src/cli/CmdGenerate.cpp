@@ -44,18 +44,10 @@ int RunGenerate(const QStringList& args)
     const TGeneratorCliOptions generatorOptions;
     generatorOptions.AddTo(parser);
 
-    if (!parser.parse(args)) {
-        PrintError(parser.errorText());
-        return CliError;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(parser.helpText());
-        return CliOk;
-    }
-    if (parser.positionalArguments().size() != 1) {
-        PrintError(QStringLiteral("Expected exactly one FILE argument.\n") + parser.helpText());
-        return CliError;
-    }
+    if (const int exitCode
+        = ParseCommandArgs(parser, args, 1, QStringLiteral("exactly one FILE argument"));
+        exitCode >= 0)
+        return exitCode;
     if (!parser.isSet(outDir) || parser.value(outDir).isEmpty()) {
         PrintError(QStringLiteral("Expected an output folder: -o DIR.\n") + parser.helpText());
         return CliError;

@@ -34,18 +34,10 @@ int RunProject(const QStringList& args)
     const TGeneratorCliOptions generatorOptions;
     generatorOptions.AddTo(parser);
 
-    if (!parser.parse(args)) {
-        PrintError(parser.errorText());
-        return CliError;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(parser.helpText());
-        return CliOk;
-    }
-    if (parser.positionalArguments().size() != 2) {
-        PrintError(QStringLiteral("Expected the arguments FILE and DEST.\n") + parser.helpText());
-        return CliError;
-    }
+    if (const int exitCode
+        = ParseCommandArgs(parser, args, 2, QStringLiteral("the arguments FILE and DEST"));
+        exitCode >= 0)
+        return exitCode;
 
     TGeneratorOptions options;
     QString error;

@@ -18,16 +18,12 @@ int RunSample(const QStringList& args)
         "project file (Windows-1250, CR LF), ready to be redirected into a .txt file."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("NUMBER"), QStringLiteral("1 or 2."));
-    if (!parser.parse(args)) {
-        PrintError(parser.errorText());
-        return CliError;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(parser.helpText());
-        return CliOk;
-    }
+    if (const int exitCode
+        = ParseCommandArgs(parser, args, 1, QStringLiteral("the sample number 1 or 2"));
+        exitCode >= 0)
+        return exitCode;
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 || (positional.at(0) != u'1' && positional.at(0) != u'2')) {
+    if (positional.at(0) != u'1' && positional.at(0) != u'2') {
         PrintError(QStringLiteral("Expected the sample number 1 or 2.\n") + parser.helpText());
         return CliError;
     }

@@ -2,6 +2,7 @@
 
 #include "project/MenuProjectFile.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,24 @@ void PrintOut(const QString& text)
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     std::fflush(stdout);
+}
+
+int ParseCommandArgs(QCommandLineParser& parser, const QStringList& args, int positionalCount,
+    const QString& expectation)
+{
+    if (!parser.parse(args)) {
+        PrintError(parser.errorText());
+        return CliError;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        PrintOut(parser.helpText());
+        return CliOk;
+    }
+    if (parser.positionalArguments().size() != positionalCount) {
+        PrintError(QStringLiteral("Expected %1.\n").arg(expectation) + parser.helpText());
+        return CliError;
+    }
+    return -1;
 }
 
 bool ReadMenuInput(const QString& path, QString* text, QString* error)
