@@ -1,6 +1,7 @@
 #include "TVqBsNoneResize.h"
 
 #include <QChildEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -309,10 +310,21 @@ QRegion TVqBsNoneResize::WindowShape() const
     return region & rect();
 }
 
+namespace {
+
+// Platforms without windows of their own (offscreen, minimal) have no window masks.
+bool PlatformHasMasks()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+} // namespace
+
 void TVqBsNoneResize::UpdateWindowShape()
 {
     QWidget* w = window();
-    if (!w || w == this)
+    if (!w || w == this || !PlatformHasMasks())
         return;
     if (!FSeeThroughStrip || WindowMissingOrMaximised()) {
         if (!w->mask().isEmpty())

@@ -7,9 +7,14 @@
 #include "update/TUpdateCheck.h"
 #endif
 
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 void UseStoreFolder(const QString& folder)
 {
@@ -28,17 +33,36 @@ TZelmoraWindows StartWindows(bool waitForSplash)
     return windows;
 }
 
-void OnNextModal(const std::function<void(QWidget*)>& handler)
+void OnNextModal(const std::function<void(QWidget*)>& handler, QWidget* notThis)
 {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, handler] {
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    auto handled = std::make_shared<bool>(false);
+    QPointer<QWidget> skip(notThis);
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, handler, skip, notThis, handled] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!*handled && modal && (modal != notThis || !skip)) {
+            *handled = true;
+            waited->restart();
+            handler(modal);
             return;
+        }
+        // A watchdog: whatever modal window is still up 10 s later (one the handler did not
+        // close, or one that came up behind it) is rejected, so a failing test ends.
+        if (waited->elapsed() < 10000)
+            return;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            qWarning("Rejecting a modal window left up: %s \"%s\"", dialog->metaObject()->className(),
+                qPrintable(dialog->windowTitle()));
+            dialog->reject();
+            waited->restart();
+            return;
+        }
         poll->stop();
         poll->deleteLater();
-        handler(modal);
+        delete waited;
     });
     poll->start();
 }

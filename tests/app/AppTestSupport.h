@@ -28,8 +28,10 @@ T* Control(QWidget* window, const char* name)
 }
 
 // Runs handler on the next modal window that comes up (a message box, a file dialog, the
-// about box) while the caller's action blocks in it; the handler must close it.
-void OnNextModal(const std::function<void(QWidget*)>& handler);
+// about box) while the caller's action blocks in it; the handler must close it. A modal
+// window passed as notThis (the one being closed) is not the next one. A modal window left
+// unhandled for 10 s is rejected, so a failing test ends instead of hanging.
+void OnNextModal(const std::function<void(QWidget*)>& handler, QWidget* notThis = nullptr);
 
 // Clicks a button-like control in its middle.
 void ClickMiddle(QWidget* control);

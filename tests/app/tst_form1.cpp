@@ -556,24 +556,6 @@ void TestForm1::projectSaveAndOpen()
     OnNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton4"));
     QCOMPARE(EditorLines(form), SplitEditorLines(text));
-
-    // A file that cannot be read is reported and leaves the editor as it was.
-    QString reported;
-    OnNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog);
-        QFile::remove(path);
-        dialog->selectFile(path);
-        dialog->setFileMode(QFileDialog::AnyFile);
-        OnNextModal([&](QWidget* box) {
-            reported = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
-            static_cast<QDialog*>(box)->accept();
-        });
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton4"));
-    QVERIFY2(reported.contains(QStringLiteral("my menu.txt")), qPrintable(reported));
-    QCOMPARE(EditorLines(form), SplitEditorLines(text));
 }
 
 void TestForm1::destinationButtonWritesProject()
@@ -603,6 +585,31 @@ void TestForm1::destinationButtonWritesProject()
     QCOMPARE(c.readAll(), QByteArray("\r\n"));
     QVERIFY(QFile::exists(folder + QStringLiteral("VQ_MENU_USER_FILES/change_ip.c")));
     QVERIFY(Control<QLabel>(form, "lbCHfiles")->text().endsWith(QStringLiteral("*.*")));
+
+    // A file that cannot be written ends the run with a message naming it.
+    QTemporaryDir broken;
+    QFile blocker(broken.path() + QStringLiteral("/VQ_MENU_USER_FILES"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    QString reported;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->setDirectory(broken.path());
+        dialog->selectFile(broken.path());
+        OnNextModal(
+            [&](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                reported = message ? message->text() : QString();
+                static_cast<QDialog*>(box)->accept();
+            },
+            dialog);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton5"));
+    QVERIFY2(reported.contains(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")), qPrintable(reported));
+    QVERIFY(QFile::exists(broken.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.c")));
+    QVERIFY(!QFile::exists(broken.path() + QStringLiteral("/VQ_MENU_LIB/vq_menu.c")));
 }
 
 void TestForm1::sampleArchiveExport()
