@@ -187,8 +187,24 @@ void TForm1::resizeEvent(QResizeEvent* event)
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         UpdateMaximizeButton();
+        SyncFrameToState();
+    }
+}
+
+void TForm1::SyncFrameToState()
+{
+    // Maximised: no frame margins and no grips. Back to normal: the 3-pixel frame and the
+    // grips again. Only a change between the two touches the frame, so the designed gap
+    // under the title bar stays until the first maximise.
+    const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (maximised == FFrameMaximised)
+        return;
+    FFrameMaximised = maximised;
+    VqBsNoneResize1->SetSizeGrip(!maximised);
+    SetFrameMargins(maximised ? 0 : 3);
+    VqBsNoneResize1->UpdateWindowShape();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -105,6 +105,7 @@ private:
     void MemoChange();
     void MirrorTree();
     void SetFrameMargins(int margin);
+    void SyncFrameToState();
     void UpdatePanel7Limits();
     void ApplyPanel8Height();
     QString SelectFolder(const QString& startFolder);
@@ -123,6 +124,7 @@ private:
     bool FPanel8Pending = true;
     int FStartupMessages = 0;
     bool FSplashDone = false;
+    bool FFrameMaximised = false;
 
     QPointer<TfrmAboutReg> frmAboutReg;
     QPointer<TfrmProperties> frmProperties;

@@ -260,15 +260,12 @@ void TForm1::Image5Click()
         // keep it within the primary screen's work area.
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
         setMaximumSize(work.size());
-        VqBsNoneResize1->SetSizeGrip(false);
-        SetFrameMargins(0);
         showMaximized();
     } else {
         showNormal();
-        VqBsNoneResize1->SetSizeGrip(true);
-        SetFrameMargins(3);
     }
-    VqBsNoneResize1->UpdateWindowShape();
+    // The frame follows the state in changeEvent, also when the window system changes it.
+    SyncFrameToState();
 }
 
 void TForm1::StatusBar1PanelClick(int index)

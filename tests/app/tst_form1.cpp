@@ -11,6 +11,10 @@
 #include "project/SampleMenus.h"
 #include "settings/TVqFormSR.h"
 
+#ifdef ZELMORA_HAVE_UPDATE
+#include "update/TUpdateCheck.h"
+#endif
+
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -86,6 +90,7 @@ private slots:
     void sampleArchiveExport();
     void aboutBoxDimsMainWindow();
     void windowsShowTheirCaptions();
+    void updatePanelShowsCheck();
 
 private:
     QTemporaryDir* FStore = nullptr;
@@ -690,6 +695,24 @@ void TestForm1::windowsShowTheirCaptions()
     for (const char* hidden : { "Image7", "Image8", "Image9", "Memo1", "Memo2", "Memo1b" })
         QVERIFY2(!Control<QWidget>(form, hidden)->isVisible(), hidden);
     QCOMPARE(w.frmProperties->size(), QSize(852, 411));
+}
+
+void TestForm1::updatePanelShowsCheck()
+{
+#ifdef ZELMORA_HAVE_UPDATE
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    TVqStatusPanel* panel = Control<TVqStatusBar>(form, "StatusBar1")->Panel(1);
+    // The check runs once after the splash; with nothing to reach, the panel says so.
+    QTRY_VERIFY_WITH_TIMEOUT(form->UpdateCheck()->HasRun() && !panel->PanelText().isEmpty(), 8000);
+    QCOMPARE(panel->PanelText(), form->UpdateCheck()->PanelText());
+    QCOMPARE(panel->IsButton(), form->UpdateCheck()->PanelIsButton());
+    QVERIFY(!form->UpdateCheck()->NewVersionAvailable());
+    ClickMiddle(panel); // does nothing without a newer version
+    QVERIFY(!QApplication::activeModalWidget());
+#else
+    QSKIP("built without the update check");
+#endif
 }
 
 QTEST_MAIN(TestForm1)

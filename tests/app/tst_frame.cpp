@@ -6,6 +6,7 @@
 #include "TVqBsNoneResize.h"
 #include "TVqImage.h"
 #include "TfrmAboutReg.h"
+#include "settings/TSettingsStore.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -42,6 +43,7 @@ private slots:
     void gripSizeKeptInRange_data();
     void gripSizeKeptInRange();
     void maximiseAndRestore();
+    void startsMaximisedWithoutFrame();
     void closeButtonPressedLook();
     void titleBarDragsWindow();
     void leftGripResizesWindow();
@@ -187,6 +189,22 @@ void TestFrame::maximiseAndRestore()
     QTRY_VERIFY(!FForm->mask().isEmpty());
     QCOMPARE(FForm->maximumSize(), work); // the limit stays
     QCOMPARE(maximise->PictureName(), QStringLiteral("btn_max"));
+}
+
+void TestFrame::startsMaximisedWithoutFrame()
+{
+    // Closed maximised last time: the window comes back maximised, without frame and grips.
+    FWindows.Form1->close();
+    FWindows = TZelmoraWindows();
+    QVERIFY(TSettingsStore(ApplicationBaseName()).WriteText(QStringLiteral("Form1"),
+        QStringLiteral("maximized"), QStringLiteral("2")));
+    FWindows = StartWindows(true);
+    FForm = FWindows.Form1.get();
+    FPanel = Control<TVqBsNoneResize>(FForm, "VqBsNoneResize1");
+    QTRY_VERIFY(FForm->isMaximized());
+    QVERIFY(!FPanel->SizeGrip());
+    QCOMPARE(FPanel->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+    QTRY_VERIFY(FForm->mask().isEmpty());
 }
 
 void TestFrame::closeButtonPressedLook()
