@@ -29,10 +29,7 @@ static TNODE * current_node;
 static TEXECUTE_NODE_FUN execute_node_fun;
 static TRESET_CONTROLLER_POS_FUN reset_controller_pos;
 static uint8_t * timeout_counter;
-
-static const char * menu_header;	// nag³ówek poziomu (adres w FLASH)
-static uint8_t window_first;		// okno ekranu: pierwszy widoczny indeks nodes_list
-static uint8_t window_lines;		// i liczba widocznych linii
+static uint8_t window_first;		// pierwszy widoczny indeks nodes_list
 
 static TNODE * __attribute__(( noinline )) read_link( const struct ANODE * const * link ) {
 	return (TNODE *)pgm_read_word( link );
@@ -42,73 +39,66 @@ static void clear_timeout( void ) {
 	if( timeout_counter ) *timeout_counter = 0;
 }
 
-// Nag³ówek poziomu, do którego nale¿y wêze³: tytu³ wêz³a, który ten poziom
-// otworzy³ (branch_prev), albo main_menu_string na poziomie g³ównym.
-static const char * __attribute__(( noinline )) level_header( TNODE * node ) {
-	TNODE * opener = read_link( &node->branch_prev );
-	return opener ? get_node_title( opener ) : main_menu_string;
-}
-
-// header != NULL: nowy poziom, rysuj zawsze. NULL: odœwie¿enie, rysuje tylko
-// wtedy, gdy kursor wyszed³ poza okno (przewiniêcie o jedn¹ liniê).
-static void draw_level( const char * header ) {
+// Rysuje poziom zapisany w nodes_list. new_level != 0: poziom œwie¿o
+// przygotowany, okno od indeksu 0, rysowany zawsze, z kursorem. 0: odœwie¿enie,
+// rysuje tylko wtedy, gdy kursor wyszed³ poza okno (przewiniêcie o jedn¹ liniê).
+// Nag³ówek to tytu³ wêz³a, który otworzy³ poziom (branch_prev ka¿dego wêz³a
+// poziomu), albo main_menu_string na poziomie g³ównym.
+static void draw_level( uint8_t new_level ) {
 	uint8_t cursor = nodes_cursor;
-	uint8_t first = window_first;
-	if( header ) {
-		menu_header = header;
-		first = 0;
-		window_lines = ( nodes_count < MENU_LINES_COUNT ) ? nodes_count + 1 : MENU_LINES_COUNT;
-	}
-	uint8_t end = first + window_lines;
-	if( cursor >= end ) first = cursor + 1 - window_lines;
-	else if( cursor < first ) first--;
-	else if( !header ) return;
+	uint8_t lines = ( nodes_count < MENU_LINES_COUNT ) ? nodes_count + 1 : MENU_LINES_COUNT;
+	uint8_t first = new_level ? 0 : window_first;
+	uint8_t end = first + lines;
+	if( cursor >= end ) first = cursor + 1 - lines;
+	else if( cursor < first ) first = cursor;
+	uint8_t mark = cursor - first;		// linia ekranu podœwietlonego wêz³a
+	screen_cursor = mark;
+	if( !new_level && first == window_first ) return;		// okno bez zmian
 	window_first = first;
 
 	on_display_cls();
-	on_display_menu_header( menu_header );
-	for( uint8_t k = 0; k < window_lines; k++ ) {
-		TNODE * node = nodes_list[ first + k ];
+	TNODE * opener = read_link( &nodes_list[ 0 ]->branch_prev );
+	on_display_menu_header( opener ? get_node_title( opener ) : main_menu_string );
+	TNODE ** list = &nodes_list[ first ];
+	for( uint8_t k = 0; k < lines; k++ ) {
+		TNODE * node = *list++;
 		uint8_t y = get_y_pos( k );
 		int8_t prop = get_node_property_idx( node );
 		on_display_menu_item( y, get_node_title( node ) );
 		if( prop >= 0 ) on_display_menu_item_property( y, prop );
-		if( header && node == current_node ) {
-			on_display_item_cursor( y );
-			screen_cursor = k;
-		}
+		if( new_level && k == mark ) on_display_item_cursor( y );
 	}
 	on_display_refresh();
 }
 
-// Wpisuje do nodes_list wêz³y poziomu od first, podœwietla wêze³ current
-// (staje siê bie¿¹cym) i rysuje poziom z nag³ówkiem.
-static void open_level( TNODE * first, TNODE * current, const char * header ) {
+// Przygotowuje poziom wêz³a node: wpisuje do nodes_list wêz³y jego poziomu od
+// pierwszego, podœwietla node (staje siê bie¿¹cym) i rysuje poziom.
+static void open_level( TNODE * node ) {
+	TNODE * first = node;
+	TNODE * prev;
+	while( ( prev = get_prev_node( first ) ) ) first = prev;
 	uint8_t i = 0;
-	current_node = current;
-	screen_cursor = 0;
+	current_node = node;
 	while( first ) {
 		nodes_list[ i ] = first;
-		if( first == current ) nodes_cursor = i;
+		if( first == node ) nodes_cursor = i;
 		first = get_next_node( first );
 		i++;
 	}
 	nodes_count = i - 1;
-	draw_level( header );
+	draw_level( 1 );
 }
 
 static void move_cursor( int8_t step ) {
 	if( !menu_on ) return;
 	clear_timeout();
-	on_clear_item_cursor( get_y_pos( screen_cursor ) );
+	on_clear_item_cursor( get_actual_cursor_y() );
 	uint8_t cursor = nodes_cursor + step;
 	if( cursor <= nodes_count ) {		// poza poziomem (tak¿e -1 = 255): bez zmian
 		nodes_cursor = cursor;
-		draw_level( NULL );
-		cursor = screen_cursor + step;
-		if( cursor < MENU_LINES_COUNT ) screen_cursor = cursor;
+		draw_level( 0 );
 	}
-	on_display_item_cursor( get_y_pos( screen_cursor ) );
+	on_display_item_cursor( get_actual_cursor_y() );
 	on_display_refresh();
 }
 
@@ -125,23 +115,7 @@ static void leave_level( void ) {
 		on_menu_exit();
 		return;
 	}
-	TNODE * first = parent;
-	TNODE * prev;
-	while( ( prev = get_prev_node( first ) ) ) first = prev;
-	open_level( first, parent, level_header( parent ) );
-}
-
-// Wêze³ z funkcj¹: wywo³uje execute_node, potem rysuje poziom od nowa
-// z tym samym wêz³em podœwietlonym.
-static void __attribute__(( noinline )) execute_level_node( TNODE * node ) {
-	int8_t fun = (int8_t)pgm_read_byte( &node->function );
-	if( fun < 0 || !execute_node_fun ) return;
-
-	const char * header = level_header( nodes_list[ nodes_count ] );
-	TNODE * first = nodes_list[ 0 ];
-	execute_node_fun( fun, get_node_property_idx( node ), node );
-	open_level( first, node, header );
-	if( reset_controller_pos ) reset_controller_pos();
+	open_level( parent );
 }
 
 uint8_t is_menu_on( void ) {
@@ -159,8 +133,7 @@ void vq_menu_dec( void ) {
 void vq_menu_click( void ) {
 	clear_timeout();
 	if( !menu_on ) {
-		TNODE * first = get_first_node();
-		open_level( first, first, main_menu_string );
+		open_level( get_first_node() );
 		menu_on = 1;
 		return;
 	}
@@ -173,10 +146,16 @@ void vq_menu_click( void ) {
 	}
 	TNODE * branch = read_link( &node->branch_next );
 	if( branch ) {						// wejœcie do podmenu
-		open_level( branch, branch, get_node_title( node ) );
+		open_level( branch );
 		return;
 	}
-	execute_level_node( node );
+	// Wêze³ z funkcj¹: wywo³uje execute_node, potem rysuje poziom od nowa
+	// z tym samym wêz³em podœwietlonym.
+	int8_t fun = (int8_t)pgm_read_byte( &node->function );
+	if( fun < 0 || !execute_node_fun ) return;
+	execute_node_fun( fun, get_node_property_idx( node ), node );
+	open_level( node );
+	if( reset_controller_pos ) reset_controller_pos();
 }
 
 void vq_menu_toggle( void ) {
