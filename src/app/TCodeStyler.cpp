@@ -15,14 +15,13 @@ const QSet<QString>& KeywordGroup1()
             "char", "checked", "class", "const", "continue", "decimal", "default", "delegate", "do",
             "double", "else", "enum", "event", "explicit", "extern", "false", "finally", "fixed",
             "float", "for", "foreach", "function", "get", "goto", "if", "implementation",
-            "implicit", "indef", "int", "interface", "internal", "is", "lock", "long",
-            "namespace", "not", "null", "object", "operator", "override", "params", "private",
-            "program", "property", "protected", "public", "published", "readonly", "ref",
-            "return", "sbyte", "sealed", "set", "short", "static", "struct", "switch", "this",
-            "throw", "to", "true", "try", "type", "typeof", "ubyte", "uint", "uint8_t", "int8_t",
-            "uint16_t", "int16_t", "uint32_t", "int32_t", "uint64_t", "int64_t", "ulong",
-            "unchecked", "unsafe", "ushort", "using", "value", "virtual", "void", "while",
-            "volatile" };
+            "implicit", "indef", "int", "interface", "internal", "is", "lock", "long", "namespace",
+            "not", "null", "object", "operator", "override", "params", "private", "program",
+            "property", "protected", "public", "published", "readonly", "ref", "return", "sbyte",
+            "sealed", "set", "short", "static", "struct", "switch", "this", "throw", "to", "true",
+            "try", "type", "typeof", "ubyte", "uint", "uint8_t", "int8_t", "uint16_t", "int16_t",
+            "uint32_t", "int32_t", "uint64_t", "int64_t", "ulong", "unchecked", "unsafe", "ushort",
+            "using", "value", "virtual", "void", "while", "volatile" };
         QSet<QString> set;
         for (const char* w : list)
             set.insert(QString::fromLatin1(w));
@@ -51,8 +50,8 @@ const QSet<QString>& KeywordGroup3()
 bool IsAvrRegister(const QString& word)
 {
     // ddra..ddrh, pina..pinh, porta..porth, in any letter case: AVR code writes PORTB.
-    static const QRegularExpression re(QStringLiteral("^(ddr|pin|port)[a-h]$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(
+        QStringLiteral("^(ddr|pin|port)[a-h]$"), QRegularExpression::CaseInsensitiveOption);
     return re.match(word).hasMatch();
 }
 
@@ -71,8 +70,7 @@ bool IsSymbol(QChar c)
 
 TCodeStyler::TCodeStyler(QTextDocument* document)
     : QSyntaxHighlighter(document)
-{
-}
+{ }
 
 QTextCharFormat TCodeStyler::FormatOf(TElement element)
 {

@@ -4,9 +4,9 @@
 #include "VqAppTools.h"
 
 #include <QMimeData>
-#include <QTextDocumentFragment>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 
 TCodeViewer::TCodeViewer(QWidget* parent)
     : QPlainTextEdit(parent)

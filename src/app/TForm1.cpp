@@ -107,7 +107,8 @@ void TForm1::FormCreate()
     eclipse_path = VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir);
     SetCheckedSilently(cbxAvrProgmem, VqFormSR1->ReadRegINI(AppSettings::avr_progmem));
     SetCheckedSilently(cbxDocFiles, VqFormSR1->ReadRegINI(AppSettings::generate_doc_files));
-    SetCheckedSilently(cbxAsteriskDefaults, VqFormSR1->ReadRegINI(AppSettings::use_asterisk_defaults));
+    SetCheckedSilently(
+        cbxAsteriskDefaults, VqFormSR1->ReadRegINI(AppSettings::use_asterisk_defaults));
     SetCheckedSilently(cbxShowProperties, VqFormSR1->ReadRegINI(AppSettings::show_properties));
     // A remembered folder that is gone (or an empty value) means no destination.
     if (eclipse_path.isEmpty() || !QFileInfo(eclipse_path).isDir())
@@ -117,7 +118,8 @@ void TForm1::FormCreate()
     // The split comes back only when one was stored: a first run keeps the designed split
     // (the default of 200 would leave memoC a few lines high).
     const qint32 noValue = -1;
-    FPanel8Pending = VqFormSR1->ReadRegINI(QString::fromLatin1(AppSettings::pnl8.Name), noValue) != noValue;
+    FPanel8Pending
+        = VqFormSR1->ReadRegINI(QString::fromLatin1(AppSettings::pnl8.Name), noValue) != noValue;
 
     lbVer->setText(QStringLiteral("ver: ") + GetFileVersionText());
 
@@ -301,8 +303,8 @@ void TForm1::MirrorTree()
 void TForm1::UpdateMaximizeButton()
 {
     const bool maximised = windowState() & Qt::WindowMaximized;
-    Image5->SetPicture(maximised ? QStringLiteral("btn_restore") : QStringLiteral("btn_max"),
-        QSize(32, 23));
+    Image5->SetPicture(
+        maximised ? QStringLiteral("btn_restore") : QStringLiteral("btn_max"), QSize(32, 23));
     Image5->setToolTip(maximised ? QStringLiteral("Restore") : QStringLiteral("Maximize"));
 }
 

@@ -67,7 +67,7 @@ public:
 
     // Handlers, public so that they read as the operations they are.
     void AdvGlowButton2Click(); // Visual check
-    void btnCgenClick();        // Create files
+    void btnCgenClick(); // Create files
     void AdvGlowButton5Click(); // destination folder
     void AdvGlowButton4Click(); // open menu project
     void AdvGlowButton3Click(); // save menu project

@@ -47,7 +47,8 @@ QString RunFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode
     QFileDialog dialog(parent);
     dialog.setObjectName(QString::fromLatin1(name));
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(
+        mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     // Replacing an existing file is what the user asked for: no question.
@@ -65,7 +66,8 @@ QString RunFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode
 
 void TForm1::AdvGlowButton2Click()
 {
-    const TVisualCheckResult result = VisualCheck(EditorText(), UseonlyENalphabet1->isChecked(), FTree);
+    const TVisualCheckResult result
+        = VisualCheck(EditorText(), UseonlyENalphabet1->isChecked(), FTree);
     if (result.emptyMenu) {
         QPalette pal = Memo->palette();
         pal.setColor(QPalette::Base, QColor(255, 223, 223));
@@ -171,7 +173,8 @@ void TForm1::AdvGlowButton4Click()
         VqFormSR1->ReadRegINI(AppSettings::open_proj_dir), QString());
     if (path.isEmpty())
         return;
-    VqFormSR1->SaveRegINI(AppSettings::open_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
+    VqFormSR1->SaveRegINI(
+        AppSettings::open_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
     QString text;
     QString error;
     if (!ReadMenuProjectFile(path, &text, &error)) {
@@ -189,7 +192,8 @@ void TForm1::AdvGlowButton3Click()
     if (path.isEmpty())
         return;
     ShowDestinationFolder();
-    VqFormSR1->SaveRegINI(AppSettings::save_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
+    VqFormSR1->SaveRegINI(
+        AppSettings::save_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
     QString error;
     if (!WriteMenuProjectFile(path, EditorText(), &error))
         ShowMessageBox(this, error, kErrorCaption, QMessageBox::Critical);
@@ -221,8 +225,8 @@ void TForm1::AdvGlowButton6Click()
         VqFormSR1->ReadRegINI(AppSettings::zip_sample_save_path), kSampleArchiveFileName);
     if (path.isEmpty())
         return;
-    VqFormSR1->SaveRegINI(AppSettings::zip_sample_save_path,
-        QDir::toNativeSeparators(FolderPartWithSeparator(path)));
+    VqFormSR1->SaveRegINI(
+        AppSettings::zip_sample_save_path, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
     QString error;
     if (!ExportSampleArchive(path, &error))
         ShowMessageBox(this, error, kErrorCaption, QMessageBox::Critical);

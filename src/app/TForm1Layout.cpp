@@ -90,8 +90,8 @@ QFrame* NewPanel(QWidget* parent, const char* name, const QColor& color, bool bo
     return panel;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
-    const QColor& color)
+QLabel* NewLabel(
+    QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& color)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -108,8 +108,8 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
     return button;
 }
 
-QToolButton* NewIconButton(QWidget* parent, const char* name, const QString& picture,
-    const QString& tip)
+QToolButton* NewIconButton(
+    QWidget* parent, const char* name, const QString& picture, const QString& tip)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -164,12 +164,14 @@ void TForm1::BuildTitleBar()
     Label3 = NewLabel(Panel1, "Label3", QStringLiteral("Menu text in, AVR C out"),
         PixelFont(QStringLiteral("Verdana"), 11), Qt::white);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    layout->AddWidget(Label3, QRect(406, 10, 120, 14), A::kTopRight | A::kAutoSize | A::kRightJustify);
+    layout->AddWidget(
+        Label3, QRect(406, 10, 120, 14), A::kTopRight | A::kAutoSize | A::kRightJustify);
 
-    lbVer = NewLabel(Panel1, "lbVer", QString(), PixelFont(QStringLiteral("Tahoma"), 11),
-        QColor(174, 215, 255));
+    lbVer = NewLabel(
+        Panel1, "lbVer", QString(), PixelFont(QStringLiteral("Tahoma"), 11), QColor(174, 215, 255));
     lbVer->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    layout->AddWidget(lbVer, QRect(465, 24, 61, 14), A::kTopRight | A::kAutoSize | A::kRightJustify);
+    layout->AddWidget(
+        lbVer, QRect(465, 24, 61, 14), A::kTopRight | A::kAutoSize | A::kRightJustify);
 
     // Hover pictures first, so that they lie beneath their buttons.
     struct TButtonPicture
@@ -214,7 +216,8 @@ void TForm1::BuildTitleBar()
         connect(b.button, &TVqImage::MouseLeave, glow, &QWidget::hide);
         connect(b.button, &TVqImage::MouseDown, glow, &QWidget::hide);
     }
-    connect(Image6, &TVqImage::Click, this, [this] { setWindowState(windowState() | Qt::WindowMinimized); });
+    connect(Image6, &TVqImage::Click, this,
+        [this] { setWindowState(windowState() | Qt::WindowMinimized); });
     connect(Image5, &TVqImage::Click, this, &TForm1::Image5Click);
     connect(Image4, &TVqImage::Click, this, &QWidget::close);
 
@@ -239,7 +242,8 @@ void TForm1::BuildTreeSide()
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     // The selection stays visible without focus.
     QPalette pal = TreeView1->palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(
+        QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
         pal.color(QPalette::Active, QPalette::HighlightedText));
     TreeView1->setPalette(pal);
@@ -369,7 +373,8 @@ void TForm1::BuildGeneratorPage()
     layout->AddWidget(cbxDocFiles, QRect(100, 25, 145, 18));
     cbxAutoSave = NewCheckBox(Panel8, "cbxAutoSave", QStringLiteral("Auto save"));
     layout->AddWidget(cbxAutoSave, QRect(248, 3, 90, 18));
-    cbxAsteriskDefaults = NewCheckBox(Panel8, "cbxAsteriskDefaults", QStringLiteral("Use Asterisk Defaults"));
+    cbxAsteriskDefaults
+        = NewCheckBox(Panel8, "cbxAsteriskDefaults", QStringLiteral("Use Asterisk Defaults"));
     cbxAsteriskDefaults->setChecked(true);
     layout->AddWidget(cbxAsteriskDefaults, QRect(248, 25, 160, 18));
     AdvGlowButton5 = NewIconButton(Panel8, "AdvGlowButton5", QStringLiteral("icon_folder"),

@@ -240,13 +240,13 @@ void TVqBsNoneResize::ManualResize(const QPoint& globalPos)
     const QSize minSize = w->minimumSize();
     const QSize maxSize = w->maximumSize();
     if (FManualEdges & Qt::LeftEdge)
-        g.setLeft(std::clamp(g.left() + d.x(), g.right() + 1 - maxSize.width(),
-            g.right() + 1 - minSize.width()));
+        g.setLeft(std::clamp(
+            g.left() + d.x(), g.right() + 1 - maxSize.width(), g.right() + 1 - minSize.width()));
     if (FManualEdges & Qt::RightEdge)
         g.setWidth(std::clamp(g.width() + d.x(), minSize.width(), maxSize.width()));
     if (FManualEdges & Qt::TopEdge)
-        g.setTop(std::clamp(g.top() + d.y(), g.bottom() + 1 - maxSize.height(),
-            g.bottom() + 1 - minSize.height()));
+        g.setTop(std::clamp(
+            g.top() + d.y(), g.bottom() + 1 - maxSize.height(), g.bottom() + 1 - minSize.height()));
     if (FManualEdges & Qt::BottomEdge)
         g.setHeight(std::clamp(g.height() + d.y(), minSize.height(), maxSize.height()));
     w->setGeometry(g);
@@ -290,7 +290,8 @@ void TVqBsNoneResize::paintEvent(QPaintEvent* event)
     painter.setBrush(FSizeGripColor);
     painter.drawPolygon(QPolygon({ QPoint(w, h), QPoint(w - s, h), QPoint(w, h - s) }));
     if (FSizeGripR)
-        painter.fillRect(QRect(QPoint(w - s, h / 2 - s / 2), QPoint(w, h / 2 + s / 2)), FSizeGripColor);
+        painter.fillRect(
+            QRect(QPoint(w - s, h / 2 - s / 2), QPoint(w, h / 2 + s / 2)), FSizeGripColor);
     if (FSizeGripL)
         painter.fillRect(QRect(QPoint(0, h / 2 - s / 2), QPoint(s, h / 2 + s / 2)), FSizeGripColor);
     if (FSizeGripT)

@@ -7,8 +7,7 @@
 
 TVqImage::TVqImage(QWidget* parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void TVqImage::SetPicture(const QString& name, const QSize& size, bool autoSize)
 {

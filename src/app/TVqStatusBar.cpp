@@ -47,12 +47,12 @@ void TVqStatusPanel::ShowText()
     }
     setTextFormat(Qt::RichText);
     QString html = FText;
-    const QString hidden = QStringLiteral("<span style=\"color:%1\">")
-                               .arg(palette().color(QPalette::Window).name());
-    static const QRegularExpression open(QLatin1String(kBlinkOpen),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression close(QLatin1String(kBlinkClose),
-        QRegularExpression::CaseInsensitiveOption);
+    const QString hidden
+        = QStringLiteral("<span style=\"color:%1\">").arg(palette().color(QPalette::Window).name());
+    static const QRegularExpression open(
+        QLatin1String(kBlinkOpen), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression close(
+        QLatin1String(kBlinkClose), QRegularExpression::CaseInsensitiveOption);
     html.replace(open, FBlinkOn ? QString() : hidden);
     html.replace(close, FBlinkOn ? QString() : QStringLiteral("</span>"));
     setText(html);

@@ -6,8 +6,7 @@
 
 TWindowDrag::TWindowDrag(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 void TWindowDrag::Watch(QWidget* control)
 {

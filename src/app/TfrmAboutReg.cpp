@@ -37,13 +37,15 @@ TfrmAboutReg::TfrmAboutReg(QWidget* parent)
 
     Image1 = new TVqImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->SetPixmap(QPixmap::fromImage(KeyedSvgImage(QStringLiteral("about_background"), kBackgroundSize)));
+    Image1->SetPixmap(
+        QPixmap::fromImage(KeyedSvgImage(QStringLiteral("about_background"), kBackgroundSize)));
     Image1->setGeometry(QRect(kBackgroundPos, kBackgroundSize));
     connect(Image1, &TVqImage::Click, this, &QDialog::close);
 
     Image3 = new TVqImage(this);
     Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->SetPixmap(QPixmap::fromImage(KeyedSvgImage(QStringLiteral("about_header"), kHeaderSize)));
+    Image3->SetPixmap(
+        QPixmap::fromImage(KeyedSvgImage(QStringLiteral("about_header"), kHeaderSize)));
     Image3->setGeometry(QRect(kHeaderPos, kHeaderSize));
     Image3->setCursor(Qt::PointingHandCursor);
     FDrag->Watch(Image3);

@@ -11,8 +11,7 @@
 
 TZelmoraApplication::TZelmoraApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-{
-}
+{ }
 
 bool TZelmoraApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -59,6 +58,7 @@ TZelmoraWindows CreateZelmoraWindows()
     // message loop delivers it.
     windows.frmAboutReg = std::make_unique<TfrmAboutReg>();
     windows.frmProperties = std::make_unique<TfrmProperties>();
-    windows.Form1 = std::make_unique<TForm1>(windows.frmAboutReg.get(), windows.frmProperties.get());
+    windows.Form1
+        = std::make_unique<TForm1>(windows.frmAboutReg.get(), windows.frmProperties.get());
     return windows;
 }

@@ -26,7 +26,8 @@ TZelmoraWindows StartWindows(bool waitForSplash)
     SetUpApplication();
     TZelmoraWindows windows = CreateZelmoraWindows();
 #ifdef ZELMORA_HAVE_UPDATE
-    windows.Form1->UpdateCheck()->SetControlFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/ZELMORA.INF")));
+    windows.Form1->UpdateCheck()->SetControlFileUrl(
+        QUrl(QStringLiteral("http://127.0.0.1:9/ZELMORA.INF")));
 #endif
     if (waitForSplash)
         (void)QTest::qWaitFor([&] { return windows.Form1->SplashDone(); }, 5000);
@@ -54,8 +55,8 @@ void OnNextModal(const std::function<void(QWidget*)>& handler, QWidget* notThis)
         if (waited->elapsed() < 10000)
             return;
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            qWarning("Rejecting a modal window left up: %s \"%s\"", dialog->metaObject()->className(),
-                qPrintable(dialog->windowTitle()));
+            qWarning("Rejecting a modal window left up: %s \"%s\"",
+                dialog->metaObject()->className(), qPrintable(dialog->windowTitle()));
             dialog->reject();
             waited->restart();
             return;

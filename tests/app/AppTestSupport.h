@@ -21,8 +21,7 @@ void UseStoreFolder(const QString& folder);
 TZelmoraWindows StartWindows(bool waitForSplash = true);
 
 // A control of a window by object name; fails the test (returns null) when missing.
-template <typename T>
-T* Control(QWidget* window, const char* name)
+template <typename T> T* Control(QWidget* window, const char* name)
 {
     return window->findChild<T*>(QString::fromLatin1(name));
 }

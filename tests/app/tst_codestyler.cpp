@@ -54,32 +54,58 @@ void TestCodeStyler::elements_data()
     QTest::addColumn<QString>("token"); // its first occurrence is looked at
     QTest::addColumn<TCodeStyler::TElement>("element");
 
-    QTest::newRow("line comment") << "x = 1; // set x" << "set" << E::Comment;
-    QTest::newRow("block comment") << "a /* note */ b" << "note" << E::Comment;
-    QTest::newRow("decimal") << "x = 125;" << "125" << E::Number;
-    QTest::newRow("hex") << "x = 0x1F;" << "0x1F" << E::Number;
-    QTest::newRow("unsigned suffix") << "x = 10UL;" << "10UL" << E::Number;
-    QTest::newRow("digits in a name") << "uint8_t a1;" << "a1" << E::Plain;
-    QTest::newRow("name starting with a digit") << "1_wire_7 = 0;" << "1_wire_7" << E::Plain;
-    QTest::newRow("group 1") << "static const uint8_t x;" << "uint8_t" << E::Keyword1;
-    QTest::newRow("group 1 delay") << "_delay_ms(5);" << "_delay_ms" << E::Keyword1;
-    QTest::newRow("group 2 include") << "#include <avr/io.h>" << "#include" << E::Keyword2;
-    QTest::newRow("overlap goes to group 2") << "#define X 1" << "#define" << E::Keyword2;
-    QTest::newRow("group 3 only") << "#error stop" << "#error" << E::Keyword3;
-    QTest::newRow("group 3 if") << "#if X" << "#if" << E::Keyword3;
-    QTest::newRow("register lower") << "porta = 1;" << "porta" << E::Register;
-    QTest::newRow("register upper") << "PORTB |= 1;" << "PORTB" << E::Register;
-    QTest::newRow("register pin h") << "x = PINH;" << "PINH" << E::Register;
-    QTest::newRow("no register i") << "x = PORTI;" << "PORTI" << E::Plain;
-    QTest::newRow("keyword case kept") << "VOID f();" << "VOID" << E::Plain;
-    QTest::newRow("string") << "s = \"a // b\";" << "//" << E::Literal;
-    QTest::newRow("escaped quote") << "s = \"a\\\"b;\" ;" << "b;" << E::Literal;
-    QTest::newRow("char") << "c = 'x';" << "x'" << E::Literal;
-    QTest::newRow("symbol") << "a[1] = b;" << "[" << E::Symbol;
-    QTest::newRow("symbol pipe") << "a = b | c;" << "|" << E::Symbol;
-    QTest::newRow("web address") << "// see https://example.invalid/menu" << "https" << E::Link;
-    QTest::newRow("www address") << "x; www.example.invalid" << "www" << E::Link;
-    QTest::newRow("plain word") << "menu_items" << "menu_items" << E::Plain;
+    QTest::newRow("line comment") << "x = 1; // set x"
+                                  << "set" << E::Comment;
+    QTest::newRow("block comment") << "a /* note */ b"
+                                   << "note" << E::Comment;
+    QTest::newRow("decimal") << "x = 125;"
+                             << "125" << E::Number;
+    QTest::newRow("hex") << "x = 0x1F;"
+                         << "0x1F" << E::Number;
+    QTest::newRow("unsigned suffix") << "x = 10UL;"
+                                     << "10UL" << E::Number;
+    QTest::newRow("digits in a name") << "uint8_t a1;"
+                                      << "a1" << E::Plain;
+    QTest::newRow("name starting with a digit") << "1_wire_7 = 0;"
+                                                << "1_wire_7" << E::Plain;
+    QTest::newRow("group 1") << "static const uint8_t x;"
+                             << "uint8_t" << E::Keyword1;
+    QTest::newRow("group 1 delay") << "_delay_ms(5);"
+                                   << "_delay_ms" << E::Keyword1;
+    QTest::newRow("group 2 include") << "#include <avr/io.h>"
+                                     << "#include" << E::Keyword2;
+    QTest::newRow("overlap goes to group 2") << "#define X 1"
+                                             << "#define" << E::Keyword2;
+    QTest::newRow("group 3 only") << "#error stop"
+                                  << "#error" << E::Keyword3;
+    QTest::newRow("group 3 if") << "#if X"
+                                << "#if" << E::Keyword3;
+    QTest::newRow("register lower") << "porta = 1;"
+                                    << "porta" << E::Register;
+    QTest::newRow("register upper") << "PORTB |= 1;"
+                                    << "PORTB" << E::Register;
+    QTest::newRow("register pin h") << "x = PINH;"
+                                    << "PINH" << E::Register;
+    QTest::newRow("no register i") << "x = PORTI;"
+                                   << "PORTI" << E::Plain;
+    QTest::newRow("keyword case kept") << "VOID f();"
+                                       << "VOID" << E::Plain;
+    QTest::newRow("string") << "s = \"a // b\";"
+                            << "//" << E::Literal;
+    QTest::newRow("escaped quote") << "s = \"a\\\"b;\" ;"
+                                   << "b;" << E::Literal;
+    QTest::newRow("char") << "c = 'x';"
+                          << "x'" << E::Literal;
+    QTest::newRow("symbol") << "a[1] = b;"
+                            << "[" << E::Symbol;
+    QTest::newRow("symbol pipe") << "a = b | c;"
+                                 << "|" << E::Symbol;
+    QTest::newRow("web address") << "// see https://example.invalid/menu"
+                                 << "https" << E::Link;
+    QTest::newRow("www address") << "x; www.example.invalid"
+                                 << "www" << E::Link;
+    QTest::newRow("plain word") << "menu_items"
+                                << "menu_items" << E::Plain;
 }
 
 void TestCodeStyler::elements()
@@ -95,7 +121,8 @@ void TestCodeStyler::elements()
     QVERIFY(column >= 0);
     const QTextCharFormat expected = TCodeStyler::FormatOf(element);
     for (int i = column; i < column + token.size(); ++i)
-        QVERIFY2(SameLook(FormatAt(doc, 0, i), expected), qPrintable(QStringLiteral("column %1").arg(i)));
+        QVERIFY2(SameLook(FormatAt(doc, 0, i), expected),
+            qPrintable(QStringLiteral("column %1").arg(i)));
 }
 
 void TestCodeStyler::blockCommentSpansLines()
@@ -162,7 +189,8 @@ void TestCodeStyler::viewerSettings()
     QCOMPARE(viewer.palette().color(QPalette::HighlightedText), QColor(255, 255, 255));
     // Trailing spaces stay; a copy is plain text only.
     viewer.setPlainText(QStringLiteral("int x;   \n// \u00f3"));
-    QCOMPARE(viewer.Lines(), QStringList({ QStringLiteral("int x;   "), QStringLiteral("// \u00f3") }));
+    QCOMPARE(
+        viewer.Lines(), QStringList({ QStringLiteral("int x;   "), QStringLiteral("// \u00f3") }));
     viewer.selectAll();
     viewer.copy();
     const QMimeData* data = QApplication::clipboard()->mimeData();

@@ -129,7 +129,8 @@ void TestForm1::firstRunWithEmptyStore()
     QCOMPARE(form->size(), QSize(750, 600));
     QCOMPARE(form->pos(), QPoint((screen.width() - 750) / 2, (screen.height() - 600) / 2));
 
-    for (const char* box : { "cbxAvrProgmem", "cbxDocFiles", "cbxAsteriskDefaults", "cbxShowProperties" })
+    for (const char* box :
+        { "cbxAvrProgmem", "cbxDocFiles", "cbxAsteriskDefaults", "cbxShowProperties" })
         QVERIFY2(Control<QCheckBox>(form, box)->isChecked(), box);
     QVERIFY(!Control<QCheckBox>(form, "cbxAutoSave")->isChecked());
     QCOMPARE(Control<QLineEdit>(form, "edMLC")->text(), QStringLiteral("1"));
@@ -142,7 +143,8 @@ void TestForm1::firstRunWithEmptyStore()
     QVERIFY(!Control<QPushButton>(form, "btnCgen")->isEnabled());
     QVERIFY(!Control<QAction>(form, "UseonlyENalphabet1")->isChecked());
     QCOMPARE(Control<QTabWidget>(form, "PageControl1")->currentIndex(), 0);
-    QCOMPARE(Control<QLabel>(form, "lbVer")->text(), QStringLiteral("ver: ") + QStringLiteral(ZELMORA_VERSION));
+    QCOMPARE(Control<QLabel>(form, "lbVer")->text(),
+        QStringLiteral("ver: ") + QStringLiteral(ZELMORA_VERSION));
     TVqStatusBar* status = Control<TVqStatusBar>(form, "StatusBar1");
     QCOMPARE(status->Panel(0)->PanelText(), QStringLiteral("ABOUT"));
     // The tree holds the lone main menu node.
@@ -182,7 +184,8 @@ void TestForm1::visualCheckOfFirstSample()
     QTreeWidgetItem* zegarek = root->child(0);
     QCOMPARE(ItemTexts(zegarek), QStringList({ "USTAW CZAS *  (0)", "USTAW DATE *  (1)", "BACK" }));
     QCOMPARE(ItemTexts(root->child(1)),
-        QStringList({ "BALANS BIELI *  (2)", "KOREKTA RGB *  (3)", "SZYNA DANYCH *  (4)", "BACK" }));
+        QStringList(
+            { "BALANS BIELI *  (2)", "KOREKTA RGB *  (3)", "SZYNA DANYCH *  (4)", "BACK" }));
     QCOMPARE(ItemTexts(root->child(2)),
         QStringList({ "NR IP *  (5)", "DHCP *  (6)", "BRAMA DOMYSLNA *  (7)", "BACK" }));
     // Property items bold, the others not; the whole tree expanded.
@@ -290,7 +293,8 @@ void TestForm1::createFilesFillsViewers()
         QString(properties).replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     // The switch skeleton and the editor's plain listing after the run.
     QCOMPARE(form->SwitchList().value(0), QStringLiteral("switch( fun_id ) {"));
-    QCOMPARE(form->SwitchList().value(1), QStringLiteral("\tcase /* func 00 */ id_pin_nr_0_FP:  break;"));
+    QCOMPARE(form->SwitchList().value(1),
+        QStringLiteral("\tcase /* func 00 */ id_pin_nr_0_FP:  break;"));
     QCOMPARE(EditorLines(form), SecondSampleMenuLines());
     QCOMPARE(form->Nodes().size(), SecondSampleMenuLines().size());
 
@@ -300,7 +304,8 @@ void TestForm1::createFilesFillsViewers()
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     ClickMiddle(Control<QPushButton>(form, "btnCgen"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
-    QVERIFY(!Control<TCodeViewer>(form, "memoC")->toPlainText().contains(QStringLiteral("PROGMEM")));
+    QVERIFY(
+        !Control<TCodeViewer>(form, "memoC")->toPlainText().contains(QStringLiteral("PROGMEM")));
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
                  [](QWidget* tl) { return tl->objectName() == QLatin1String("frmProperties"); }),
@@ -443,8 +448,9 @@ void TestForm1::splitter2Limits()
 void TestForm1::destinationLabelShortened()
 {
     QTemporaryDir root;
-    const QString deep = root.path() + QStringLiteral("/first_level_of_the_project_folders/second_level_of_the_project_folders/"
-                                                      "third_level_of_the_project_folders/");
+    const QString deep = root.path()
+        + QStringLiteral("/first_level_of_the_project_folders/second_level_of_the_project_folders/"
+                         "third_level_of_the_project_folders/");
     QVERIFY(QDir().mkpath(deep));
     {
         TVqFormSR store(nullptr);
@@ -507,9 +513,11 @@ void TestForm1::linkLabelsHoverAndCopy()
 
     // The copies take the viewers as they are at the click.
     ClickMiddle(label1);
-    QCOMPARE(QGuiApplication::clipboard()->text(), Control<TCodeViewer>(form, "memoC")->toPlainText());
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(), Control<TCodeViewer>(form, "memoC")->toPlainText());
     ClickMiddle(Control<TVqLinkLabel>(form, "Label2"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), Control<TCodeViewer>(form, "memoH")->toPlainText());
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(), Control<TCodeViewer>(form, "memoH")->toPlainText());
     ClickMiddle(label6);
     const QString skeleton = QGuiApplication::clipboard()->text();
     QVERIFY(skeleton.startsWith(QStringLiteral("switch( fun_id ) {\r\n\tcase /* func 00 */")));
@@ -612,7 +620,8 @@ void TestForm1::destinationButtonWritesProject()
         static_cast<QDialog*>(dialog)->accept();
     });
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton5"));
-    QVERIFY2(reported.contains(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")), qPrintable(reported));
+    QVERIFY2(reported.contains(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")),
+        qPrintable(reported));
     QVERIFY(QFile::exists(broken.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.c")));
     QVERIFY(!QFile::exists(broken.path() + QStringLiteral("/VQ_MENU_LIB/vq_menu.c")));
 }
@@ -625,8 +634,10 @@ void TestForm1::sampleArchiveExport()
     TForm1* form = w.Form1.get();
     auto* oled = Control<QPushButton>(form, "AdvGlowButton6");
     QCOMPARE(oled->toolTip(), QStringLiteral(" OLED Sample CODE "));
-    QCOMPARE(Control<QPushButton>(form, "AdvGlowButton7")->toolTip(), QStringLiteral("not completed yet"));
-    QCOMPARE(Control<QPushButton>(form, "AdvGlowButton9")->toolTip(), QStringLiteral("not completed yet"));
+    QCOMPARE(Control<QPushButton>(form, "AdvGlowButton7")->toolTip(),
+        QStringLiteral("not completed yet"));
+    QCOMPARE(Control<QPushButton>(form, "AdvGlowButton9")->toolTip(),
+        QStringLiteral("not completed yet"));
     for (int run = 0; run < 2; ++run) { // the second save replaces the first without a question
         OnNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -640,7 +651,8 @@ void TestForm1::sampleArchiveExport()
         QVERIFY(zip.open(QIODevice::ReadOnly));
         QVERIFY(zip.readAll().startsWith("PK\x03\x04"));
     }
-    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_sample_save_path), folder.path() + u'/');
+    QCOMPARE(
+        TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_sample_save_path), folder.path() + u'/');
 }
 
 void TestForm1::aboutBoxDimsMainWindow()
@@ -678,20 +690,25 @@ void TestForm1::windowsShowTheirCaptions()
     QCOMPARE(pages->tabText(0), QStringLiteral("MENU builder"));
     QCOMPARE(pages->tabText(1), QStringLiteral("AVR C Generator"));
     const QList<QPair<const char*, QString>> captions = {
-        { "AdvGlowButton8", QStringLiteral("Test data1") }, { "AdvGlowButton1", QStringLiteral("Test data2") },
-        { "btnClear", QStringLiteral("clear") }, { "btnCgen", QStringLiteral("Create files") },
-        { "AdvGlowButton6", QStringLiteral("OLED") }, { "AdvGlowButton7", QStringLiteral("LCD") },
+        { "AdvGlowButton8", QStringLiteral("Test data1") },
+        { "AdvGlowButton1", QStringLiteral("Test data2") },
+        { "btnClear", QStringLiteral("clear") },
+        { "btnCgen", QStringLiteral("Create files") },
+        { "AdvGlowButton6", QStringLiteral("OLED") },
+        { "AdvGlowButton7", QStringLiteral("LCD") },
     };
     for (const auto& [name, caption] : captions)
         QCOMPARE(Control<QAbstractButton>(form, name)->text(), caption);
     QCOMPARE(Control<QToolButton>(form, "AdvGlowButton2")->text(), QStringLiteral("Visual check"));
-    QCOMPARE(Control<QAction>(form, "UseonlyENalphabet1")->text(), QStringLiteral("Use only EN alphabet"));
+    QCOMPARE(Control<QAction>(form, "UseonlyENalphabet1")->text(),
+        QStringLiteral("Use only EN alphabet"));
     QCOMPARE(Control<QLabel>(form, "Panel9")->text(), QStringLiteral(" Additional Parameters "));
     QCOMPARE(Control<QWidget>(form, "Panel1")->height(), 48);
     QCOMPARE(Control<QWidget>(form, "Panel2")->height(), 27);
     QCOMPARE(Control<QWidget>(form, "Panel3")->width(), 273);
     QCOMPARE(Control<QWidget>(form, "Panel3")->mapTo(form, QPoint(0, 0)), QPoint(3, 3 + 48 + 5));
-    QCOMPARE(Control<QPlainTextEdit>(form, "Memo")->palette().color(QPalette::Base), QColor(255, 255, 244));
+    QCOMPARE(Control<QPlainTextEdit>(form, "Memo")->palette().color(QPalette::Base),
+        QColor(255, 255, 244));
     for (const char* hidden : { "Image7", "Image8", "Image9", "Memo1", "Memo2", "Memo1b" })
         QVERIFY2(!Control<QWidget>(form, hidden)->isVisible(), hidden);
     QCOMPARE(w.frmProperties->size(), QSize(852, 411));

@@ -196,8 +196,9 @@ void TestFrame::startsMaximisedWithoutFrame()
     // Closed maximised last time: the window comes back maximised, without frame and grips.
     FWindows.Form1->close();
     FWindows = TZelmoraWindows();
-    QVERIFY(TSettingsStore(ApplicationBaseName()).WriteText(QStringLiteral("Form1"),
-        QStringLiteral("maximized"), QStringLiteral("2")));
+    QVERIFY(
+        TSettingsStore(ApplicationBaseName())
+            .WriteText(QStringLiteral("Form1"), QStringLiteral("maximized"), QStringLiteral("2")));
     FWindows = StartWindows(true);
     FForm = FWindows.Form1.get();
     FPanel = Control<TVqBsNoneResize>(FForm, "VqBsNoneResize1");
@@ -275,11 +276,11 @@ void TestFrame::aboutWindowTakesPictureShape()
     const QRegion shape = about->mask();
     QVERIFY(!shape.isEmpty());
     QCOMPARE(shape, about->PictureShape());
-    QVERIFY(!shape.contains(QPoint(2, 2)));        // outside the card and the header
-    QVERIFY(!shape.contains(QPoint(355, 340)));    // beyond the card's right edge
-    QVERIFY(shape.contains(QPoint(180, 200)));     // the card
-    QVERIFY(shape.contains(QPoint(100, 20)));      // the header bar
-    QVERIFY(shape.contains(QPoint(100, 316)));     // the close button
+    QVERIFY(!shape.contains(QPoint(2, 2))); // outside the card and the header
+    QVERIFY(!shape.contains(QPoint(355, 340))); // beyond the card's right edge
+    QVERIFY(shape.contains(QPoint(180, 200))); // the card
+    QVERIFY(shape.contains(QPoint(100, 20))); // the header bar
+    QVERIFY(shape.contains(QPoint(100, 316))); // the close button
     // The header drags the window: without a window manager it follows the mouse.
     auto* header = Control<QWidget>(about, "Image3");
     const QPoint start = about->pos();

@@ -40,8 +40,8 @@ int main(int argc, char* argv[])
 
     // From the screen, so that the see-through frame shows as it does on a desktop.
     const QRect area = form->frameGeometry().adjusted(-12, -12, 12, 12);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
-        area.width(), area.height());
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+        0, area.x(), area.y(), area.width(), area.height());
     if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "Could not write %s\n", argv[1]);
         return 1;

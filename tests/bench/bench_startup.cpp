@@ -70,7 +70,8 @@ int RunOnce(int argc, char* argv[], qint64 spawnedAt)
     TZelmoraWindows windows = CreateZelmoraWindows();
     const qint64 createdAt = NowMicroseconds();
 #ifdef ZELMORA_HAVE_UPDATE
-    windows.Form1->UpdateCheck()->SetControlFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/ZELMORA.INF")));
+    windows.Form1->UpdateCheck()->SetControlFileUrl(
+        QUrl(QStringLiteral("http://127.0.0.1:9/ZELMORA.INF")));
 #endif
     TStartupProbe probe;
     probe.splash = windows.frmAboutReg.get();
@@ -81,7 +82,8 @@ int RunOnce(int argc, char* argv[], qint64 spawnedAt)
     app.exec();
     // Everything but the splash's wait: up to the splash, then from the timer to the window.
     const double created = (createdAt - spawnedAt) / 1000.0;
-    const double shown = ((probe.splashShownAt - spawnedAt) + (probe.formShownAt - probe.timerFiredAt)) / 1000.0;
+    const double shown
+        = ((probe.splashShownAt - spawnedAt) + (probe.formShownAt - probe.timerFiredAt)) / 1000.0;
     std::printf("%.2f %.2f\n", created, shown);
     return probe.formShownAt && probe.timerFiredAt && probe.splashShownAt ? 0 : 1;
 }
@@ -119,10 +121,13 @@ int main(int argc, char* argv[])
         created.push_back(fields[0].toDouble());
         shown.push_back(fields[1].toDouble());
     }
-    std::printf("start-up of the window program, %d fresh processes (ms from process start):\n", runs);
+    std::printf(
+        "start-up of the window program, %d fresh processes (ms from process start):\n", runs);
     std::printf("  windows created        median %7.1f  min %7.1f  max %7.1f\n", Median(created),
-        *std::min_element(created.begin(), created.end()), *std::max_element(created.begin(), created.end()));
-    std::printf("  main window shown      median %7.1f  min %7.1f  max %7.1f  (the splash's wait of %d ms taken off)\n",
+        *std::min_element(created.begin(), created.end()),
+        *std::max_element(created.begin(), created.end()));
+    std::printf("  main window shown      median %7.1f  min %7.1f  max %7.1f  (the splash's wait "
+                "of %d ms taken off)\n",
         Median(shown), *std::min_element(shown.begin(), shown.end()),
         *std::max_element(shown.begin(), shown.end()), TForm1::kSplashMilliseconds);
     return 0;
