@@ -42,7 +42,7 @@ const QSize kGroupBox1Design(447, 66);
 
 const char* const kButtonStyle = R"(
 QPushButton, QToolButton {
-    border: 1px solid #6f8fbf; border-radius: 3px; padding: 0 4px; color: #10243f;
+    border: 1px solid #6f8fbf; border-radius: 3px; padding: 0 1px; color: #10243f;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfeff, stop:0.49 #e6effc,
                                 stop:0.5 #d3e2f8, stop:1 #eaf2fe);
 }

@@ -28,8 +28,9 @@ TfrmAboutReg::TfrmAboutReg(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(PixelFont(QStringLiteral("Tahoma"), 11));
     setFixedSize(kClientSize);
+    // Shows only through the soft edges of the pictures, so it takes the colour of their rims.
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 0, 255));
+    pal.setColor(QPalette::Window, QColor(10, 46, 107));
     setPalette(pal);
 
     VqFormSR1 = new TVqFormSR(this);
@@ -44,8 +45,8 @@ TfrmAboutReg::TfrmAboutReg(QWidget* parent)
 
     Image3 = new TVqImage(this);
     Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->SetPixmap(
-        QPixmap::fromImage(KeyedSvgImage(QStringLiteral("about_header"), kHeaderSize)));
+    // Drawn with its own transparency over the card; only the window's shape uses the key.
+    Image3->SetPicture(QStringLiteral("about_header"), kHeaderSize, false);
     Image3->setGeometry(QRect(kHeaderPos, kHeaderSize));
     Image3->setCursor(Qt::PointingHandCursor);
     FDrag->Watch(Image3);

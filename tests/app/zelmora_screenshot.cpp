@@ -1,7 +1,10 @@
 // Takes the README's screenshot: the real main window after "Test data2", "Visual check" and
 // "Create files", grabbed from the X screen it is shown on (run it under Xvfb, see
-// scripts/screenshot.sh). Usage: zelmora_screenshot <output.png>
+// scripts/screenshot.sh). Usage: zelmora_screenshot <output.png> [builder]
+// With "builder" the picture shows the "MENU builder" page after "Test data1" and
+// "Visual check" instead, with "splash" the start-up splash.
 #include "AppTestSupport.h"
+#include "TfrmAboutReg.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -17,14 +20,26 @@
 int main(int argc, char* argv[])
 {
     TZelmoraApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: zelmora_screenshot <output.png>\n");
+    const bool builderPage = argc == 3 && QByteArray(argv[2]) == "builder";
+    const bool splash = argc == 3 && QByteArray(argv[2]) == "splash";
+    if (argc != 2 && !builderPage && !splash) {
+        std::fprintf(stderr, "Usage: zelmora_screenshot <output.png> [builder|splash]\n");
         return 2;
     }
     // A first run on a fresh store: the window at its designed size, centred.
     QTemporaryDir store;
     UseStoreFolder(store.path());
-    TZelmoraWindows windows = StartWindows(true);
+    TZelmoraWindows windows = StartWindows(!splash);
+    if (splash) {
+        QWidget* about = windows.frmAboutReg.get();
+        QTest::qWait(600);
+        const QRect area = about->frameGeometry().adjusted(-12, -12, 12, 12);
+        return QGuiApplication::primaryScreen()
+                   ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                   .save(QString::fromLocal8Bit(argv[1]))
+            ? 0
+            : 1;
+    }
     TForm1* form = windows.Form1.get();
     if (!form->SplashDone() || !QTest::qWaitForWindowExposed(form)) {
         std::fprintf(stderr, "The main window did not come up.\n");
@@ -32,10 +47,15 @@ int main(int argc, char* argv[])
     }
     // The properties viewer would cover the main window: keep it closed for the picture.
     Control<QCheckBox>(form, "cbxShowProperties")->setChecked(false);
-    ClickMiddle(Control<QPushButton>(form, "AdvGlowButton1"));
-    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
-    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
-    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    if (builderPage) {
+        ClickMiddle(Control<QPushButton>(form, "AdvGlowButton8"));
+        ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    } else {
+        ClickMiddle(Control<QPushButton>(form, "AdvGlowButton1"));
+        ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+        ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    }
     QTest::qWait(500);
 
     // From the screen, so that the see-through frame shows as it does on a desktop.
