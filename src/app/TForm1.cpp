@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -243,8 +244,11 @@ void TForm1::ApplyPanel8Height()
 
 void TForm1::PageControl1Change()
 {
-    btnCgen->setEnabled(TreeView1->topLevelItemCount() > 1
-        || (TreeView1->topLevelItemCount() == 1 && TreeView1->topLevelItem(0)->childCount() > 0));
+    // "Create files" needs a tree with more than its root node.
+    int nodeCount = 0;
+    for (QTreeWidgetItemIterator it(TreeView1); *it && nodeCount < 2; ++it)
+        ++nodeCount;
+    btnCgen->setEnabled(nodeCount > 1);
     ShowDestinationFolder();
     if (PageControl1->currentWidget() == TabSheet2 && FPanel8Pending && FSplashDone)
         QTimer::singleShot(0, this, &TForm1::ApplyPanel8Height);
