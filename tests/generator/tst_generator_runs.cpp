@@ -22,6 +22,7 @@ private slots:
     void maxLevelNodes_data();
     void maxLevelNodes();
     void backStringShared();
+    void stringsSectionGroups();
     void starOnFunctionItem();
     void caseNumbers();
     void noCallbacksNoEnum();
@@ -217,6 +218,35 @@ void TestGeneratorRuns::backStringShared()
     QCOMPARE(CountLinesStartingWith(result.source, QStringLiteral("const char str4_go_back[]")), 1);
 }
 
+void TestGeneratorRuns::stringsSectionGroups()
+{
+    // An empty line wherever the indent changes from one item to the next. A later BACK writes
+    // no string but still counts as the item before the next one: the lone BACK of Y's submenu
+    // gives an empty line before it and another one after it.
+    const TGeneratorResult result = Generate({ "X", "-A", "Y", "-BACK" });
+    const qsizetype from = result.source.indexOf("//---------------- MENU ---------------");
+    QVERIFY(from > 0);
+    qsizetype to = from;
+    while (to < result.source.size() && !result.source[to].startsWith("const TNODE "))
+        ++to;
+    QCOMPARE(result.source.mid(from + 1, to - from - 1),
+        QStringList({
+            "",
+            "const char str0_x[] PROGMEM = \"X\";",
+            "",
+            "    const char str1_a[] PROGMEM = \"A\";",
+            "    const char str2_back[] PROGMEM = \"BACK\";",
+            "",
+            "const char str3_y[] PROGMEM = \"Y\";",
+            "",
+            "",
+            "const char str5_exit[] PROGMEM = \"EXIT\";",
+            "",
+            "",
+            "",
+        }));
+}
+
 void TestGeneratorRuns::starOnFunctionItem()
 {
     // "*" on a [2] item gives a property entry that shifts the later comment numbers, but the
@@ -275,7 +305,12 @@ void TestGeneratorRuns::emptyTree()
     QVERIFY(result.header.contains("extern const TNODE * const first_node_ptr;"));
     QCOMPARE(Define(result.header, "MENU_PROPERTY_COUNT"), QStringLiteral("0"));
     QCOMPARE(Define(result.header, "MAX_LEVEL_NODES"), QStringLiteral("1"));
-    QCOMPARE(result.header.last(), QStringLiteral("#endif /* VQ_MENU_LIB_MENU_ITEMS_H_ */"));
+    // The fixed parts only: the engine globals end the header, with no enum block after them.
+    const qsizetype globals = result.header.indexOf("extern uint8_t nodes_count;");
+    QVERIFY(globals > 0);
+    QCOMPARE(result.header.mid(globals + 1),
+        QStringList({ "", "", "#endif /* VQ_MENU_LIB_MENU_ITEMS_H_ */" }));
+    QCOMPARE(result.switchList, QStringList({ "switch( fun_id ) {", "};" }));
     QVERIFY(result.nodes.isEmpty());
     QVERIFY(result.nodesStringList.isEmpty());
 }

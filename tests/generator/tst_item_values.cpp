@@ -117,6 +117,16 @@ void TestItemValues::names_data()
                              << "str0_deep"
                              << "DEEP"
                              << "n5" << 20 << false << false;
+    QTest::newRow("depth 6, the deepest with an indent") << AtIndex(0, "------SIX |0") << "six"
+                                                         << "six_0"
+                                                         << "str0_six"
+                                                         << "SIX"
+                                                         << "n6" << 24 << false << false;
+    QTest::newRow("deeper than 6 has no indent") << AtIndex(0, "-------SEVEN |0") << "seven"
+                                                 << "seven_0"
+                                                 << "str0_seven"
+                                                 << "SEVEN"
+                                                 << "n7" << 0 << false << false;
 }
 
 void TestItemValues::names()

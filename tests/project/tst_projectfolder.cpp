@@ -124,6 +124,7 @@ private slots:
     void freshDestination_data();
     void freshDestination();
     void secondRunKeepsUserEdits();
+    void nothingGeneratedYet();
     void secondSampleMenu_data();
     void secondSampleMenu();
     void asteriskLineFollowsOption_data();
@@ -190,16 +191,20 @@ void TestProjectFolder::freshDestination_data()
 {
     QTest::addColumn<bool>("doc");
     QTest::addColumn<bool>("asterisk");
-    QTest::newRow("DOC, asterisk on") << true << true;
-    QTest::newRow("DOC, asterisk off") << true << false;
-    QTest::newRow("no DOC") << false << true;
+    QTest::addColumn<bool>("secondSample");
+    QTest::newRow("DOC, asterisk on") << true << true << false;
+    QTest::newRow("DOC, asterisk off") << true << false << false;
+    QTest::newRow("no DOC") << false << true << false;
+    QTest::newRow("second sample menu") << true << true << true;
 }
 
 void TestProjectFolder::freshDestination()
 {
     QFETCH(bool, doc);
     QFETCH(bool, asterisk);
-    TProjectFolderInputs inputs = SmallInputs();
+    QFETCH(bool, secondSample);
+    TProjectFolderInputs inputs
+        = secondSample ? SmallInputs(SecondSampleMenuText()) : SmallInputs();
     inputs.generateDocFiles = doc;
     inputs.useAsteriskDefaults = asterisk;
 
@@ -208,17 +213,22 @@ void TestProjectFolder::freshDestination()
     QVERIFY(!result.libraryFolderMissing);
     QVERIFY(!result.coreFilesSkipped);
 
-    const QStringList order = ExpectedOrder(doc, false);
+    const QStringList order = ExpectedOrder(doc, secondSample);
     QCOMPARE(Relative(Dest(), result.writtenFiles), order);
     QStringList onDisk = order;
     onDisk.removeDuplicates();
     onDisk.sort();
-    QCOMPARE(FilesBelow(Dest()), onDisk); // the editors of the second sample are not written
+    QCOMPARE(FilesBelow(Dest()), onDisk); // the editors only for the second sample
     QCOMPARE(QFileInfo::exists(At(kDoc)), doc);
 
     QCOMPARE(ReadFileBytes(At(kLib + "menu_items.c")), kMenuItemsCBytes);
     QCOMPARE(ReadFileBytes(At(kLib + "menu_items.h")), kMenuItemsHBytes);
-    QCOMPARE(ReadFileBytes(At(kUser + "vq_properties.c")), kPropertiesBytes);
+    QCOMPARE(ReadFileBytes(At(kUser + "vq_properties.c")),
+        secondSample ? StoredItemBytes("vq_properties.c.txt") : kPropertiesBytes);
+    if (secondSample) {
+        for (const QString& editor : kEditors)
+            QCOMPARE(ReadFileBytes(At(kUser + editor)), StoredItemBytes(editor + ".txt"));
+    }
     if (doc) {
         for (const QString& copy : kDocCopies)
             QCOMPARE(ReadFileBytes(At(kDoc + copy)), StoredItemBytes(copy));
@@ -280,6 +290,19 @@ void TestProjectFolder::secondRunKeepsUserEdits()
     QCOMPARE(ReadFileBytes(At(kDoc + "vq_menu_exe.c.txt")), StoredItemBytes("vq_menu_exe.c.txt"));
     QCOMPARE(
         ReadFileBytes(At(kDoc + "main.c.template.txt")), StoredItemBytes("main.c.template.txt"));
+}
+
+void TestProjectFolder::nothingGeneratedYet()
+{
+    // A destination chosen before the first "Create files": the three window texts are empty
+    // and each is written as one empty line, over older files of those names.
+    QVERIFY(WriteFileBytes(At(kLib + "menu_items.c"), "int old;\r\n"));
+    QVERIFY(WriteFileBytes(At(kLib + "menu_items.h"), "int old;\r\n"));
+    const TProjectWriteResult result = WriteProjectFolder(Dest(), TProjectFolderInputs {});
+    QVERIFY2(result.ok, qPrintable(result.error));
+    for (const QString& file :
+        { kLib + "menu_items.c", kLib + "menu_items.h", kUser + "vq_properties.c" })
+        QCOMPARE(ReadFileBytes(At(file)), QByteArray("\r\n"));
 }
 
 void TestProjectFolder::secondSampleMenu_data()
