@@ -171,7 +171,13 @@ void TForm1::Timer1Timer()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    VqFormSR1->SaveRegINI(AppSettings::pnl8, qint32(Panel8->height()));
+    // Panel8 has a real height only once the generator page has been laid out in this run;
+    // until then the split that stands is the stored one (or, on a first run, the designed
+    // one, which needs no value).
+    if (FPanel8LaidOut)
+        VqFormSR1->SaveRegINI(AppSettings::pnl8, qint32(Panel8->height()));
+    else if (FPanel8Pending)
+        VqFormSR1->SaveRegINI(AppSettings::pnl8, qint32(FPanel8Height));
     VqFormSR1->SaveRegINI(AppSettings::edMLC, edMLC->text());
     VqFormSR1->SaveRegINI(AppSettings::edFLP, edFLP->text());
     VqFormSR1->SaveRegINI(AppSettings::edLH, edLH->text());
@@ -212,11 +218,14 @@ void TForm1::SyncFrameToState()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TabSheet2 && event->type() == QEvent::Resize) {
+    if (watched == TabSheet2
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         UpdatePanel7Limits();
         // The page gets its real size only when first shown: the split comes back then.
         if (FPanel8Pending && FSplashDone)
             QTimer::singleShot(0, this, &TForm1::ApplyPanel8Height);
+        else if (!FPanel8Pending && TabSheet2->isVisible())
+            FPanel8LaidOut = true;
     } else if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
         Image5Click();
         return true;
@@ -240,6 +249,7 @@ void TForm1::ApplyPanel8Height()
     const int upper = std::clamp(FPanel8Height, Panel8->minimumHeight(),
         std::max(Panel8->minimumHeight(), total - Panel7->minimumHeight()));
     Splitter2->setSizes({ upper, total - upper });
+    FPanel8LaidOut = true;
 }
 
 void TForm1::PageControl1Change()

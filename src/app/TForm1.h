@@ -122,6 +122,8 @@ private:
     QString eclipse_path;
     int FPanel8Height = 200;
     bool FPanel8Pending = true;
+    // The generator page has been laid out at its real size in this run.
+    bool FPanel8LaidOut = false;
     int FStartupMessages = 0;
     bool FSplashDone = false;
     bool FFrameMaximised = false;

@@ -7,6 +7,7 @@
 #include "TfrmAboutReg.h"
 #include "TfrmProperties.h"
 #include "menu/MenuText.h"
+#include "menu/Win1250.h"
 #include "project/ProjectFolderWriter.h"
 #include "project/SampleMenus.h"
 #include "settings/TVqFormSR.h"
@@ -80,6 +81,8 @@ private slots:
     void autoSaveIdleWithoutDestination();
     void checkBoxesSaveAtClickEditsAtClose();
     void splitRestoredFromStore();
+    void splitKeptWhenGeneratorPageUnseen();
+    void firstRunUnseenSplitStoresNothing();
     void splitter2Limits_data();
     void splitter2Limits();
     void destinationLabelShortened();
@@ -334,12 +337,20 @@ void TestForm1::autoSaveWritesProjectFolder()
     Control<QCheckBox>(form, "cbxAutoSave")->click();
     ClickMiddle(Control<QPushButton>(form, "btnCgen"));
 
+    // Every line of a viewer ends with CR LF in the file, the last one too, also when it is
+    // empty: the node table of menu_items.c ends with an empty line.
+    const auto viewerFile = [&](const char* viewer) {
+        QString text = Control<TCodeViewer>(form, viewer)->toPlainText();
+        return EncodeWin1250(text.replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    };
     QFile c(folder + QStringLiteral("VQ_MENU_LIB/menu_items.c"));
     QVERIFY(c.open(QIODevice::ReadOnly));
-    QCOMPARE(c.readAll(), WindowTextFileBytes(Control<TCodeViewer>(form, "memoC")->toPlainText()));
+    const QByteArray cBytes = c.readAll();
+    QCOMPARE(cBytes, viewerFile("memoC"));
+    QVERIFY(cBytes.endsWith("};\r\n\r\n"));
     QFile h(folder + QStringLiteral("VQ_MENU_LIB/menu_items.h"));
     QVERIFY(h.open(QIODevice::ReadOnly));
-    QCOMPARE(h.readAll(), WindowTextFileBytes(Control<TCodeViewer>(form, "memoH")->toPlainText()));
+    QCOMPARE(h.readAll(), viewerFile("memoH"));
     for (const char* file : { "VQ_MENU_LIB/vq_menu.c", "VQ_MENU_USER_FILES/vq_properties.c",
              "VQ_MENU_USER_FILES/change_ip.c", "VQ_MENU_DOC/main.c.template.txt" })
         QVERIFY2(QFile::exists(folder + QLatin1String(file)), file);
@@ -412,6 +423,45 @@ void TestForm1::splitRestoredFromStore()
     TForm1* form = w.Form1.get();
     Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
     QTRY_COMPARE(Control<QWidget>(form, "Panel8")->height(), saved);
+}
+
+void TestForm1::splitKeptWhenGeneratorPageUnseen()
+{
+    int saved = 0;
+    {
+        TZelmoraWindows w = StartWindows(true);
+        TForm1* form = w.Form1.get();
+        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+        auto* splitter = Control<QSplitter>(form, "Splitter2");
+        QTRY_VERIFY(splitter->height() > 300);
+        const QList<int> sizes = splitter->sizes();
+        splitter->setSizes({ sizes[0] - 60, sizes[1] + 60 });
+        saved = Control<QWidget>(form, "Panel8")->height();
+        form->close();
+    }
+    // A run that never shows the generator page (its panels are never laid out) keeps the
+    // split as it was, and the next run that shows the page brings it back.
+    {
+        TZelmoraWindows w = StartWindows(true);
+        w.Form1->close();
+    }
+    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::pnl8), saved);
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    QTRY_COMPARE(Control<QWidget>(form, "Panel8")->height(), saved);
+}
+
+void TestForm1::firstRunUnseenSplitStoresNothing()
+{
+    // A first run that never shows the generator page has no split to remember: the next
+    // run keeps the designed one instead of the smallest upper panel.
+    {
+        TZelmoraWindows w = StartWindows(true);
+        w.Form1->close();
+    }
+    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(QString::fromLatin1(AppSettings::pnl8.Name), -1), -1);
+    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::edMMN), QStringLiteral("MENU"));
 }
 
 void TestForm1::splitter2Limits_data()
