@@ -125,10 +125,12 @@ void TForm1::btnCgenClick()
 
 bool TForm1::WriteProjectFolder(const QString& destination)
 {
+    // A viewer's lines are its blocks: a line break after the last one keeps a last empty
+    // line (the node table ends with one) when the writer splits the text into lines.
     TProjectFolderInputs inputs;
-    inputs.menuItemsC = memoC->toPlainText();
-    inputs.menuItemsH = memoH->toPlainText();
-    inputs.properties = frmProperties ? frmProperties->Text() : QString();
+    inputs.menuItemsC = memoC->toPlainText() + u'\n';
+    inputs.menuItemsH = memoH->toPlainText() + u'\n';
+    inputs.properties = (frmProperties ? frmProperties->Text() : QString()) + u'\n';
     inputs.editorText = EditorText();
     inputs.generateDocFiles = cbxDocFiles->isChecked();
     inputs.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
