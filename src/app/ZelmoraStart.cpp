@@ -18,18 +18,17 @@ bool TZelmoraApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        ShowMessageBox(activeWindow(), QString::fromLocal8Bit(e.what()), applicationDisplayName(),
+        ShowMessageBox(activeWindow(), QString::fromLocal8Bit(e.what()), kApplicationTitle,
             QMessageBox::Critical);
     } catch (...) {
         ShowMessageBox(activeWindow(), QStringLiteral("An unexpected error occurred."),
-            applicationDisplayName(), QMessageBox::Critical);
+            kApplicationTitle, QMessageBox::Critical);
     }
     return false;
 }
 
 void SetUpApplication()
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("ViZADA DUV"));
     QApplication::setApplicationVersion(GetFileVersionText());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
 }

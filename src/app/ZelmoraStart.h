@@ -19,6 +19,11 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// The application's title, the caption of the central error report. Not Qt's application
+// display name: the platform windows append that to every window title and message box
+// caption, which must reach the window system exactly as given.
+inline const QString kApplicationTitle = QStringLiteral("ViZADA DUV");
+
 // Title, icon and the taskbar button: what the program entry sets before any window.
 void SetUpApplication();
 

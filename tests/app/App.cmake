@@ -7,8 +7,10 @@ zelmora_add_test(tst_codestyler SOURCES tst_codestyler.cpp LIBS zelmora_app LABE
 # Frame, title bar and about window shape on a real X server: CTest starts the test through
 # xvfb-run, which brings up its own server. Not registered where xvfb-run is missing.
 find_program(XVFB_RUN_EXE xvfb-run)
-add_executable(tst_frame tst_frame.cpp AppTestSupport.cpp AppTestSupport.h)
-target_link_libraries(tst_frame PRIVATE Qt6::Test zelmora_app)
+find_package(X11 REQUIRED) # to read the window titles the X server holds
+add_executable(tst_frame tst_frame.cpp AppTestSupport.cpp AppTestSupport.h X11WindowName.cpp
+    X11WindowName.h)
+target_link_libraries(tst_frame PRIVATE Qt6::Test zelmora_app X11::X11)
 if(XVFB_RUN_EXE)
     set(frame_home ${CMAKE_CURRENT_BINARY_DIR}/home-tst_frame)
     add_test(NAME tst_frame

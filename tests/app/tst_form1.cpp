@@ -733,7 +733,6 @@ void TestForm1::windowsShowTheirCaptions()
     TForm1* form = w.Form1.get();
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Vi ZADA DUV"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("ViZADA DUV"));
     QCOMPARE(form->minimumSize(), QSize(720, 600));
     QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
     auto* pages = Control<QTabWidget>(form, "PageControl1");

@@ -6,13 +6,18 @@
 #include "TVqBsNoneResize.h"
 #include "TVqImage.h"
 #include "TfrmAboutReg.h"
+#include "TfrmProperties.h"
+#include "X11WindowName.h"
 #include "settings/TSettingsStore.h"
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -48,6 +53,7 @@ private slots:
     void titleBarDragsWindow();
     void leftGripResizesWindow();
     void aboutWindowTakesPictureShape();
+    void windowSystemShowsExactCaptions();
 
 private:
     QTemporaryDir* FStore = nullptr;
@@ -296,6 +302,28 @@ void TestFrame::aboutWindowTakesPictureShape()
     SendMouse(close, QEvent::MouseButtonRelease, QPoint(12, 12), Qt::NoButton);
     QCOMPARE(close->pos(), at);
     QTRY_VERIFY(!about->isVisible());
+}
+
+void TestFrame::windowSystemShowsExactCaptions()
+{
+    // The titles reach the window system as given: nothing (such as the application's
+    // name) is appended to the window captions or to a message box's caption.
+    QTRY_COMPARE(X11WindowName(FForm->winId()), QStringLiteral("Vi ZADA DUV"));
+    TfrmProperties* viewer = FWindows.frmProperties.get();
+    viewer->ShowViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTRY_COMPARE(X11WindowName(viewer->winId()), QStringLiteral("vq_properties.c"));
+
+    QString caption;
+    OnNextModal([&](QWidget* box) {
+        QVERIFY(qobject_cast<QMessageBox*>(box));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        caption = X11WindowName(box->winId());
+        static_cast<QDialog*>(box)->accept();
+    });
+    Control<QPlainTextEdit>(FForm, "Memo")->clear();
+    ClickMiddle(Control<QToolButton>(FForm, "AdvGlowButton2"));
+    QCOMPARE(caption, QStringLiteral(" B\u0141\u0104D !"));
 }
 
 QTEST_MAIN(TestFrame)
