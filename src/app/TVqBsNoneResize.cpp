@@ -259,21 +259,48 @@ void TVqBsNoneResize::leaveEvent(QEvent* event)
     setCursor(Qt::ArrowCursor);
 }
 
+namespace {
+
+// A rectangle given by its edges as the grips are laid out: the right and bottom edges are
+// not part of it, so a grip of size S covers S pixels.
+QRect EdgeRect(int left, int top, int right, int bottom)
+{
+    return QRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
+QPolygon TVqBsNoneResize::CornerGrip() const
+{
+    const int w = width();
+    const int h = height();
+    const int s = FSizeGripSize;
+    return QPolygon({ QPoint(w, h), QPoint(w - s, h), QPoint(w, h - s) });
+}
+
+QList<QRect> TVqBsNoneResize::EdgeGrips() const
+{
+    const int w = width();
+    const int h = height();
+    const int s = FSizeGripSize;
+    QList<QRect> grips;
+    if (FSizeGripR)
+        grips.append(EdgeRect(w - s, h / 2 - s / 2, w, h / 2 + s / 2));
+    if (FSizeGripL)
+        grips.append(EdgeRect(0, h / 2 - s / 2, s, h / 2 + s / 2));
+    if (FSizeGripT)
+        grips.append(EdgeRect(w / 2 - s / 2, 0, w / 2 + s / 2, s));
+    return grips;
+}
+
 QRegion TVqBsNoneResize::GripRegion() const
 {
     QRegion region;
     if (!FSizeGrip)
         return region;
-    const int w = width();
-    const int h = height();
-    const int s = FSizeGripSize;
-    region += QRegion(QPolygon({ QPoint(w, h), QPoint(w - s, h), QPoint(w, h - s) }));
-    if (FSizeGripR)
-        region += QRect(QPoint(w - s, h / 2 - s / 2), QPoint(w, h / 2 + s / 2));
-    if (FSizeGripL)
-        region += QRect(QPoint(0, h / 2 - s / 2), QPoint(s, h / 2 + s / 2));
-    if (FSizeGripT)
-        region += QRect(QPoint(w / 2 - s / 2, 0), QPoint(w / 2 + s / 2, s));
+    region += QRegion(CornerGrip());
+    for (const QRect& grip : EdgeGrips())
+        region += grip;
     return region;
 }
 
@@ -283,19 +310,11 @@ void TVqBsNoneResize::paintEvent(QPaintEvent* event)
     if (!FSizeGrip)
         return;
     QPainter painter(this);
-    const int w = width();
-    const int h = height();
-    const int s = FSizeGripSize;
     painter.setPen(QPen(FSizeGripBorderColor, 1));
     painter.setBrush(FSizeGripColor);
-    painter.drawPolygon(QPolygon({ QPoint(w, h), QPoint(w - s, h), QPoint(w, h - s) }));
-    if (FSizeGripR)
-        painter.fillRect(
-            QRect(QPoint(w - s, h / 2 - s / 2), QPoint(w, h / 2 + s / 2)), FSizeGripColor);
-    if (FSizeGripL)
-        painter.fillRect(QRect(QPoint(0, h / 2 - s / 2), QPoint(s, h / 2 + s / 2)), FSizeGripColor);
-    if (FSizeGripT)
-        painter.fillRect(QRect(QPoint(w / 2 - s / 2, 0), QPoint(w / 2 + s / 2, s)), FSizeGripColor);
+    painter.drawPolygon(CornerGrip());
+    for (const QRect& grip : EdgeGrips())
+        painter.fillRect(grip, FSizeGripColor);
 }
 
 QRegion TVqBsNoneResize::WindowShape() const

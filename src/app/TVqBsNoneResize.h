@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QPolygon>
 #include <QRegion>
 #include <QWidget>
 
@@ -77,6 +79,9 @@ protected:
 private:
     bool WindowMissingOrMaximised() const;
     QRegion GripRegion() const;
+    QPolygon CornerGrip() const;
+    // The edge grips that are switched on: middle of the right, left and top edges.
+    QList<QRect> EdgeGrips() const;
     void ApplyAutoSize();
     void ManualResize(const QPoint& globalPos);
 

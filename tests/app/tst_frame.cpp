@@ -47,6 +47,8 @@ private slots:
     void stripIsSeeThroughExceptGrips();
     void gripSizeKeptInRange_data();
     void gripSizeKeptInRange();
+    void gripsCoverTheirSize_data();
+    void gripsCoverTheirSize();
     void maximiseAndRestore();
     void startsMaximisedWithoutFrame();
     void closeButtonPressedLook();
@@ -137,6 +139,11 @@ void TestFrame::stripIsSeeThroughExceptGrips()
     QVERIFY(mask.contains(QPoint(w / 2, 1)));
     QVERIFY(mask.contains(QPoint(w - 1, h - 1)));
     QVERIFY(mask.contains(QPoint(w - 2, h - 15))); // the right arm of the corner triangle
+    // Each edge grip is 20 pixels long.
+    QVERIFY(mask.contains(QPoint(1, h / 2 - 10)) && mask.contains(QPoint(1, h / 2 + 9)));
+    QVERIFY(!mask.contains(QPoint(1, h / 2 - 11)) && !mask.contains(QPoint(1, h / 2 + 10)));
+    QVERIFY(mask.contains(QPoint(w / 2 - 10, 1)) && mask.contains(QPoint(w / 2 + 9, 1)));
+    QVERIFY(!mask.contains(QPoint(w / 2 - 11, 1)) && !mask.contains(QPoint(w / 2 + 10, 1)));
     // The rest of the strip, and the gap under the title bar, let the mouse through.
     QVERIFY(!mask.contains(QPoint(1, h / 4)));
     QVERIFY(!mask.contains(QPoint(1, 1)));
@@ -168,6 +175,54 @@ void TestFrame::gripSizeKeptInRange()
     TVqBsNoneResize panel;
     panel.SetSizeGripSize(value);
     QCOMPARE(panel.SizeGripSize(), kept);
+}
+
+void TestFrame::gripsCoverTheirSize_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("designed 20") << 20;
+    QTest::newRow("odd 7") << 7;
+}
+
+void TestFrame::gripsCoverTheirSize()
+{
+    // An edge grip of size S runs from the middle less S/2 up to (not including) the middle
+    // plus S/2, both halves truncated: 20 pixels for the designed size.
+    QFETCH(int, size);
+    TVqBsNoneResize panel;
+    panel.resize(301, 201);
+    panel.SetSizeGripSize(size);
+    panel.SetSizeGripColor(QColor(217, 0, 0));
+    panel.SetSizeGripL(true);
+    panel.SetSizeGripR(true);
+    panel.SetSizeGripT(true);
+    const QImage image = panel.grab().toImage();
+    const auto gripRun = [&](bool vertical, int fixed) {
+        QList<int> run;
+        const int length = vertical ? image.height() : image.width();
+        for (int i = 0; i < length; ++i) {
+            const QPoint p = vertical ? QPoint(fixed, i) : QPoint(i, fixed);
+            if (image.pixelColor(p) == QColor(217, 0, 0))
+                run.append(i);
+        }
+        return run;
+    };
+    const int w = 301;
+    const int h = 201;
+    const int half = size / 2;
+    QList<int> across;
+    for (int i = h / 2 - half; i < h / 2 + half; ++i)
+        across.append(i);
+    QCOMPARE(gripRun(true, 0), across); // left edge
+    QList<int> top;
+    for (int i = w / 2 - half; i < w / 2 + half; ++i)
+        top.append(i);
+    QCOMPARE(gripRun(false, 0), top); // top edge
+    // The right grip, above the corner triangle's reach.
+    QList<int> right = gripRun(true, w - 1);
+    right.erase(std::remove_if(right.begin(), right.end(), [&](int y) { return y >= h - size; }),
+        right.end());
+    QCOMPARE(right, across);
 }
 
 void TestFrame::maximiseAndRestore()
