@@ -487,9 +487,10 @@ void TForm1::SetFrameMargins(int margin)
 {
     auto* frame = static_cast<QVBoxLayout*>(VqBsNoneResize1->layout());
     frame->setContentsMargins(margin, margin, margin, margin);
-    // The gap between the title bar and the two sides (their top margins).
+    // The gap between the title bar and the two sides: the title bar's bottom margin plus
+    // their top margins, all set to the same value (designed: 0 + 5, then 0 or 3 + 3).
     if (QSpacerItem* gap = frame->itemAt(1)->spacerItem())
-        gap->changeSize(0, margin == 0 ? 0 : margin, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        gap->changeSize(0, 2 * margin, QSizePolicy::Minimum, QSizePolicy::Fixed);
     frame->invalidate();
 }
 

@@ -246,7 +246,8 @@ void TestFrame::maximiseAndRestore()
     QTRY_VERIFY(!FForm->isMaximized());
     QVERIFY(FPanel->SizeGrip());
     QCOMPARE(FPanel->layout()->contentsMargins(), QMargins(3, 3, 3, 3));
-    QTRY_COMPARE(panel3->mapTo(FForm, QPoint(0, 0)), QPoint(3, 3 + 48 + 3));
+    // The title bar's bottom margin and the sides' top margins come back as 3 each.
+    QTRY_COMPARE(panel3->mapTo(FForm, QPoint(0, 0)), QPoint(3, 3 + 48 + 3 + 3));
     QTRY_VERIFY(!FForm->mask().isEmpty());
     QCOMPARE(FForm->maximumSize(), work); // the limit stays
     QCOMPARE(maximise->PictureName(), QStringLiteral("btn_max"));
