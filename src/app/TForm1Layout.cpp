@@ -214,7 +214,9 @@ void TForm1::BuildTitleBar()
         TVqImage* glow = b.glow;
         connect(b.button, &TVqImage::MouseEnter, glow, &QWidget::show);
         connect(b.button, &TVqImage::MouseLeave, glow, &QWidget::hide);
-        connect(b.button, &TVqImage::MouseDown, glow, &QWidget::hide);
+        // A press on any of the three takes the close button's glow away; the other glows
+        // stay, framing their pressed button.
+        connect(b.button, &TVqImage::MouseDown, Image7, &QWidget::hide);
     }
     connect(Image6, &TVqImage::Click, this,
         [this] { setWindowState(windowState() | Qt::WindowMinimized); });

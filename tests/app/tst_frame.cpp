@@ -51,7 +51,8 @@ private slots:
     void gripsCoverTheirSize();
     void maximiseAndRestore();
     void startsMaximisedWithoutFrame();
-    void closeButtonPressedLook();
+    void titleButtonPressedLook_data();
+    void titleButtonPressedLook();
     void titleBarDragsWindow();
     void leftGripResizesWindow();
     void aboutWindowTakesPictureShape();
@@ -270,22 +271,42 @@ void TestFrame::startsMaximisedWithoutFrame()
     QTRY_VERIFY(FForm->mask().isEmpty());
 }
 
-void TestFrame::closeButtonPressedLook()
+void TestFrame::titleButtonPressedLook_data()
 {
-    auto* close = Control<TVqImage>(FForm, "Image4");
-    auto* glow = Control<TVqImage>(FForm, "Image7");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("glow");
+    QTest::newRow("close") << "Image4"
+                           << "Image7";
+    QTest::newRow("maximise") << "Image5"
+                              << "Image8";
+    QTest::newRow("minimise") << "Image6"
+                              << "Image9";
+}
+
+void TestFrame::titleButtonPressedLook()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, glow);
+    auto* pressed = FForm->findChild<TVqImage*>(button);
+    auto* ownGlow = FForm->findChild<TVqImage*>(glow);
+    auto* closeGlow = Control<TVqImage>(FForm, "Image7");
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QCoreApplication::sendEvent(close, &enter);
-    QVERIFY(glow->isVisible());
-    const QPoint at = close->pos();
-    SendMouse(close, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
-    QCOMPARE(close->pos(), at + QPoint(1, 1));
-    QVERIFY(!glow->isVisible());
-    // Released outside the picture: back in place, and the window stays open.
-    SendMouse(close, QEvent::MouseButtonRelease, QPoint(-40, 60), Qt::NoButton);
-    QCOMPARE(close->pos(), at);
+    QCoreApplication::sendEvent(pressed, &enter);
+    QVERIFY(ownGlow->isVisible());
+    closeGlow->show(); // as if the mouse had just left the close button
+    const QPoint at = pressed->pos();
+    SendMouse(pressed, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    QCOMPARE(pressed->pos(), at + QPoint(1, 1));
+    // A press takes the close button's glow away; the others keep framing their button.
+    QVERIFY(!closeGlow->isVisible());
+    QCOMPARE(ownGlow->isVisible(), ownGlow != closeGlow);
+    // Released outside the picture: back in place, and nothing happens to the window.
+    const Qt::WindowStates state = FForm->windowState();
+    SendMouse(pressed, QEvent::MouseButtonRelease, QPoint(-40, 60), Qt::NoButton);
+    QCOMPARE(pressed->pos(), at);
     QTest::qWait(50);
     QVERIFY(FForm->isVisible());
+    QCOMPARE(FForm->windowState(), state);
 }
 
 void TestFrame::titleBarDragsWindow()
