@@ -8,11 +8,8 @@ target_include_directories(zelmora_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/..)
 target_link_libraries(zelmora_app PUBLIC zelmora_core zelmora_settings Qt6::Widgets Qt6::Svg)
 
-# The update check is a library of its own; the window works without it until it exists.
-if(TARGET zelmora_update)
-    target_link_libraries(zelmora_app PUBLIC zelmora_update)
-    target_compile_definitions(zelmora_app PUBLIC ZELMORA_HAVE_UPDATE)
-endif()
+# The update check behind status panel 1 is a library of its own.
+target_link_libraries(zelmora_app PUBLIC zelmora_update)
 
 # Our pictures, drawn as SVG, under ":/pictures/<name>.svg".
 file(GLOB ZELMORA_PICTURES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/*.svg)

@@ -14,9 +14,7 @@
 #include "project/DestinationFolder.h"
 #include "settings/TVqFormSR.h"
 
-#ifdef ZELMORA_HAVE_UPDATE
 #include "update/TUpdateCheck.h"
-#endif
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -80,10 +78,8 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
         Panel8->update();
     });
 
-#ifdef ZELMORA_HAVE_UPDATE
     FUpdateCheck = new TUpdateCheck(this);
     connect(FUpdateCheck, &TUpdateCheck::PanelChanged, this, &TForm1::UpdateStatusPanel1);
-#endif
 
     FormCreate();
 }
@@ -164,9 +160,7 @@ void TForm1::Timer1Timer()
     Image1->update();
     FSplashDone = true;
     ShowDestinationFolder();
-#ifdef ZELMORA_HAVE_UPDATE
     FUpdateCheck->Run();
-#endif
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -324,10 +318,8 @@ void TForm1::UpdateMaximizeButton()
 
 void TForm1::UpdateStatusPanel1()
 {
-#ifdef ZELMORA_HAVE_UPDATE
     TVqStatusPanel* panel = StatusBar1->Panel(1);
     panel->SetPanelText(FUpdateCheck->PanelText(), FUpdateCheck->PanelIsRichText());
     panel->SetButton(FUpdateCheck->PanelIsButton());
     panel->SetDark(FUpdateCheck->PanelIsButton());
-#endif
 }

@@ -19,9 +19,7 @@
 #include "project/SampleMenus.h"
 #include "settings/TVqFormSR.h"
 
-#ifdef ZELMORA_HAVE_UPDATE
 #include "update/TUpdateCheck.h"
-#endif
 
 #include <QAction>
 #include <QCheckBox>
@@ -282,8 +280,6 @@ void TForm1::StatusBar1PanelClick(int index)
         frmAboutReg->exec();
         setWindowOpacity(1.0);
     }
-#ifdef ZELMORA_HAVE_UPDATE
     if (index == 1)
         FUpdateCheck->PanelClicked(this);
-#endif
 }

@@ -3,9 +3,7 @@
 #include "TfrmAboutReg.h"
 #include "settings/TVqFormSR.h"
 
-#ifdef ZELMORA_HAVE_UPDATE
 #include "update/TUpdateCheck.h"
-#endif
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -25,10 +23,8 @@ TZelmoraWindows StartWindows(bool waitForSplash)
 {
     SetUpApplication();
     TZelmoraWindows windows = CreateZelmoraWindows();
-#ifdef ZELMORA_HAVE_UPDATE
     windows.Form1->UpdateCheck()->SetControlFileUrl(
         QUrl(QStringLiteral("http://127.0.0.1:9/ZELMORA.INF")));
-#endif
     if (waitForSplash)
         (void)QTest::qWaitFor([&] { return windows.Form1->SplashDone(); }, 5000);
     return windows;

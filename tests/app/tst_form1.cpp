@@ -12,9 +12,7 @@
 #include "project/SampleMenus.h"
 #include "settings/TVqFormSR.h"
 
-#ifdef ZELMORA_HAVE_UPDATE
 #include "update/TUpdateCheck.h"
-#endif
 
 #include <QAction>
 #include <QCheckBox>
@@ -765,7 +763,6 @@ void TestForm1::windowsShowTheirCaptions()
 
 void TestForm1::updatePanelShowsCheck()
 {
-#ifdef ZELMORA_HAVE_UPDATE
     TZelmoraWindows w = StartWindows(true);
     TForm1* form = w.Form1.get();
     TVqStatusPanel* panel = Control<TVqStatusBar>(form, "StatusBar1")->Panel(1);
@@ -776,9 +773,6 @@ void TestForm1::updatePanelShowsCheck()
     QVERIFY(!form->UpdateCheck()->NewVersionAvailable());
     ClickMiddle(panel); // does nothing without a newer version
     QVERIFY(!QApplication::activeModalWidget());
-#else
-    QSKIP("built without the update check");
-#endif
 }
 
 QTEST_MAIN(TestForm1)

@@ -7,9 +7,7 @@
 #include "ZelmoraStart.h"
 #include "settings/TVqFormSR.h"
 
-#ifdef ZELMORA_HAVE_UPDATE
 #include "update/TUpdateCheck.h"
-#endif
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -69,10 +67,8 @@ int RunOnce(int argc, char* argv[], qint64 spawnedAt)
     SetUpApplication();
     TZelmoraWindows windows = CreateZelmoraWindows();
     const qint64 createdAt = NowMicroseconds();
-#ifdef ZELMORA_HAVE_UPDATE
     windows.Form1->UpdateCheck()->SetControlFileUrl(
         QUrl(QStringLiteral("http://127.0.0.1:9/ZELMORA.INF")));
-#endif
     TStartupProbe probe;
     probe.splash = windows.frmAboutReg.get();
     probe.timer = windows.Form1->findChild<QTimer*>(QStringLiteral("Timer1"));

@@ -202,8 +202,7 @@ void TestProjectHelpers::exportSampleArchive()
 
     // A real unzip sees the six user files in their folder.
     const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-    if (unzip.isEmpty())
-        QSKIP("unzip is not installed");
+    QVERIFY2(!unzip.isEmpty(), "unzip not found: install it (scripts/install-deps.sh)");
     QProcess process;
     process.start(unzip, { QStringLiteral("-Z1"), path });
     QVERIFY(process.waitForFinished(30000));
