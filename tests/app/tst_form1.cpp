@@ -402,20 +402,27 @@ void TestForm1::checkBoxesSaveAtClickEditsAtClose()
     QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::avr_progmem), false);
 }
 
+// One run that shows the generator page, moves Splitter2 down by 60 pixels and closes;
+// saved receives the height of Panel8 at close.
+static void MoveSplitAndClose(int* saved)
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    auto* splitter = Control<QSplitter>(form, "Splitter2");
+    QTRY_VERIFY(splitter->height() > 300);
+    const QList<int> sizes = splitter->sizes();
+    splitter->setSizes({ sizes[0] - 60, sizes[1] + 60 });
+    *saved = Control<QWidget>(form, "Panel8")->height();
+    form->close();
+}
+
 void TestForm1::splitRestoredFromStore()
 {
     int saved = 0;
-    {
-        TZelmoraWindows w = StartWindows(true);
-        TForm1* form = w.Form1.get();
-        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
-        auto* splitter = Control<QSplitter>(form, "Splitter2");
-        QTRY_VERIFY(splitter->height() > 300);
-        const QList<int> sizes = splitter->sizes();
-        splitter->setSizes({ sizes[0] - 60, sizes[1] + 60 });
-        saved = Control<QWidget>(form, "Panel8")->height();
-        form->close();
-    }
+    MoveSplitAndClose(&saved);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::pnl8), saved);
     TZelmoraWindows w = StartWindows(true);
     TForm1* form = w.Form1.get();
@@ -426,17 +433,9 @@ void TestForm1::splitRestoredFromStore()
 void TestForm1::splitKeptWhenGeneratorPageUnseen()
 {
     int saved = 0;
-    {
-        TZelmoraWindows w = StartWindows(true);
-        TForm1* form = w.Form1.get();
-        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
-        auto* splitter = Control<QSplitter>(form, "Splitter2");
-        QTRY_VERIFY(splitter->height() > 300);
-        const QList<int> sizes = splitter->sizes();
-        splitter->setSizes({ sizes[0] - 60, sizes[1] + 60 });
-        saved = Control<QWidget>(form, "Panel8")->height();
-        form->close();
-    }
+    MoveSplitAndClose(&saved);
+    if (QTest::currentTestFailed())
+        return;
     // A run that never shows the generator page (its panels are never laid out) keeps the
     // split as it was, and the next run that shows the page brings it back.
     {
