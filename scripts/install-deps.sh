@@ -10,6 +10,7 @@ packages=(
     xvfb xauth
     gcc-avr binutils-avr avr-libc simavr libsimavr-dev libelf-dev
     python3 unzip ca-certificates fonts-dejavu-core
+    dpkg-dev desktop-file-utils appstream man-db
 )
 
 missing=()

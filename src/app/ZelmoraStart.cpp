@@ -31,6 +31,8 @@ void SetUpApplication()
 {
     QApplication::setApplicationVersion(GetFileVersionText());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+    // Desktops match the window to the installed desktop entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zelmora.Zelmora"));
 }
 
 TZelmoraWindows::TZelmoraWindows() = default;

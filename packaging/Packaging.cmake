@@ -1,0 +1,31 @@
+# What `cmake --install` puts where, and the packages made from it with CPack:
+# on Linux a .deb (cpack -G DEB) with the desktop entry, icons, AppStream metadata and the
+# manual page of zelmora-cli; on Windows the two programs (the portable zip with the Qt
+# libraries is made by scripts/windows-build.sh).
+include(GNUInstallDirs)
+
+install(TARGETS zelmora zelmora-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The identifier desktops and software centres know the program by.
+set(ZELMORA_APP_ID example.zelmora.Zelmora)
+# The day this version was released, for the AppStream release list.
+set(ZELMORA_RELEASE_DATE 2026-12-13)
+set(ZELMORA_ICON_SVG ${PROJECT_SOURCE_DIR}/src/app/resources/app_icon.svg)
+
+# Renders the SVG icon into PNG and ICO pictures; a tool of the build machine, so it is only
+# built when not cross-compiling. A cross build may name an already built one instead.
+if(NOT CMAKE_CROSSCOMPILING)
+    add_executable(zelmora-render-icon ${PROJECT_SOURCE_DIR}/tools/render_icon/render_icon.cpp)
+    target_link_libraries(zelmora-render-icon PRIVATE Qt6::Gui Qt6::Svg)
+    set(ZELMORA_RENDER_ICON $<TARGET_FILE:zelmora-render-icon>)
+    set(ZELMORA_RENDER_ICON_DEPENDS zelmora-render-icon)
+elseif(ZELMORA_HOST_RENDER_ICON)
+    set(ZELMORA_RENDER_ICON ${ZELMORA_HOST_RENDER_ICON})
+    set(ZELMORA_RENDER_ICON_DEPENDS ${ZELMORA_HOST_RENDER_ICON})
+endif()
+
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows/Windows.cmake)
+elseif(UNIX AND NOT APPLE)
+    include(${CMAKE_CURRENT_LIST_DIR}/linux/Linux.cmake)
+endif()
