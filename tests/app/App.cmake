@@ -5,19 +5,22 @@ zelmora_add_test(tst_form1 SOURCES tst_form1.cpp AppTestSupport.cpp AppTestSuppo
 zelmora_add_test(tst_codestyler SOURCES tst_codestyler.cpp LIBS zelmora_app LABELS app)
 
 # Frame, title bar and about window shape on a real X server: CTest starts the test through
-# xvfb-run, which brings up its own server. Not registered where xvfb-run is missing.
-find_program(XVFB_RUN_EXE xvfb-run)
-find_package(X11 REQUIRED) # to read the window titles the X server holds
-add_executable(tst_frame tst_frame.cpp AppTestSupport.cpp AppTestSupport.h X11WindowName.cpp
-    X11WindowName.h)
-target_link_libraries(tst_frame PRIVATE Qt6::Test zelmora_app X11::X11)
-if(XVFB_RUN_EXE)
-    set(frame_home ${CMAKE_CURRENT_BINARY_DIR}/home-tst_frame)
-    add_test(NAME tst_frame
-        COMMAND ${XVFB_RUN_EXE} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tst_frame>)
-    set_tests_properties(tst_frame PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=xcb;HOME=${frame_home};XDG_CONFIG_HOME=${frame_home}/.config;XDG_DATA_HOME=${frame_home}/.local/share;XDG_CACHE_HOME=${frame_home}/.cache;XDG_RUNTIME_DIR=${frame_home}/run"
-        LABELS "app;gui;xvfb")
+# xvfb-run, which brings up its own server. Not registered where xvfb-run is missing, nor on
+# Windows, which has no X server.
+if(NOT WIN32)
+    find_program(XVFB_RUN_EXE xvfb-run)
+    find_package(X11 REQUIRED) # to read the window titles the X server holds
+    add_executable(tst_frame tst_frame.cpp AppTestSupport.cpp AppTestSupport.h X11WindowName.cpp
+        X11WindowName.h)
+    target_link_libraries(tst_frame PRIVATE Qt6::Test zelmora_app X11::X11)
+    if(XVFB_RUN_EXE)
+        set(frame_home ${CMAKE_CURRENT_BINARY_DIR}/home-tst_frame)
+        add_test(NAME tst_frame
+            COMMAND ${XVFB_RUN_EXE} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tst_frame>)
+        set_tests_properties(tst_frame PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=xcb;HOME=${frame_home};XDG_CONFIG_HOME=${frame_home}/.config;XDG_DATA_HOME=${frame_home}/.local/share;XDG_CACHE_HOME=${frame_home}/.cache;XDG_RUNTIME_DIR=${frame_home}/run"
+            LABELS "app;gui;xvfb")
+    endif()
 endif()
 
 # The screenshot of the main window for the README (scripts/screenshot.sh runs it under Xvfb).

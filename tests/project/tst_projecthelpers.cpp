@@ -96,11 +96,17 @@ void TestProjectHelpers::folderParts_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("withSeparator");
     QTest::addColumn<QString>("folderOfFile");
+    // On Windows a path from the root is on the current drive, and its absolute form says so.
+#ifdef Q_OS_WIN
+    const QString drive = QDir::currentPath().left(2);
+#else
+    const QString drive;
+#endif
     QTest::newRow("file in a folder")
         << QStringLiteral("/tmp/x/menu.txt") << QStringLiteral("/tmp/x/menu.txt/")
-        << QStringLiteral("/tmp/x/");
+        << drive + QStringLiteral("/tmp/x/");
     QTest::newRow("file in the root")
-        << QStringLiteral("/menu.txt") << QStringLiteral("/menu.txt/") << QStringLiteral("/");
+        << QStringLiteral("/menu.txt") << QStringLiteral("/menu.txt/") << drive + QStringLiteral("/");
     QTest::newRow("folder with separator")
         << QStringLiteral("/tmp/x/") << QStringLiteral("/tmp/x/") << QStringLiteral("/tmp/x/");
     QTest::newRow("backslash kept")
@@ -129,8 +135,15 @@ void TestProjectHelpers::chosenDestination_data()
     QTest::newRow("cancelled") << QString() << false << QString() << kNoDestinationFolder;
     QTest::newRow("none chosen") << kNoDestinationFolder << false << QString()
                                  << kNoDestinationFolder;
+    // Only the exact "c:\" means none chosen. On Windows "C:\" is a folder that exists and
+    // stays the destination at start; elsewhere it is no folder at all.
+#ifdef Q_OS_WIN
+    const QString upperDriveAtStart = QStringLiteral("C:\\");
+#else
+    const QString upperDriveAtStart = kNoDestinationFolder;
+#endif
     QTest::newRow("upper-case drive is a choice")
-        << QStringLiteral("C:\\") << true << QStringLiteral("C:\\") << kNoDestinationFolder;
+        << QStringLiteral("C:\\") << true << QStringLiteral("C:\\") << upperDriveAtStart;
     QTest::newRow("existing folder") << existing << true << existing << existing;
     QTest::newRow("existing folder without separator")
         << FDir.path() << true << existing << FDir.path();
