@@ -71,7 +71,8 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     connect(Memo, &QPlainTextEdit::textChanged, this, &TForm1::MemoChange);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     // The option boxes save at each click (clicked() never fires for setChecked()).
-    for (QCheckBox* box : { cbxAvrProgmem, cbxDocFiles, cbxAsteriskDefaults, cbxShowProperties })
+    for (QCheckBox* box :
+        { cbxAvrProgmem, cbxDocFiles, cbxAsteriskDefaults, cbxShowProperties, cbxBoardFiles })
         connect(box, &QCheckBox::clicked, this, [this, box] { SaveCheckBox(box); });
     connect(Splitter2, &QSplitter::splitterMoved, this, [this] {
         Panel7->update();
@@ -107,6 +108,7 @@ void TForm1::FormCreate()
     SetCheckedSilently(
         cbxAsteriskDefaults, VqFormSR1->ReadRegINI(AppSettings::use_asterisk_defaults));
     SetCheckedSilently(cbxShowProperties, VqFormSR1->ReadRegINI(AppSettings::show_properties));
+    SetCheckedSilently(cbxBoardFiles, VqFormSR1->ReadRegINI(AppSettings::board_files));
     // A remembered folder that is gone (or an empty value) means no destination.
     if (eclipse_path.isEmpty() || !QFileInfo(eclipse_path).isDir())
         eclipse_path = kNoDestinationFolder;
@@ -268,6 +270,8 @@ void TForm1::SaveCheckBox(QCheckBox* box)
         VqFormSR1->SaveRegINI(AppSettings::use_asterisk_defaults, box->isChecked());
     else if (box == cbxShowProperties)
         VqFormSR1->SaveRegINI(AppSettings::show_properties, box->isChecked());
+    else if (box == cbxBoardFiles)
+        VqFormSR1->SaveRegINI(AppSettings::board_files, box->isChecked());
 }
 
 void TForm1::MemoChange()

@@ -186,6 +186,7 @@ private:
     QPushButton* btnCgen = nullptr;
     QCheckBox* cbxAvrProgmem = nullptr;
     QCheckBox* cbxDocFiles = nullptr;
+    QCheckBox* cbxBoardFiles = nullptr;
     QCheckBox* cbxAutoSave = nullptr;
     QCheckBox* cbxAsteriskDefaults = nullptr;
     QToolButton* AdvGlowButton5 = nullptr;

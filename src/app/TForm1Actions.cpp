@@ -11,6 +11,7 @@
 #include "generator/MenuSources.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
+#include "project/BoardProject.h"
 #include "project/DestinationFolder.h"
 #include "project/DisplayPresets.h"
 #include "project/MenuProjectFile.h"
@@ -132,6 +133,9 @@ bool TForm1::WriteProjectFolder(const QString& destination)
     inputs.editorText = EditorText();
     inputs.generateDocFiles = cbxDocFiles->isChecked();
     inputs.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
+    inputs.boardFiles = cbxBoardFiles->isChecked();
+    inputs.characterDisplay = IsCharacterDisplayLineHeight(edLH->text());
+    inputs.switchLines = switchList;
     const TProjectWriteResult result = ::WriteProjectFolder(destination, inputs);
     if (!result.ok) {
         ShowMessageBox(this, result.error, kErrorCaption, QMessageBox::Critical);

@@ -382,6 +382,12 @@ void TForm1::BuildGeneratorPage()
     AdvGlowButton5 = NewIconButton(Panel8, "AdvGlowButton5", QStringLiteral("icon_folder"),
         QStringLiteral("Choose the destination folder and write the project there"));
     layout->AddWidget(AdvGlowButton5, QRect(341, 0, 30, 25));
+    cbxBoardFiles = NewCheckBox(Panel8, "cbxBoardFiles", QStringLiteral("Board files"));
+    cbxBoardFiles->setChecked(true);
+    cbxBoardFiles->setToolTip(QStringLiteral(
+        "With the project folder, write the display and encoder libraries, main.c and a "
+        "Makefile where missing, so that the folder builds with make"));
+    layout->AddWidget(cbxBoardFiles, QRect(375, 3, 84, 18));
 
     GroupBox1 = new QGroupBox(Panel8);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -3,6 +3,7 @@
 #include "CliCommand.h"
 #include "GeneratorCliOptions.h"
 
+#include "project/BoardProject.h"
 #include "project/DestinationFolder.h"
 #include "project/ProjectFolderWriter.h"
 
@@ -18,7 +19,16 @@ int RunProject(const QStringList& args)
         "Visual check, Create files, then writes the project folder into DEST: VQ_MENU_LIB\n"
         "(generated sources and engine, always replaced), VQ_MENU_USER_FILES (starter files,\n"
         "written only where missing) and VQ_MENU_DOC (reference copies). The banner date is\n"
-        "taken from SOURCE_DATE_EPOCH when it is set."));
+        "taken from SOURCE_DATE_EPOCH when it is set.\n"
+        "\n"
+        "Unless --no-board-files is given, the folder is made ready to build with make: the\n"
+        "display and encoder libraries VA_RIZU (SSD1306 OLED on I2C), VU_ZIZ (HD44780 LCD)\n"
+        "and DU_ZARAZUV2 (rotary encoder) are written where no folder of that name exists,\n"
+        "main.c and a Makefile where missing, and a missing VQ_MENU_USER_FILES/vq_menu_exe.c\n"
+        "holds this menu's switch. A line height of 1 (the LCD presets) selects the\n"
+        "character display: main.c, vq_menu_display.c and the Makefile are written for it.\n"
+        "Then, in DEST: make (atmega328p, 16 MHz), make MCU=atmega2560, make size,\n"
+        "make flash PORT=/dev/ttyUSB0 (avrdude; PROGRAMMER=... for another programmer)."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
@@ -28,9 +38,12 @@ int RunProject(const QStringList& args)
         QStringLiteral("no-doc"), QStringLiteral("Generate DOC Files off: no VQ_MENU_DOC copies."));
     const QCommandLineOption noAsterisk(QStringLiteral("no-asterisk"),
         QStringLiteral("Use Asterisk Defaults off: USE_ASTERISK_DEFAULTS set to 0."));
+    const QCommandLineOption noBoardFiles(QStringLiteral("no-board-files"),
+        QStringLiteral("Board files off: no libraries, main.c or Makefile; vq_menu_exe.c\n"
+                       "and vq_menu_display.c from the stored starters as they are."));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
         QStringLiteral("List every file written, in the order of writing."));
-    parser.addOptions({ noDoc, noAsterisk, verbose });
+    parser.addOptions({ noDoc, noAsterisk, noBoardFiles, verbose });
     const TGeneratorCliOptions generatorOptions;
     generatorOptions.AddTo(parser);
 
@@ -65,6 +78,9 @@ int RunProject(const QStringList& args)
     inputs.editorText = run.editorText;
     inputs.generateDocFiles = !parser.isSet(noDoc);
     inputs.useAsteriskDefaults = !parser.isSet(noAsterisk);
+    inputs.boardFiles = !parser.isSet(noBoardFiles);
+    inputs.characterDisplay = IsCharacterDisplayLineHeight(options.lineHeight);
+    inputs.switchLines = run.generated.switchList;
 
     const QString folder = WithTrailingSeparator(destination.absoluteFilePath());
     const TProjectWriteResult result = WriteProjectFolder(folder, inputs);

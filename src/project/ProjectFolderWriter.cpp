@@ -1,8 +1,10 @@
 #include "ProjectFolderWriter.h"
 
+#include "BoardProject.h"
 #include "DestinationFolder.h"
 #include "FileIo.h"
 #include "SampleMenus.h"
+#include "TBoardFileStore.h"
 #include "TTemplateStore.h"
 #include "TextEncoding.h"
 #include "menu/MenuText.h"
@@ -46,6 +48,8 @@ const QStringList kSampleEditorFiles = {
     QStringLiteral("change_prop_template.h"),
 };
 
+const QString kDisplaySource = QStringLiteral("vq_menu_display.c");
+const QString kCallbackSource = QStringLiteral("vq_menu_exe.c");
 const QString kPropertiesSource = QStringLiteral("vq_properties.c");
 const QString kPropertiesHeader = QStringLiteral("vq_properties.h");
 const QString kEngineSource = QStringLiteral("vq_menu.c");
@@ -69,6 +73,7 @@ public:
     { }
 
     QString Folder(const QString& subfolder) const { return FDestination + subfolder; }
+    QString RootPath(const QString& fileName) const { return FDestination + fileName; }
     QString PathOf(const QString& subfolder, const QString& fileName) const
     {
         return Folder(subfolder) + u'/' + fileName;
@@ -111,6 +116,28 @@ public:
         return QFileInfo::exists(path) || WriteItem(item, path);
     }
 
+    bool FindBoardItem(const QString& item, const QString& path, QByteArray* bytes)
+    {
+        QString storeError;
+        if (TBoardFileStore::Find(item, bytes, &storeError))
+            return true;
+        FResult.error = QStringLiteral("Cannot write \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(path), storeError);
+        return Fail();
+    }
+
+    bool WriteBoardItem(const QString& item, const QString& path)
+    {
+        QByteArray bytes;
+        return FindBoardItem(item, path, &bytes) && WriteBytes(path, bytes);
+    }
+
+    bool FailWith(const QString& error)
+    {
+        FResult.error = error;
+        return Fail();
+    }
+
     bool SetAsteriskLine(bool useAsteriskDefaults)
     {
         const QString path = PathOf(kUserFilesFolder, kPropertiesHeader);
@@ -138,6 +165,55 @@ private:
     TProjectWriteResult FResult;
 };
 
+// vq_menu_exe.c built from the stored one around this menu's switch.
+bool WriteMenuCallbackSource(
+    TWriterRun& run, const TProjectFolderInputs& inputs, const QString& path)
+{
+    QByteArray stored;
+    QString error;
+    if (!TTemplateStore::Find(StoredItemFor(kCallbackSource), &stored, &error))
+        return run.FailWith(error);
+    QByteArray source;
+    if (!MenuCallbackSource(stored, inputs.switchLines, &source, &error))
+        return run.FailWith(QStringLiteral("Cannot write \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(path), error));
+    return run.WriteBytes(path, source);
+}
+
+// The board files in the project root, after the rows of the layout: each library folder
+// only when nothing of its name exists (a user's own copy stays as it is, with nothing
+// added), main.c and the Makefile only when missing.
+bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
+{
+    for (const QString& folder : BoardLibraryFolders()) {
+        if (QFileInfo::exists(run.Folder(folder)))
+            continue;
+        run.MakeFolderIfMissing(folder);
+        for (const QString& item : TBoardFileStore::ItemsIn(folder)) {
+            if (!run.WriteBoardItem(item, run.RootPath(item)))
+                return false;
+        }
+    }
+
+    const QString mainPath = run.RootPath(QStringLiteral("main.c"));
+    if (!QFileInfo::exists(mainPath)) {
+        const bool written = inputs.characterDisplay
+            ? run.WriteBoardItem(kBoardMainLcd, mainPath)
+            : run.WriteItem(QStringLiteral("main.c.template.txt"), mainPath);
+        if (!written)
+            return false;
+    }
+
+    const QString makefilePath = run.RootPath(kBoardMakefile);
+    if (!QFileInfo::exists(makefilePath)) {
+        QByteArray makefile;
+        if (!run.FindBoardItem(kBoardMakefile, makefilePath, &makefile)
+            || !run.WriteBytes(makefilePath, MakefileForDisplay(makefile, inputs.characterDisplay)))
+            return false;
+    }
+    return true;
+}
+
 bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
 {
     if (!run.WriteBytes(run.PathOf(kLibraryFolder, QStringLiteral("menu_items.c")),
@@ -154,8 +230,19 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
     }
 
     for (const QString& file : kUserFiles) {
-        if (!run.WriteItemIfMissing(StoredItemFor(file), run.PathOf(kUserFilesFolder, file)))
+        const QString path = run.PathOf(kUserFilesFolder, file);
+        if (QFileInfo::exists(path))
+            continue;
+        if (inputs.boardFiles && file == kDisplaySource && inputs.characterDisplay) {
+            if (!run.WriteBoardItem(kBoardDisplayLcd, path))
+                return false;
+        } else if (inputs.boardFiles && file == kCallbackSource
+            && !IsSecondSampleMenu(inputs.editorText)) {
+            if (!WriteMenuCallbackSource(run, inputs, path))
+                return false;
+        } else if (!run.WriteItem(StoredItemFor(file), path)) {
             return false;
+        }
     }
 
     const QString propertiesPath = run.PathOf(kUserFilesFolder, kPropertiesSource);
@@ -254,6 +341,7 @@ TProjectWriteResult WriteProjectFolder(
     if (inputs.generateDocFiles)
         run.MakeFolderIfMissing(kDocFolder);
 
-    WriteAll(run, inputs);
+    if (WriteAll(run, inputs) && inputs.boardFiles)
+        WriteBoardFiles(run, inputs);
     return run.Result();
 }

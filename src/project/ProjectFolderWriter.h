@@ -18,6 +18,13 @@ struct TProjectFolderInputs
     QString editorText; // Memo; only compared with the second sample menu
     bool generateDocFiles = true; // cbxDocFiles
     bool useAsteriskDefaults = true; // cbxAsteriskDefaults
+
+    // Board files: the display and encoder libraries, main.c and a Makefile in the project
+    // root (each only where missing), a vq_menu_exe.c with this menu's switch instead of the
+    // second sample's, and for a character display the LCD variant of vq_menu_display.c.
+    bool boardFiles = false;
+    bool characterDisplay = false; // IsCharacterDisplayLineHeight of the line height field
+    QStringList switchLines; // the switch skeleton of "Create files"
 };
 
 struct TProjectWriteResult

@@ -4,7 +4,8 @@
 # fixed time stamps and attributes so that every build embeds the same bytes.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-file(GLOB ZELMORA_TEMPLATE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/templates/*)
+file(GLOB ZELMORA_TEMPLATE_FILES LIST_DIRECTORIES false CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/templates/*)
 list(FILTER ZELMORA_TEMPLATE_FILES EXCLUDE REGEX "/(CMakeLists\\.txt|README\\.md)$")
 
 set(ZELMORA_ARCHIVE_SOURCE_DIR ${PROJECT_SOURCE_DIR}/templates-src/VQ_MENU_USER_FILES)
@@ -32,3 +33,11 @@ qt_add_resources(zelmora_project zelmora_templates
 set(ZELMORA_PYTHON_EXECUTABLE ${Python3_EXECUTABLE} CACHE INTERNAL "")
 set(ZELMORA_SAMPLE_ARCHIVE_SCRIPT ${ZELMORA_ARCHIVE_SCRIPT} CACHE INTERNAL "")
 set(ZELMORA_SAMPLE_ARCHIVE_SOURCES ${ZELMORA_ARCHIVE_SOURCE_DIR} CACHE INTERNAL "")
+
+# The board files (display and encoder libraries, Makefile, character-display variants)
+# under ":/board/<path below templates/board>".
+file(GLOB_RECURSE ZELMORA_BOARD_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/templates/board/*)
+qt_add_resources(zelmora_project zelmora_board_files
+    PREFIX /board
+    BASE ${PROJECT_SOURCE_DIR}/templates/board
+    FILES ${ZELMORA_BOARD_FILES})

@@ -30,6 +30,7 @@ QList<TSettingInfo> AllAppSettings()
         Info(generate_doc_files),
         Info(use_asterisk_defaults),
         Info(show_properties),
+        Info(board_files),
         Info(pnl8),
         Info(edMLC),
         Info(edFLP),

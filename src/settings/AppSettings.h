@@ -35,6 +35,8 @@ inline constexpr TBoolSetting avr_progmem { "avr_progmem", true };
 inline constexpr TBoolSetting generate_doc_files { "generate_doc_files", true };
 inline constexpr TBoolSetting use_asterisk_defaults { "use_asterisk_defaults", true };
 inline constexpr TBoolSetting show_properties { "show_properties", true };
+// Write the display and encoder libraries, main.c and a Makefile with the project folder.
+inline constexpr TBoolSetting board_files { "board_files", true };
 // Height of the upper panel of the generator page.
 inline constexpr TIntSetting pnl8 { "pnl8", 200 };
 inline constexpr TTextSetting edMLC { "edMLC", "1" };

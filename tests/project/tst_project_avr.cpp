@@ -106,7 +106,10 @@ void TestProjectAvr::secondSampleCompiles()
     const QString menu = dir.filePath(QStringLiteral("sample2.txt"));
     QVERIFY(WriteFileBytes(menu, sample.readAllStandardOutput()));
 
-    const TRun project = Run(cli, QStringList { QStringLiteral("project"), menu, root } + options);
+    // The stand-ins take the place of the board files here.
+    const TRun project = Run(cli,
+        QStringList { QStringLiteral("project"), QStringLiteral("--no-board-files"), menu, root }
+            + options);
     QVERIFY2(project.finished && project.exitCode == 0, qPrintable(project.output));
 
     // The user's side of the project: the libraries beside the menu folders and main.c.

@@ -131,7 +131,7 @@ void TestSettingsStore::applicationBaseName()
 void TestSettingsStore::defaultsOnEmptyStore()
 {
     const QList<TSettingInfo> all = AllAppSettings();
-    QCOMPARE(all.size(), 13);
+    QCOMPARE(all.size(), 14);
     QSet<QString> names;
     for (const TSettingInfo& setting : all) {
         names.insert(setting.Name);

@@ -1,0 +1,193 @@
+// Test tool: runs a board firmware ELF in simavr with its display and encoder simulated at
+// the pins, driven by a script on stdin.
+//
+//   zelmora-board-run [-m MCU] [-f HZ] [-d oled|lcd] [-l COLSxROWS] [-c MAX_CYCLES] FIRMWARE.elf
+//
+// The display is an SSD1306 OLED on the I2C bus at 0x3C (oled) or an HD44780 at the pins of
+// VU_ZIZ's default wiring (lcd); the encoder's A, B and switch are the pins of DU_ZARAZUV2's
+// default wiring, idle high (pull-ups). Script lines, '#' starts a comment:
+//   wait MS              let the firmware run MS milliseconds
+//   right N [GAP_US]     N detents clockwise (A falls first), GAP_US between edges (1000),
+//   left N [GAP_US]      or anticlockwise; then 40 ms to settle
+//   press                the switch closed for 30 ms, then open; then 300 ms to settle
+//   screen NAME          prints "screen NAME", the picture, "end": the OLED as 64 lines of
+//                        128 '#'/'.', the LCD as its rows
+// The EEPROM starts erased. Exit codes: 0 done, 2 bad arguments or script, 3 the core
+// crashed or stopped, 4 the cycle limit was reached, 5 the display saw faulty transfers.
+#include "hd44780_model.h"
+#include "ssd1306_model.h"
+
+#include <avr_ioport.h>
+#include <sim_avr.h>
+#include <sim_elf.h>
+#include <sim_irq.h>
+#include <sim_time.h>
+
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+static avr_t* avr;
+static unsigned long long max_cycles = 20000000000ULL;
+static avr_irq_t* enc_a;
+static avr_irq_t* enc_b;
+static avr_irq_t* enc_sw;
+
+static void log_to_stderr(struct avr_t* a, const int level, const char* format, va_list ap)
+{
+    (void)a;
+    if (level <= LOG_WARNING)
+        vfprintf(stderr, format, ap);
+}
+
+static void run_for_us(unsigned long us)
+{
+    avr_cycle_count_t end = avr->cycle + avr_usec_to_cycles(avr, us);
+    while (avr->cycle < end) {
+        int state = avr_run(avr);
+        if (state == cpu_Crashed || state == cpu_Done) {
+            fprintf(stderr, "firmware %s at pc 0x%04x\n",
+                state == cpu_Crashed ? "crashed" : "stopped", avr->pc);
+            exit(3);
+        }
+        if (avr->cycle > max_cycles) {
+            fprintf(stderr, "cycle limit reached at pc 0x%04x\n", avr->pc);
+            exit(4);
+        }
+    }
+}
+
+static void turn(int clockwise, int detents, unsigned long gap_us)
+{
+    avr_irq_t* first = clockwise ? enc_a : enc_b;
+    avr_irq_t* second = clockwise ? enc_b : enc_a;
+    for (int i = 0; i < detents; ++i) {
+        avr_raise_irq(first, 0);
+        run_for_us(gap_us);
+        avr_raise_irq(second, 0);
+        run_for_us(gap_us);
+        avr_raise_irq(first, 1);
+        run_for_us(gap_us);
+        avr_raise_irq(second, 1);
+        run_for_us(gap_us);
+    }
+    run_for_us(40000);
+}
+
+static int usage(const char* program)
+{
+    fprintf(stderr,
+        "usage: %s [-m MCU] [-f HZ] [-d oled|lcd] [-l COLSxROWS] [-c MAX_CYCLES] FIRMWARE.elf\n",
+        program);
+    return 2;
+}
+
+int main(int argc, char** argv)
+{
+    const char* mcu = "atmega328p";
+    const char* display = "oled";
+    unsigned long frequency = 16000000UL;
+    int cols = 16, rows = 2;
+    int opt;
+    while ((opt = getopt(argc, argv, "m:f:d:l:c:")) != -1) {
+        switch (opt) {
+        case 'm': mcu = optarg; break;
+        case 'f': frequency = strtoul(optarg, NULL, 10); break;
+        case 'd': display = optarg; break;
+        case 'l':
+            if (sscanf(optarg, "%dx%d", &cols, &rows) != 2 || cols < 1 || cols > 40 || rows < 1
+                || rows > 4)
+                return usage(argv[0]);
+            break;
+        case 'c': max_cycles = strtoull(optarg, NULL, 10); break;
+        default: return usage(argv[0]);
+        }
+    }
+    const int lcd = strcmp(display, "lcd") == 0;
+    if (optind + 1 != argc || frequency == 0 || (!lcd && strcmp(display, "oled") != 0))
+        return usage(argv[0]);
+
+    avr_global_logger_set(log_to_stderr);
+    elf_firmware_t firmware;
+    memset(&firmware, 0, sizeof(firmware));
+    if (elf_read_firmware(argv[optind], &firmware) != 0) {
+        fprintf(stderr, "cannot load firmware %s\n", argv[optind]);
+        return 2;
+    }
+    avr = avr_make_mcu_by_name(mcu);
+    if (!avr) {
+        fprintf(stderr, "unknown MCU %s\n", mcu);
+        return 2;
+    }
+    avr_init(avr);
+    avr->log = LOG_ERROR;
+    firmware.frequency = frequency;
+    free(firmware.eeprom);
+    firmware.eeprom = NULL;
+    firmware.eesize = 0;
+    avr_load_firmware(avr, &firmware);
+
+    const int mega = strcmp(mcu, "atmega2560") == 0 || strcmp(mcu, "atmega1280") == 0;
+    const char enc_port = mega ? 'B' : 'D';
+    const int enc_first = mega ? 4 : 2;
+    enc_a = avr_io_getirq(avr, AVR_IOCTL_IOPORT_GETIRQ(enc_port), enc_first);
+    enc_b = avr_io_getirq(avr, AVR_IOCTL_IOPORT_GETIRQ(enc_port), enc_first + 1);
+    enc_sw = avr_io_getirq(avr, AVR_IOCTL_IOPORT_GETIRQ(enc_port), enc_first + 2);
+    avr_raise_irq(enc_a, 1);
+    avr_raise_irq(enc_b, 1);
+    avr_raise_irq(enc_sw, 1);
+
+    static ssd1306_model_t oled;
+    static hd44780_model_t character;
+    if (lcd) {
+        const hd44780_pin_t uno[6] = { { 'B', 0 }, { 'B', 1 }, { 'C', 0 }, { 'C', 1 }, { 'C', 2 },
+            { 'C', 3 } };
+        const hd44780_pin_t mega_pins[6] = { { 'A', 0 }, { 'A', 1 }, { 'A', 2 }, { 'A', 3 },
+            { 'A', 4 }, { 'A', 5 } };
+        hd44780_model_attach(avr, &character, mega ? mega_pins : uno, cols, rows);
+    } else {
+        ssd1306_model_attach(avr, &oled, 0x3C);
+    }
+
+    char line[256];
+    int line_number = 0;
+    while (fgets(line, sizeof(line), stdin)) {
+        line_number++;
+        char* hash = strchr(line, '#');
+        if (hash)
+            *hash = 0;
+        char word[32] = "", name[128] = "";
+        unsigned long a = 0, b = 1000;
+        int fields = sscanf(line, "%31s %lu %lu", word, &a, &b);
+        if (fields <= 0)
+            continue;
+        if (strcmp(word, "wait") == 0 && fields >= 2) {
+            run_for_us(a * 1000);
+        } else if ((strcmp(word, "right") == 0 || strcmp(word, "left") == 0) && fields >= 2) {
+            turn(word[0] == 'r', (int)a, b);
+        } else if (strcmp(word, "press") == 0) {
+            avr_raise_irq(enc_sw, 0);
+            run_for_us(30000);
+            avr_raise_irq(enc_sw, 1);
+            run_for_us(300000);
+        } else if (strcmp(word, "screen") == 0 && sscanf(line, "%*s %127s", name) == 1) {
+            printf("screen %s\n", name);
+            if (lcd)
+                hd44780_model_print(&character, stdout);
+            else
+                ssd1306_model_print(&oled, stdout);
+            printf("end\n");
+        } else {
+            fprintf(stderr, "script line %d not understood: %s", line_number, line);
+            return 2;
+        }
+    }
+    fflush(stdout);
+    const unsigned faults = lcd ? character.faults : oled.faults;
+    fprintf(stderr, "cycles %llu, %s %u, faults %u\n", (unsigned long long)avr->cycle,
+        lcd ? "instructions" : "data bytes", lcd ? character.instructions : oled.data_bytes,
+        faults);
+    return faults ? 5 : 0;
+}

@@ -1,0 +1,263 @@
+// The board files of the project folder writer: the display and encoder libraries, main.c
+// and the Makefile in the project root, the callback file built around the menu's own
+// switch and the character-display variant of the display callbacks. What is on disk
+// already is never touched.
+#include "ProjectTestSupport.h"
+
+#include "menu/Win1250.h"
+#include "project/BoardProject.h"
+#include "project/ProjectFolderWriter.h"
+#include "project/SampleMenus.h"
+#include "project/TBoardFileStore.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kBoardSource = QStringLiteral(ZELMORA_SOURCE_DIR "/templates/board/");
+
+QByteArray BoardSourceBytes(const QString& item)
+{
+    return ReadFileBytes(kBoardSource + item);
+}
+
+TProjectFolderInputs BoardInputs(const QString& editorText, bool characterDisplay)
+{
+    TProjectFolderInputs inputs;
+    inputs.menuItemsC = QStringLiteral("/* menu_items.c */");
+    inputs.menuItemsH = QStringLiteral("/* menu_items.h */");
+    inputs.properties = QStringLiteral("/* vq_properties.c */");
+    inputs.editorText = editorText;
+    inputs.generateDocFiles = false;
+    inputs.boardFiles = true;
+    inputs.characterDisplay = characterDisplay;
+    inputs.switchLines = { QStringLiteral("switch( fun_id ) {"),
+        QStringLiteral("\tcase /* func 00 */ id_b_1_F:  break;"), QStringLiteral("};") };
+    return inputs;
+}
+
+const QString kOwnMenu = QStringLiteral("A\r\n-B [2]");
+
+} // namespace
+
+class TestBoardFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storeHoldsTheBoardFolder();
+    void characterDisplayLineHeight_data();
+    void characterDisplayLineHeight();
+    void boardFilesWritten_data();
+    void boardFilesWritten();
+    void userCopiesStayUntouched();
+    void nothingWithoutTheOption();
+    void callbackSourceOfOwnMenu();
+    void callbackSourceNeedsItsPieces_data();
+    void callbackSourceNeedsItsPieces();
+};
+
+// Every file of templates/board is an item, byte for byte, and nothing else is.
+void TestBoardFiles::storeHoldsTheBoardFolder()
+{
+    QStringList onDisk = FilesBelow(kBoardSource);
+    QCOMPARE(TBoardFileStore::ItemNames(), onDisk);
+    for (const QString& item : onDisk) {
+        QByteArray bytes;
+        QString error;
+        QVERIFY2(TBoardFileStore::Find(item, &bytes, &error), qPrintable(error));
+        QCOMPARE(bytes, BoardSourceBytes(item));
+    }
+    for (const QString& folder : BoardLibraryFolders())
+        QVERIFY2(!TBoardFileStore::ItemsIn(folder).isEmpty(), qPrintable(folder));
+    QByteArray bytes;
+    QString error;
+    QVERIFY(!TBoardFileStore::Find(QStringLiteral("VA_RIZU"), &bytes, &error));
+    QVERIFY(!TBoardFileStore::Find(QStringLiteral("../templates/vq_menu.c"), &bytes, &error));
+    QVERIFY(error.contains(QStringLiteral("No board file")));
+}
+
+void TestBoardFiles::characterDisplayLineHeight_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("character");
+    QTest::newRow("LCD presets") << QStringLiteral("1") << true;
+    QTest::newRow("empty field counts as 1") << QString() << true;
+    QTest::newRow("blanks around") << QStringLiteral(" 1\t") << true;
+    QTest::newRow("OLED presets") << QStringLiteral("8") << false;
+    QTest::newRow("custom pixels") << QStringLiteral("10") << false;
+    QTest::newRow("leading zero is not a text row") << QStringLiteral("01") << false;
+}
+
+void TestBoardFiles::characterDisplayLineHeight()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, character);
+    QCOMPARE(IsCharacterDisplayLineHeight(field), character);
+}
+
+void TestBoardFiles::boardFilesWritten_data()
+{
+    QTest::addColumn<bool>("secondSample");
+    QTest::addColumn<bool>("characterDisplay");
+    QTest::newRow("own menu, OLED") << false << false;
+    QTest::newRow("own menu, LCD") << false << true;
+    QTest::newRow("second sample, OLED") << true << false;
+    QTest::newRow("second sample, LCD") << true << true;
+}
+
+void TestBoardFiles::boardFilesWritten()
+{
+    QFETCH(bool, secondSample);
+    QFETCH(bool, characterDisplay);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const TProjectWriteResult result = WriteProjectFolder(dir.path() + u'/',
+        BoardInputs(secondSample ? SecondSampleMenuText() : kOwnMenu, characterDisplay));
+    QVERIFY2(result.ok, qPrintable(result.error));
+
+    const QString root = dir.path() + u'/';
+    for (const QString& folder : BoardLibraryFolders()) {
+        for (const QString& item : TBoardFileStore::ItemsIn(folder))
+            QCOMPARE(ReadFileBytes(root + item), BoardSourceBytes(item));
+    }
+    // The board files come after every row of the layout, main.c before the Makefile.
+    const QStringList written = result.writtenFiles;
+    QCOMPARE(written.last(), root + QStringLiteral("Makefile"));
+    QCOMPARE(written.at(written.size() - 2), root + QStringLiteral("main.c"));
+    QVERIFY(written.indexOf(root + QStringLiteral("VQ_MENU_LIB/vq_menu_include.h"))
+        < written.indexOf(root + QStringLiteral("VA_RIZU/va_rizu_base.h")));
+
+    const QByteArray makefile = ReadFileBytes(root + QStringLiteral("Makefile"));
+    QCOMPARE(makefile.contains("\nDISPLAY    ?= lcd\n"), characterDisplay);
+    QCOMPARE(makefile.contains("\nDISPLAY    ?= oled\n"), !characterDisplay);
+    QCOMPARE(makefile.size(),
+        BoardSourceBytes(QStringLiteral("Makefile")).size() - (characterDisplay ? 1 : 0));
+
+    QCOMPARE(ReadFileBytes(root + QStringLiteral("main.c")),
+        characterDisplay ? BoardSourceBytes(kBoardMainLcd)
+                         : StoredItemBytes(QStringLiteral("main.c.template.txt")));
+    QCOMPARE(ReadFileBytes(root + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")),
+        characterDisplay ? BoardSourceBytes(kBoardDisplayLcd)
+                         : StoredItemBytes(QStringLiteral("vq_menu_display.c.txt")));
+
+    const QByteArray callback
+        = ReadFileBytes(root + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"));
+    if (secondSample) {
+        QCOMPARE(callback, StoredItemBytes(QStringLiteral("vq_menu_exe.c.txt")));
+    } else {
+        QVERIFY(callback.contains("\t\tcase /* func 00 */ id_b_1_F:  break;\r\n\t};\r\n}"));
+        QVERIFY(!callback.contains("change_"));
+        QVERIFY(!callback.contains("id_pin_nr_0_FP"));
+    }
+}
+
+// A user's own library folder (or a file of that name), main.c, Makefile and starters stay
+// as they are; nothing is added to the user's library folder.
+void TestBoardFiles::userCopiesStayUntouched()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path() + u'/';
+    const QList<QPair<QString, QByteArray>> own = {
+        { QStringLiteral("VA_RIZU/my_oled.c"), "int oled;\n" },
+        { QStringLiteral("main.c"), "int main(void) { return 0; }\n" },
+        { QStringLiteral("Makefile"), "all:\n" },
+        { QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c"), "/* mine */\n" },
+        { QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"), "/* mine too */\n" },
+    };
+    for (const auto& [file, bytes] : own)
+        QVERIFY(WriteFileBytes(root + file, bytes));
+    QVERIFY(WriteFileBytes(root + QStringLiteral("VU_ZIZ"), "a file, not a folder"));
+
+    for (int run = 0; run < 2; ++run) {
+        const TProjectWriteResult result = WriteProjectFolder(root, BoardInputs(kOwnMenu, true));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        for (const auto& [file, bytes] : own)
+            QCOMPARE(ReadFileBytes(root + file), bytes);
+        QCOMPARE(FilesBelow(root + QStringLiteral("VA_RIZU")), QStringList { "my_oled.c" });
+        QVERIFY(QFileInfo(root + QStringLiteral("VU_ZIZ")).isFile());
+        QCOMPARE(FilesBelow(root + QStringLiteral("DU_ZARAZUV2")),
+            [] {
+                QStringList names;
+                for (const QString& item : TBoardFileStore::ItemsIn(QStringLiteral("DU_ZARAZUV2")))
+                    names << item.section(u'/', 1);
+                return names;
+            }());
+        for (const QString& path : result.writtenFiles) {
+            QVERIFY2(!path.contains(QStringLiteral("/VA_RIZU/")), qPrintable(path));
+            QVERIFY2(!path.endsWith(QStringLiteral("/main.c")), qPrintable(path));
+        }
+    }
+}
+
+void TestBoardFiles::nothingWithoutTheOption()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TProjectFolderInputs inputs = BoardInputs(kOwnMenu, true);
+    inputs.boardFiles = false;
+    const QString root = dir.path() + u'/';
+    QVERIFY(WriteProjectFolder(root, inputs).ok);
+    for (const QString& name : BoardLibraryFolders() << "main.c" << "Makefile")
+        QVERIFY2(!QFileInfo::exists(root + name), qPrintable(name));
+    QCOMPARE(ReadFileBytes(root + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c")),
+        StoredItemBytes(QStringLiteral("vq_menu_exe.c.txt")));
+    QCOMPARE(ReadFileBytes(root + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")),
+        StoredItemBytes(QStringLiteral("vq_menu_display.c.txt")));
+}
+
+// The stored file's structure with the menu's switch: everything outside the sample's
+// switch, its comment and the editors' includes stays byte for byte.
+void TestBoardFiles::callbackSourceOfOwnMenu()
+{
+    const QByteArray stored = StoredItemBytes(QStringLiteral("vq_menu_exe.c.txt"));
+    const QStringList switchLines = { QStringLiteral("switch( fun_id ) {"),
+        QStringLiteral("\tcase /* func 00 */ id_ż_0_F:  break;"),
+        QStringLiteral("\tcase /* func 01 */ id_x_1_FP:  break;"), QStringLiteral("};") };
+    QByteArray source;
+    QString error;
+    QVERIFY2(MenuCallbackSource(stored, switchLines, &source, &error), qPrintable(error));
+
+    const QString text = DecodeWin1250(source);
+    QVERIFY(text.contains(QStringLiteral("\t(void)this_node;\r\n\t(void)prop_id;\r\n\r\n"
+                                         "\tswitch( fun_id ) {\r\n"
+                                         "\t\tcase /* func 00 */ id_ż_0_F:  break;\r\n"
+                                         "\t\tcase /* func 01 */ id_x_1_FP:  break;\r\n"
+                                         "\t};\r\n}\r\n")));
+    QVERIFY(source.endsWith("\t};\r\n}\r\n"));
+    QVERIFY(!text.contains(QStringLiteral("change_prop_template.h")));
+    QVERIFY(!text.contains(QStringLiteral("change_ip.h")));
+    QVERIFY(!text.contains(QStringLiteral("drugiego przykładowego")));
+    // Up to the editors' includes the file is the stored one.
+    const qsizetype head = stored.indexOf("#include \"change_prop_template.h\"");
+    QVERIFY(head > 0);
+    QCOMPARE(source.left(head), stored.left(head));
+    QVERIFY(text.contains(QStringLiteral("void update_eem_proc( uint8_t y ) {")));
+}
+
+void TestBoardFiles::callbackSourceNeedsItsPieces_data()
+{
+    QTest::addColumn<QByteArray>("remove");
+    QTest::newRow("editor include") << QByteArray("#include \"change_prop_template.h\"\r\n");
+    QTest::newRow("handler") << QByteArray("void execute_node(");
+    QTest::newRow("switch") << QByteArray("\tswitch( fun_id ) {\r\n");
+    QTest::newRow("end of switch") << QByteArray("\r\n\t};\r\n");
+    QTest::newRow("unused node mark") << QByteArray("\t(void)this_node;\r\n");
+}
+
+void TestBoardFiles::callbackSourceNeedsItsPieces()
+{
+    QFETCH(QByteArray, remove);
+    QByteArray stored = StoredItemBytes(QStringLiteral("vq_menu_exe.c.txt"));
+    QVERIFY(stored.contains(remove));
+    stored.replace(remove, "");
+    QByteArray source;
+    QString error;
+    QVERIFY(!MenuCallbackSource(stored, { QStringLiteral("switch( fun_id ) {") }, &source, &error));
+    QVERIFY(error.contains(QStringLiteral("vq_menu_exe.c")));
+}
+
+QTEST_GUILESS_MAIN(TestBoardFiles)
+#include "tst_boardfiles.moc"
