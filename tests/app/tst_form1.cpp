@@ -51,6 +51,16 @@ QStringList EditorLines(QWidget* form)
 }
 
 // Test data2, Visual check, the generator page: the state "Create files" works from.
+// The window started with folder remembered as the destination.
+TZelmoraWindows StartWithDestination(const QString& folder)
+{
+    {
+        TVqFormSR store(nullptr);
+        store.SaveRegINI(AppSettings::save_chfiles_dir, folder);
+    }
+    return StartWindows(true);
+}
+
 void PrepareSecondSample(TForm1* form)
 {
     ClickMiddle(Control<QPushButton>(form, "AdvGlowButton1"));
@@ -77,6 +87,7 @@ private slots:
     void createFilesFillsViewers();
     void autoSaveWritesProjectFolder();
     void autoSaveIdleWithoutDestination();
+    void boardFilesFollowTheOption();
     void checkBoxesSaveAtClickEditsAtClose();
     void splitRestoredFromStore();
     void splitKeptWhenGeneratorPageUnseen();
@@ -324,11 +335,7 @@ void TestForm1::autoSaveWritesProjectFolder()
     QTemporaryDir destination;
     QVERIFY(destination.isValid());
     const QString folder = destination.path() + u'/';
-    {
-        TVqFormSR store(nullptr);
-        QVERIFY(store.SaveRegINI(AppSettings::save_chfiles_dir, folder));
-    }
-    TZelmoraWindows w = StartWindows(true);
+    TZelmoraWindows w = StartWithDestination(folder);
     TForm1* form = w.Form1.get();
     QCOMPARE(form->EclipsePath(), folder);
     PrepareSecondSample(form);
@@ -371,6 +378,42 @@ void TestForm1::autoSaveIdleWithoutDestination()
     ClickMiddle(Control<QPushButton>(form, "btnCgen"));
     QVERIFY(!QFileInfo::exists(gone));
     QVERIFY(!QFileInfo::exists(QStringLiteral("c:\\VQ_MENU_LIB")));
+}
+
+// "Board files", ticked by default and remembered: the libraries, main.c and the Makefile
+// for the display of the line height field, and vq_menu_exe.c around the menu's own switch.
+void TestForm1::boardFilesFollowTheOption()
+{
+    for (const bool ticked : { true, false }) {
+        QTemporaryDir destination;
+        QVERIFY(destination.isValid());
+        const QString folder = destination.path() + u'/';
+        TZelmoraWindows w = StartWithDestination(folder);
+        TForm1* form = w.Form1.get();
+        QCOMPARE(form->EclipsePath(), folder);
+        QCheckBox* board = Control<QCheckBox>(form, "cbxBoardFiles");
+        QCOMPARE(board->isChecked(), ticked);
+        Control<QPlainTextEdit>(form, "Memo")->setPlainText(QStringLiteral("A\n-B [2]"));
+        ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+        Control<QLineEdit>(form, "edLH")->setText(QStringLiteral("8"));
+        Control<QCheckBox>(form, "cbxAutoSave")->click();
+        ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+
+        QCOMPARE(QFile::exists(folder + QStringLiteral("main.c")), ticked);
+        QCOMPARE(QFile::exists(folder + QStringLiteral("VA_RIZU/va_rizu_base.h")), ticked);
+        QFile exe(folder + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"));
+        QVERIFY(exe.open(QIODevice::ReadOnly));
+        QCOMPARE(exe.readAll().contains("case /* func 00 */ id_b_1_F:"), ticked);
+        if (ticked) {
+            QFile makefile(folder + QStringLiteral("Makefile"));
+            QVERIFY(makefile.open(QIODevice::ReadOnly));
+            QVERIFY(makefile.readAll().contains("\nDISPLAY    ?= oled\n"));
+            board->click(); // remembered for the next start
+            TVqFormSR probe(nullptr);
+            QCOMPARE(probe.ReadRegINI(AppSettings::board_files), false);
+        }
+    }
 }
 
 void TestForm1::checkBoxesSaveAtClickEditsAtClose()

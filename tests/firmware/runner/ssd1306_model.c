@@ -3,7 +3,6 @@
 #include <avr_twi.h>
 #include <sim_irq.h>
 #include <string.h>
-#include <stdlib.h>
 
 static const char* irq_names[2] = { "<ssd1306.in", ">ssd1306.out" };
 
@@ -131,7 +130,6 @@ static void twi_hook(struct avr_irq_t* irq, uint32_t value, void* param)
     ssd1306_model_t* m = (ssd1306_model_t*)param;
     avr_twi_msg_irq_t v;
     v.u.v = value;
-    if (getenv("SSD_DEBUG")) fprintf(stderr, "twi msg %02x addr %02x data %02x\n", v.u.twi.msg, v.u.twi.addr, v.u.twi.data);
     if (v.u.twi.msg & TWI_COND_STOP) {
         if (m->selected && m->command_length)
             m->faults++; // a command cut short by STOP

@@ -1,0 +1,358 @@
+// The board-ready project: the folder that "zelmora-cli project" writes builds with its own
+// Makefile, unchanged, for atmega328p and atmega2560, and the firmware runs in simavr with
+// the display simulated at its pins (an SSD1306 on the I2C bus, an HD44780 at the port pins)
+// and the encoder turned and pressed through pin changes.
+#include "menu/Win1250.h"
+#include "project/SampleMenus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kTests = QStringLiteral(ZELMORA_TESTS_DIR);
+
+struct TProcessResult
+{
+    bool finished = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+TProcessResult RunProgram(const QString& program, const QStringList& args, const QString& dir,
+    const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1700000000"));
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    TProcessResult result;
+    if (!process.waitForStarted(30000))
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    result.finished
+        = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+QString Describe(const TProcessResult& result)
+{
+    return QStringLiteral("exit %1\n%2\n%3").arg(result.exitCode).arg(result.out, result.err);
+}
+
+// A menu with every property type, Polish titles, functions and levels down to depth 4.
+QStringList RandomMenu(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const QStringList words = { QStringLiteral("ŻÓŁW"), QStringLiteral("ŚWIATŁO"),
+        QStringLiteral("GĘŚ"), QStringLiteral("PIN"), QStringLiteral("ZAPIS"),
+        QStringLiteral("CZAS"), QStringLiteral("ŹRÓDŁO"), QStringLiteral("MOC"),
+        QStringLiteral("ĆMA"), QStringLiteral("SIEĆ"), QStringLiteral("TRYB"),
+        QStringLiteral("ŃANDU") };
+    const QStringList markers = { QStringLiteral(" *BYTE [1]"), QStringLiteral(" *INT [1]"),
+        QStringLiteral(" *STR [1]"), QStringLiteral(" *IP [1]"), QStringLiteral(" *RGB [1]"),
+        QStringLiteral(" * [1]"), QStringLiteral(" [1]"), QStringLiteral(" [2]"), QString() };
+    QStringList lines;
+    int depth = 0;
+    const int count = 12 + int(random.bounded(20));
+    for (int i = 0; i < count; ++i) {
+        QString title = words.at(random.bounded(words.size()));
+        if (random.bounded(2))
+            title += u' ' + words.at(random.bounded(words.size()));
+        title += QString::number(i);
+        // A plain line may open a level; every level gets an entry.
+        const QString marker = i == 0 ? QString() : markers.at(random.bounded(markers.size()));
+        lines << QString(depth, u'-') + title + marker;
+        if (marker.isEmpty() && depth < 4)
+            ++depth;
+        else if (depth > 0 && random.bounded(3) == 0)
+            depth = int(random.bounded(depth + 1));
+    }
+    return lines;
+}
+
+// "Program:  10306 bytes" and the like from avr-size's AVR format.
+int SizeField(const QString& sizeOutput, const QString& name)
+{
+    const QRegularExpression re(name + QStringLiteral(":\\s+(\\d+) bytes"));
+    return re.match(sizeOutput).captured(1).toInt();
+}
+
+QStringList ScreenNames(const QString& walk)
+{
+    QStringList names;
+    for (const QString& line : walk.split(u'\n')) {
+        const QString text = line.section(u'#', 0, 0).simplified();
+        if (text.startsWith(QStringLiteral("screen ")))
+            names << text.section(u' ', 1, 1);
+    }
+    return names;
+}
+
+// The runner's output as screen name -> picture lines.
+QMap<QString, QString> Screens(const QString& output)
+{
+    QMap<QString, QString> screens;
+    QString name;
+    QString picture;
+    for (const QString& line : output.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("screen "))) {
+            name = line.mid(7);
+            picture.clear();
+        } else if (line == QStringLiteral("end")) {
+            screens.insert(name, picture);
+            name.clear();
+        } else if (!name.isEmpty()) {
+            picture += line + u'\n';
+        }
+    }
+    return screens;
+}
+
+// Where two pictures differ, for the failure message.
+QString FirstDifference(const QString& want, const QString& got)
+{
+    const QStringList a = want.split(u'\n');
+    const QStringList b = got.split(u'\n');
+    for (int row = 0; row < qMax(a.size(), b.size()); ++row) {
+        if (a.value(row) != b.value(row))
+            return QStringLiteral("row %1\nwant %2\ngot  %3").arg(row).arg(a.value(row), b.value(row));
+    }
+    return {};
+}
+
+} // namespace
+
+class TstBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void makeBuildsTheWrittenFolder_data();
+    void makeBuildsTheWrittenFolder();
+    void walkThroughTheMenu_data();
+    void walkThroughTheMenu();
+    void fastTurnsLoseNoStep();
+
+private:
+    // Writes the menu into a new project folder below dir with zelmora-cli project; its
+    // path, or empty with an error text.
+    QString WriteProject(const QTemporaryDir& dir, const QStringList& menu, const QString& preset,
+        QString* error);
+    TProcessResult Make(const QString& root, const QStringList& args);
+
+    QString FCli;
+    QString FMake;
+    QString FRunner;
+};
+
+void TstBoard::initTestCase()
+{
+    FCli = QStringLiteral(ZELMORA_CLI);
+    FRunner = QStringLiteral(ZELMORA_BOARD_RUNNER);
+    FMake = QStandardPaths::findExecutable(QStringLiteral("make"));
+    QVERIFY2(!FMake.isEmpty(), "make not found (build-essential)");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("avr-gcc")).isEmpty(),
+        "avr-gcc not found: install gcc-avr and avr-libc (scripts/install-deps.sh)");
+    QVERIFY2(QFileInfo(FRunner).isExecutable(),
+        "the board runner was not built: install simavr, libsimavr-dev and libelf-dev");
+}
+
+QString TstBoard::WriteProject(
+    const QTemporaryDir& dir, const QStringList& menu, const QString& preset, QString* error)
+{
+    const QString root = dir.filePath(QStringLiteral("project"));
+    if (!dir.isValid() || !QDir().mkpath(root)) {
+        *error = QStringLiteral("no temporary folder");
+        return {};
+    }
+    const QString menuFile = root + QStringLiteral(".txt");
+    QFile file(menuFile);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(EncodeWin1250(menu.join(QStringLiteral("\r\n")))) < 0) {
+        *error = QStringLiteral("cannot write the menu file");
+        return {};
+    }
+    file.close();
+    const TProcessResult project = RunProgram(FCli,
+        { QStringLiteral("project"), menuFile, root, QStringLiteral("--preset"), preset },
+        QDir::tempPath());
+    if (!project.finished || project.exitCode != 0) {
+        *error = Describe(project);
+        return {};
+    }
+    return root;
+}
+
+TProcessResult TstBoard::Make(const QString& root, const QStringList& args)
+{
+    return RunProgram(FMake, QStringList { QStringLiteral("-s") } + args, root);
+}
+
+void TstBoard::makeBuildsTheWrittenFolder_data()
+{
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<bool>("reportSize");
+    QTest::newRow("second sample, OLED") << SecondSampleMenuLines()
+                                         << QStringLiteral("OLED 128x64") << true;
+    QTest::newRow("second sample, LCD 2x16")
+        << SecondSampleMenuLines() << QStringLiteral("LCD 2x16") << true;
+    QTest::newRow("first sample, OLED 128x32")
+        << FirstSampleMenuLines() << QStringLiteral("OLED 128x32") << false;
+    QTest::newRow("menu without properties, OLED 128x64")
+        << QStringList { QStringLiteral("ONE [2]"), QStringLiteral("TWO"),
+               QStringLiteral("-THREE [2]") }
+        << QStringLiteral("OLED 128x64") << false;
+    for (quint32 seed : { 1u, 2u, 3u }) {
+        QTest::addRow("random menu %u, %s", seed, seed == 2 ? "LCD 4x16" : "OLED 128x64")
+            << RandomMenu(seed)
+            << QString::fromLatin1(seed == 2 ? "LCD 4x16" : "OLED 128x64") << false;
+    }
+}
+
+// Plain make, unchanged, for both chips: no error, no warning, the .hex and .eep made. The
+// second sample leaves at least 512 bytes of the atmega328p's RAM to the stack.
+void TstBoard::makeBuildsTheWrittenFolder()
+{
+    QFETCH(QStringList, menu);
+    QFETCH(QString, preset);
+    QFETCH(bool, reportSize);
+    QTemporaryDir dir;
+    QString error;
+    const QString root = WriteProject(dir, menu, preset, &error);
+    QVERIFY2(!root.isEmpty(), qPrintable(error));
+    const QString display = preset.startsWith(QStringLiteral("LCD")) ? QStringLiteral("lcd")
+                                                                      : QStringLiteral("oled");
+
+    for (const QString& mcu : { QStringLiteral("atmega328p"), QStringLiteral("atmega2560") }) {
+        const QStringList args = mcu == QStringLiteral("atmega328p")
+            ? QStringList()
+            : QStringList { QStringLiteral("MCU=") + mcu };
+        const TProcessResult build = Make(root, args);
+        QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
+        QVERIFY2(!build.err.contains(QStringLiteral("warning")), qPrintable(build.err));
+        const QString stem = root + QStringLiteral("/build/%1-%2/firmware").arg(mcu, display);
+        for (const char* suffix : { ".elf", ".hex", ".eep" })
+            QVERIFY2(QFileInfo(stem + QLatin1String(suffix)).size() > 0, suffix);
+
+        const TProcessResult size = Make(root, args + QStringList { QStringLiteral("size") });
+        QVERIFY2(size.exitCode == 0, qPrintable(Describe(size)));
+        const int flash = SizeField(size.out, QStringLiteral("Program"));
+        const int ram = SizeField(size.out, QStringLiteral("Data"));
+        const int eeprom = SizeField(size.out, QStringLiteral("EEPROM"));
+        QVERIFY2(flash > 0 && ram > 0, qPrintable(size.out));
+        if (reportSize)
+            qInfo("%s, %s: flash %d, RAM %d, EEPROM %d bytes", qPrintable(preset),
+                qPrintable(mcu), flash, ram, eeprom);
+        if (mcu == QStringLiteral("atmega328p"))
+            QVERIFY2(ram <= 2048 - 512, qPrintable(size.out));
+    }
+}
+
+void TstBoard::walkThroughTheMenu_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("mcu");
+    QTest::addColumn<QString>("walk");
+    QTest::newRow("OLED, atmega328p")
+        << QStringLiteral("OLED 128x64") << QStringLiteral("atmega328p") << QStringLiteral("oled");
+    QTest::newRow("OLED, atmega2560")
+        << QStringLiteral("OLED 128x64") << QStringLiteral("atmega2560") << QStringLiteral("oled");
+    QTest::newRow("LCD 2x16, atmega328p")
+        << QStringLiteral("LCD 2x16") << QStringLiteral("atmega328p") << QStringLiteral("lcd");
+}
+
+// The second sample menu as written, built with make and walked with the encoder: every
+// screen equals its golden picture, pixel for pixel or character for character. The same
+// walk gives the same screens on both chips.
+void TstBoard::walkThroughTheMenu()
+{
+    QFETCH(QString, preset);
+    QFETCH(QString, mcu);
+    QFETCH(QString, walk);
+    QTemporaryDir dir;
+    QString error;
+    const QString root = WriteProject(dir, SecondSampleMenuLines(), preset, &error);
+    QVERIFY2(!root.isEmpty(), qPrintable(error));
+    const TProcessResult build = Make(root, { QStringLiteral("MCU=") + mcu });
+    QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
+
+    QFile script(kTests + QStringLiteral("/walks/second_sample_%1.walk").arg(walk));
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    const QByteArray steps = script.readAll();
+    const TProcessResult run = RunProgram(FRunner,
+        { QStringLiteral("-m"), mcu, QStringLiteral("-d"), walk,
+            QStringLiteral("build/%1-%2/firmware.elf").arg(mcu, walk) },
+        root, steps);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(Describe(run)));
+
+    const QMap<QString, QString> screens = Screens(run.out);
+    const QStringList names = ScreenNames(QString::fromUtf8(steps));
+    QCOMPARE(screens.keys().size(), names.size());
+    const QString golden = kTests + QStringLiteral("/golden/walk_%1/").arg(walk);
+    const bool update = qEnvironmentVariableIsSet("ZELMORA_UPDATE_GOLDEN");
+    for (const QString& name : names) {
+        QFile file(golden + name + QStringLiteral(".txt"));
+        if (update) {
+            QDir().mkpath(golden);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(screens.value(name).toUtf8());
+            continue;
+        }
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QString want = QString::fromUtf8(file.readAll());
+        QVERIFY2(screens.value(name) == want,
+            qPrintable(QStringLiteral("screen %1 differs at %2").arg(name,
+                FirstDifference(want, screens.value(name)))));
+    }
+}
+
+// Ten detents at 150 us an edge (some 1600 detents a second) move the highlight as far as
+// ten slow ones do.
+void TstBoard::fastTurnsLoseNoStep()
+{
+    QStringList menu;
+    for (int i = 0; i < 14; ++i)
+        menu << QStringLiteral("ITEM %1 [2]").arg(i);
+    QTemporaryDir dir;
+    QString error;
+    const QString root = WriteProject(dir, menu, QStringLiteral("OLED 128x64"), &error);
+    QVERIFY2(!root.isEmpty(), qPrintable(error));
+    const TProcessResult build = Make(root, {});
+    QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
+
+    QString slow = QStringLiteral("wait 1500\npress\n");
+    for (int i = 0; i < 10; ++i)
+        slow += QStringLiteral("right 1\n");
+    slow += QStringLiteral("screen after\n");
+    const QString fast
+        = QStringLiteral("wait 1500\npress\nright 10 150\nscreen after\nleft 3 150\nscreen back\n");
+    const QString elf = QStringLiteral("build/atmega328p-oled/firmware.elf");
+    const TProcessResult slowRun = RunProgram(FRunner, { elf }, root, slow.toUtf8());
+    const TProcessResult fastRun = RunProgram(FRunner, { elf }, root, fast.toUtf8());
+    QVERIFY2(slowRun.exitCode == 0, qPrintable(Describe(slowRun)));
+    QVERIFY2(fastRun.exitCode == 0, qPrintable(Describe(fastRun)));
+    const QString after = Screens(slowRun.out).value(QStringLiteral("after"));
+    QVERIFY(after.count(u'#') > 100);
+    QCOMPARE(Screens(fastRun.out).value(QStringLiteral("after")), after);
+    // Three back: the highlight leaves the last line, the window stays.
+    QVERIFY(Screens(fastRun.out).value(QStringLiteral("back")) != after);
+}
+
+QTEST_GUILESS_MAIN(TstBoard)
+#include "tst_board.moc"
