@@ -200,7 +200,8 @@ void TestBoardFiles::nothingWithoutTheOption()
     inputs.boardFiles = false;
     const QString root = dir.path() + u'/';
     QVERIFY(WriteProjectFolder(root, inputs).ok);
-    for (const QString& name : BoardLibraryFolders() << "main.c" << "Makefile")
+    for (const QString& name :
+        BoardLibraryFolders() + QStringList { QStringLiteral("main.c"), QStringLiteral("Makefile") })
         QVERIFY2(!QFileInfo::exists(root + name), qPrintable(name));
     QCOMPARE(ReadFileBytes(root + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c")),
         StoredItemBytes(QStringLiteral("vq_menu_exe.c.txt")));

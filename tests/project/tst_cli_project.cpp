@@ -48,6 +48,8 @@ private slots:
     void projectOptions_data();
     void projectOptions();
     void projectKeepsUserFiles();
+    void projectBoardFiles_data();
+    void projectBoardFiles();
     void projectFailures_data();
     void projectFailures();
     void exportOled_data();
@@ -195,6 +197,43 @@ void TestCliProject::projectKeepsUserFiles()
     const QString listed = QString::fromUtf8(run.out);
     QVERIFY(listed.contains(QDir::toNativeSeparators(dest + "/VQ_MENU_LIB/vq_menu.c")));
     QVERIFY(!listed.contains(QStringLiteral("vq_menu_display.c\n")));
+}
+
+void TestCliProject::projectBoardFiles_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("display"); // empty: no board files
+    QTest::newRow("defaults: line height 1 is the LCD") << QStringList() << QByteArray("lcd");
+    QTest::newRow("OLED preset") << QStringList { "--preset", "OLED 128x64" }
+                                 << QByteArray("oled");
+    QTest::newRow("line height of pixels") << QStringList { "--line-height", "10" }
+                                           << QByteArray("oled");
+    QTest::newRow("no board files") << QStringList { "--no-board-files" } << QByteArray();
+}
+
+void TestCliProject::projectBoardFiles()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, display);
+    const QString menu = WriteSample(1);
+    const QString dest = Path(QStringLiteral("dest"));
+    QVERIFY(QDir().mkpath(dest));
+    const TRun run = RunCli(QStringList { QStringLiteral("project"), menu, dest } + options);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+
+    const QByteArray makefile = ReadFileBytes(dest + "/Makefile");
+    QCOMPARE(makefile.isEmpty(), display.isEmpty());
+    QCOMPARE(QFileInfo::exists(dest + "/main.c"), !display.isEmpty());
+    for (const char* folder : { "VA_RIZU", "VU_ZIZ", "DU_ZARAZUV2" })
+        QCOMPARE(QFileInfo(dest + u'/' + QLatin1String(folder)).isDir(), !display.isEmpty());
+    const QByteArray exe = ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_menu_exe.c");
+    QCOMPARE(exe == StoredItemBytes("vq_menu_exe.c.txt"), display.isEmpty());
+    if (display.isEmpty())
+        return;
+    QVERIFY(makefile.contains("\nDISPLAY    ?= " + display + "\n"));
+    QCOMPARE(ReadFileBytes(dest + "/main.c").contains("\n#include \"VU_ZIZ/vu_ziz44780.h\""),
+        display == "lcd");
+    QVERIFY(exe.contains("id_ustaw_czas_0_FP"));
 }
 
 void TestCliProject::projectFailures_data()
