@@ -404,7 +404,7 @@ void TestForm1::boardFilesFollowTheOption()
         QCOMPARE(QFile::exists(folder + QStringLiteral("VA_RIZU/va_rizu_base.h")), ticked);
         QFile exe(folder + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"));
         QVERIFY(exe.open(QIODevice::ReadOnly));
-        QCOMPARE(exe.readAll().contains("case /* func 00 */ id_b_1_F:"), ticked);
+        QCOMPARE(exe.readAll().contains("case /* func 00 */ id_b_0_F:"), ticked);
         if (ticked) {
             QFile makefile(folder + QStringLiteral("Makefile"));
             QVERIFY(makefile.open(QIODevice::ReadOnly));
