@@ -147,6 +147,9 @@ private slots:
     void walkThroughTheMenu_data();
     void walkThroughTheMenu();
     void fastTurnsLoseNoStep();
+    void bouncingContactsCountOnce();
+    void makeTargets_data();
+    void makeTargets();
 
 private:
     // Writes the menu into a new project folder below dir with zelmora-cli project; its
@@ -352,6 +355,75 @@ void TstBoard::fastTurnsLoseNoStep()
     QCOMPARE(Screens(fastRun.out).value(QStringLiteral("after")), after);
     // Three back: the highlight leaves the last line, the window stays.
     QVERIFY(Screens(fastRun.out).value(QStringLiteral("back")) != after);
+}
+
+// Contacts that chatter at every edge, as worn ones do, give the same screens as clean ones:
+// each detent is one step and each press one click.
+void TstBoard::bouncingContactsCountOnce()
+{
+    QTemporaryDir dir;
+    QString error;
+    const QString root = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("LCD 2x16"), &error);
+    QVERIFY2(!root.isEmpty(), qPrintable(error));
+    const TProcessResult build = Make(root, {});
+    QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
+
+    const QString steps = QStringLiteral("wait 1500\n%1\n%2 3\nscreen a\n%1\nscreen b\n"
+                                         "%3 1\n%1\nscreen c\n");
+    const QStringList args = { QStringLiteral("-d"), QStringLiteral("lcd"),
+        QStringLiteral("build/atmega328p-lcd/firmware.elf") };
+    const TProcessResult clean = RunProgram(FRunner, args, root,
+        steps.arg(QStringLiteral("press"), QStringLiteral("right"), QStringLiteral("left")).toUtf8());
+    const TProcessResult bouncy = RunProgram(FRunner, args, root,
+        steps.arg(QStringLiteral("press-bouncy"), QStringLiteral("right-bouncy"),
+                 QStringLiteral("left-bouncy"))
+            .toUtf8());
+    QVERIFY2(clean.exitCode == 0, qPrintable(Describe(clean)));
+    QVERIFY2(bouncy.exitCode == 0, qPrintable(Describe(bouncy)));
+    const QMap<QString, QString> want = Screens(clean.out);
+    QCOMPARE(want.value(QStringLiteral("a")),
+        QStringLiteral("MENU            \n>NETWORK        \n"));
+    QCOMPARE(want.value(QStringLiteral("b")),
+        QStringLiteral("NETWORK         \n>IP*192.168.1.10\n"));
+    QCOMPARE(Screens(bouncy.out), want);
+}
+
+void TstBoard::makeTargets_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("flash, Arduino bootloader")
+        << QStringList { QStringLiteral("flash"), QStringLiteral("PORT=/dev/ttyACM0") }
+        << QStringLiteral("avrdude -p atmega328p -c arduino -P /dev/ttyACM0 -b 115200 -D -U "
+                          "flash:w:build/atmega328p-oled/firmware.hex:i");
+    QTest::newRow("flash, Mega")
+        << QStringList { QStringLiteral("flash"), QStringLiteral("MCU=atmega2560") }
+        << QStringLiteral("avrdude -p atmega2560 -c wiring -P /dev/ttyUSB0 -b 115200 -D -U "
+                          "flash:w:build/atmega2560-oled/firmware.hex:i");
+    QTest::newRow("flash, ISP programmer")
+        << QStringList { QStringLiteral("flash"), QStringLiteral("PROGRAMMER=usbasp"),
+               QStringLiteral("PORT=usb") }
+        << QStringLiteral("avrdude -p atmega328p -c usbasp -P usb");
+    QTest::newRow("other clock") << QStringList { QStringLiteral("F_CPU=8000000") }
+                                 << QStringLiteral("-DF_CPU=8000000UL");
+    QTest::newRow("LCD") << QStringList { QStringLiteral("DISPLAY=lcd") }
+                         << QStringLiteral("-DUSE_GLCD=0 -std=gnu99 -Os -Wall -Wextra");
+    QTest::newRow("clean") << QStringList { QStringLiteral("clean") }
+                           << QStringLiteral("rm -rf build");
+}
+
+// What the Makefile's targets and variables run, as make -n shows it.
+void TstBoard::makeTargets()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    QString error;
+    const QString root = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("OLED 128x64"), &error);
+    QVERIFY2(!root.isEmpty(), qPrintable(error));
+    const TProcessResult dry = RunProgram(FMake, QStringList { QStringLiteral("-n") } + args, root);
+    QVERIFY2(dry.exitCode == 0, qPrintable(Describe(dry)));
+    QVERIFY2(dry.out.contains(command), qPrintable(dry.out));
 }
 
 QTEST_GUILESS_MAIN(TstBoard)

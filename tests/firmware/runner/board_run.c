@@ -10,6 +10,9 @@
 //   right N [GAP_US]     N detents clockwise (A falls first), GAP_US between edges (1000),
 //   left N [GAP_US]      or anticlockwise; then 40 ms to settle
 //   press                the switch closed for 30 ms, then open; then 300 ms to settle
+//   right-bouncy N, left-bouncy N, press-bouncy
+//                        the same with contact bounce: every edge chatters three times
+//                        before it settles, within 300 us on A and B, 2.4 ms on the switch
 //   screen NAME          prints "screen NAME", the picture, "end": the OLED as 64 lines of
 //                        128 '#'/'.', the LCD as its rows
 // The EEPROM starts erased. Exit codes: 0 done, 2 bad arguments or script, 3 the core
@@ -59,18 +62,30 @@ static void run_for_us(unsigned long us)
     }
 }
 
-static void turn(int clockwise, int detents, unsigned long gap_us)
+// One contact edge to level, with chatter of the given half period before it when bouncy.
+static void edge(avr_irq_t* contact, int level, int bouncy, unsigned long chatter_us)
+{
+    for (int i = 0; bouncy && i < 3; ++i) {
+        avr_raise_irq(contact, level);
+        run_for_us(chatter_us);
+        avr_raise_irq(contact, !level);
+        run_for_us(chatter_us);
+    }
+    avr_raise_irq(contact, level);
+}
+
+static void turn(int clockwise, int detents, unsigned long gap_us, int bouncy)
 {
     avr_irq_t* first = clockwise ? enc_a : enc_b;
     avr_irq_t* second = clockwise ? enc_b : enc_a;
     for (int i = 0; i < detents; ++i) {
-        avr_raise_irq(first, 0);
+        edge(first, 0, bouncy, 50);
         run_for_us(gap_us);
-        avr_raise_irq(second, 0);
+        edge(second, 0, bouncy, 50);
         run_for_us(gap_us);
-        avr_raise_irq(first, 1);
+        edge(first, 1, bouncy, 50);
         run_for_us(gap_us);
-        avr_raise_irq(second, 1);
+        edge(second, 1, bouncy, 50);
         run_for_us(gap_us);
     }
     run_for_us(40000);
@@ -165,12 +180,15 @@ int main(int argc, char** argv)
             continue;
         if (strcmp(word, "wait") == 0 && fields >= 2) {
             run_for_us(a * 1000);
-        } else if ((strcmp(word, "right") == 0 || strcmp(word, "left") == 0) && fields >= 2) {
-            turn(word[0] == 'r', (int)a, b);
-        } else if (strcmp(word, "press") == 0) {
-            avr_raise_irq(enc_sw, 0);
+        } else if ((strcmp(word, "right") == 0 || strcmp(word, "left") == 0
+                       || strcmp(word, "right-bouncy") == 0 || strcmp(word, "left-bouncy") == 0)
+            && fields >= 2) {
+            turn(word[0] == 'r', (int)a, b, strchr(word, '-') != NULL);
+        } else if (strcmp(word, "press") == 0 || strcmp(word, "press-bouncy") == 0) {
+            const int bouncy = word[5] == '-';
+            edge(enc_sw, 0, bouncy, 400);
             run_for_us(30000);
-            avr_raise_irq(enc_sw, 1);
+            edge(enc_sw, 1, bouncy, 400);
             run_for_us(300000);
         } else if (strcmp(word, "screen") == 0 && sscanf(line, "%*s %127s", name) == 1) {
             printf("screen %s\n", name);
