@@ -175,8 +175,8 @@ bool WriteMenuCallbackSource(
         return run.FailWith(error);
     QByteArray source;
     if (!MenuCallbackSource(stored, inputs.switchLines, &source, &error))
-        return run.FailWith(QStringLiteral("Cannot write \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(path), error));
+        return run.FailWith(
+            QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), error));
     return run.WriteBytes(path, source);
 }
 

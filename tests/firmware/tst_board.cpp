@@ -57,11 +57,11 @@ QString Describe(const TProcessResult& result)
 QStringList RandomMenu(quint32 seed)
 {
     QRandomGenerator random(seed);
-    const QStringList words = { QStringLiteral("ŻÓŁW"), QStringLiteral("ŚWIATŁO"),
-        QStringLiteral("GĘŚ"), QStringLiteral("PIN"), QStringLiteral("ZAPIS"),
-        QStringLiteral("CZAS"), QStringLiteral("ŹRÓDŁO"), QStringLiteral("MOC"),
-        QStringLiteral("ĆMA"), QStringLiteral("SIEĆ"), QStringLiteral("TRYB"),
-        QStringLiteral("ŃANDU") };
+    const QStringList words
+        = { QStringLiteral("ŻÓŁW"), QStringLiteral("ŚWIATŁO"), QStringLiteral("GĘŚ"),
+              QStringLiteral("PIN"), QStringLiteral("ZAPIS"), QStringLiteral("CZAS"),
+              QStringLiteral("ŹRÓDŁO"), QStringLiteral("MOC"), QStringLiteral("ĆMA"),
+              QStringLiteral("SIEĆ"), QStringLiteral("TRYB"), QStringLiteral("ŃANDU") };
     const QStringList markers = { QStringLiteral(" *BYTE [1]"), QStringLiteral(" *INT [1]"),
         QStringLiteral(" *STR [1]"), QStringLiteral(" *IP [1]"), QStringLiteral(" *RGB [1]"),
         QStringLiteral(" * [1]"), QStringLiteral(" [1]"), QStringLiteral(" [2]"), QString() };
@@ -129,7 +129,9 @@ QString FirstDifference(const QString& want, const QString& got)
     const QStringList b = got.split(u'\n');
     for (int row = 0; row < qMax(a.size(), b.size()); ++row) {
         if (a.value(row) != b.value(row))
-            return QStringLiteral("row %1\nwant %2\ngot  %3").arg(row).arg(a.value(row), b.value(row));
+            return QStringLiteral("row %1\nwant %2\ngot  %3")
+                .arg(row)
+                .arg(a.value(row), b.value(row));
     }
     return {};
 }
@@ -154,8 +156,8 @@ private slots:
 private:
     // Writes the menu into a new project folder below dir with zelmora-cli project; its
     // path, or empty with an error text.
-    QString WriteProject(const QTemporaryDir& dir, const QStringList& menu, const QString& preset,
-        QString* error);
+    QString WriteProject(
+        const QTemporaryDir& dir, const QStringList& menu, const QString& preset, QString* error);
     TProcessResult Make(const QString& root, const QStringList& args);
 
     QString FCli;
@@ -211,20 +213,19 @@ void TstBoard::makeBuildsTheWrittenFolder_data()
     QTest::addColumn<QStringList>("menu");
     QTest::addColumn<QString>("preset");
     QTest::addColumn<bool>("reportSize");
-    QTest::newRow("second sample, OLED") << SecondSampleMenuLines()
-                                         << QStringLiteral("OLED 128x64") << true;
+    QTest::newRow("second sample, OLED")
+        << SecondSampleMenuLines() << QStringLiteral("OLED 128x64") << true;
     QTest::newRow("second sample, LCD 2x16")
         << SecondSampleMenuLines() << QStringLiteral("LCD 2x16") << true;
     QTest::newRow("first sample, OLED 128x32")
         << FirstSampleMenuLines() << QStringLiteral("OLED 128x32") << false;
-    QTest::newRow("menu without properties, OLED 128x64")
-        << QStringList { QStringLiteral("ONE [2]"), QStringLiteral("TWO"),
-               QStringLiteral("-THREE [2]") }
-        << QStringLiteral("OLED 128x64") << false;
+    QTest::newRow("menu without properties, OLED 128x64") << QStringList {
+        QStringLiteral("ONE [2]"), QStringLiteral("TWO"), QStringLiteral("-THREE [2]")
+    } << QStringLiteral("OLED 128x64") << false;
     for (quint32 seed : { 1u, 2u, 3u }) {
         QTest::addRow("random menu %u, %s", seed, seed == 2 ? "LCD 4x16" : "OLED 128x64")
-            << RandomMenu(seed)
-            << QString::fromLatin1(seed == 2 ? "LCD 4x16" : "OLED 128x64") << false;
+            << RandomMenu(seed) << QString::fromLatin1(seed == 2 ? "LCD 4x16" : "OLED 128x64")
+            << false;
     }
 }
 
@@ -239,8 +240,8 @@ void TstBoard::makeBuildsTheWrittenFolder()
     QString error;
     const QString root = WriteProject(dir, menu, preset, &error);
     QVERIFY2(!root.isEmpty(), qPrintable(error));
-    const QString display = preset.startsWith(QStringLiteral("LCD")) ? QStringLiteral("lcd")
-                                                                      : QStringLiteral("oled");
+    const QString display
+        = preset.startsWith(QStringLiteral("LCD")) ? QStringLiteral("lcd") : QStringLiteral("oled");
 
     for (const QString& mcu : { QStringLiteral("atmega328p"), QStringLiteral("atmega2560") }) {
         const QStringList args = mcu == QStringLiteral("atmega328p")
@@ -260,8 +261,8 @@ void TstBoard::makeBuildsTheWrittenFolder()
         const int eeprom = SizeField(size.out, QStringLiteral("EEPROM"));
         QVERIFY2(flash > 0 && ram > 0, qPrintable(size.out));
         if (reportSize)
-            qInfo("%s, %s: flash %d, RAM %d, EEPROM %d bytes", qPrintable(preset),
-                qPrintable(mcu), flash, ram, eeprom);
+            qInfo("%s, %s: flash %d, RAM %d, EEPROM %d bytes", qPrintable(preset), qPrintable(mcu),
+                flash, ram, eeprom);
         if (mcu == QStringLiteral("atmega328p"))
             QVERIFY2(ram <= 2048 - 512, qPrintable(size.out));
     }
@@ -320,8 +321,8 @@ void TstBoard::walkThroughTheMenu()
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QString want = QString::fromUtf8(file.readAll());
         QVERIFY2(screens.value(name) == want,
-            qPrintable(QStringLiteral("screen %1 differs at %2").arg(name,
-                FirstDifference(want, screens.value(name)))));
+            qPrintable(QStringLiteral("screen %1 differs at %2")
+                           .arg(name, FirstDifference(want, screens.value(name)))));
     }
 }
 
@@ -363,7 +364,8 @@ void TstBoard::bouncingContactsCountOnce()
 {
     QTemporaryDir dir;
     QString error;
-    const QString root = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("LCD 2x16"), &error);
+    const QString root
+        = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("LCD 2x16"), &error);
     QVERIFY2(!root.isEmpty(), qPrintable(error));
     const TProcessResult build = Make(root, {});
     QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
@@ -373,18 +375,20 @@ void TstBoard::bouncingContactsCountOnce()
     const QStringList args = { QStringLiteral("-d"), QStringLiteral("lcd"),
         QStringLiteral("build/atmega328p-lcd/firmware.elf") };
     const TProcessResult clean = RunProgram(FRunner, args, root,
-        steps.arg(QStringLiteral("press"), QStringLiteral("right"), QStringLiteral("left")).toUtf8());
+        steps.arg(QStringLiteral("press"), QStringLiteral("right"), QStringLiteral("left"))
+            .toUtf8());
     const TProcessResult bouncy = RunProgram(FRunner, args, root,
-        steps.arg(QStringLiteral("press-bouncy"), QStringLiteral("right-bouncy"),
-                 QStringLiteral("left-bouncy"))
+        steps
+            .arg(QStringLiteral("press-bouncy"), QStringLiteral("right-bouncy"),
+                QStringLiteral("left-bouncy"))
             .toUtf8());
     QVERIFY2(clean.exitCode == 0, qPrintable(Describe(clean)));
     QVERIFY2(bouncy.exitCode == 0, qPrintable(Describe(bouncy)));
     const QMap<QString, QString> want = Screens(clean.out);
-    QCOMPARE(want.value(QStringLiteral("a")),
-        QStringLiteral("MENU            \n>NETWORK        \n"));
-    QCOMPARE(want.value(QStringLiteral("b")),
-        QStringLiteral("NETWORK         \n>IP*192.168.1.10\n"));
+    QCOMPARE(
+        want.value(QStringLiteral("a")), QStringLiteral("MENU            \n>NETWORK        \n"));
+    QCOMPARE(
+        want.value(QStringLiteral("b")), QStringLiteral("NETWORK         \n>IP*192.168.1.10\n"));
     QCOMPARE(Screens(bouncy.out), want);
 }
 
@@ -400,10 +404,9 @@ void TstBoard::makeTargets_data()
         << QStringList { QStringLiteral("flash"), QStringLiteral("MCU=atmega2560") }
         << QStringLiteral("avrdude -p atmega2560 -c wiring -P /dev/ttyUSB0 -b 115200 -D -U "
                           "flash:w:build/atmega2560-oled/firmware.hex:i");
-    QTest::newRow("flash, ISP programmer")
-        << QStringList { QStringLiteral("flash"), QStringLiteral("PROGRAMMER=usbasp"),
-               QStringLiteral("PORT=usb") }
-        << QStringLiteral("avrdude -p atmega328p -c usbasp -P usb");
+    QTest::newRow("flash, ISP programmer") << QStringList {
+        QStringLiteral("flash"), QStringLiteral("PROGRAMMER=usbasp"), QStringLiteral("PORT=usb")
+    } << QStringLiteral("avrdude -p atmega328p -c usbasp -P usb");
     QTest::newRow("other clock") << QStringList { QStringLiteral("F_CPU=8000000") }
                                  << QStringLiteral("-DF_CPU=8000000UL");
     QTest::newRow("LCD") << QStringList { QStringLiteral("DISPLAY=lcd") }
@@ -419,7 +422,8 @@ void TstBoard::makeTargets()
     QFETCH(QString, command);
     QTemporaryDir dir;
     QString error;
-    const QString root = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("OLED 128x64"), &error);
+    const QString root
+        = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("OLED 128x64"), &error);
     QVERIFY2(!root.isEmpty(), qPrintable(error));
     const TProcessResult dry = RunProgram(FMake, QStringList { QStringLiteral("-n") } + args, root);
     QVERIFY2(dry.exitCode == 0, qPrintable(Describe(dry)));

@@ -178,13 +178,12 @@ void TestBoardFiles::userCopiesStayUntouched()
             QCOMPARE(ReadFileBytes(root + file), bytes);
         QCOMPARE(FilesBelow(root + QStringLiteral("VA_RIZU")), QStringList { "my_oled.c" });
         QVERIFY(QFileInfo(root + QStringLiteral("VU_ZIZ")).isFile());
-        QCOMPARE(FilesBelow(root + QStringLiteral("DU_ZARAZUV2")),
-            [] {
-                QStringList names;
-                for (const QString& item : TBoardFileStore::ItemsIn(QStringLiteral("DU_ZARAZUV2")))
-                    names << item.section(u'/', 1);
-                return names;
-            }());
+        QCOMPARE(FilesBelow(root + QStringLiteral("DU_ZARAZUV2")), [] {
+            QStringList names;
+            for (const QString& item : TBoardFileStore::ItemsIn(QStringLiteral("DU_ZARAZUV2")))
+                names << item.section(u'/', 1);
+            return names;
+        }());
         for (const QString& path : result.writtenFiles) {
             QVERIFY2(!path.contains(QStringLiteral("/VA_RIZU/")), qPrintable(path));
             QVERIFY2(!path.endsWith(QStringLiteral("/main.c")), qPrintable(path));
@@ -200,8 +199,8 @@ void TestBoardFiles::nothingWithoutTheOption()
     inputs.boardFiles = false;
     const QString root = dir.path() + u'/';
     QVERIFY(WriteProjectFolder(root, inputs).ok);
-    for (const QString& name :
-        BoardLibraryFolders() + QStringList { QStringLiteral("main.c"), QStringLiteral("Makefile") })
+    for (const QString& name : BoardLibraryFolders()
+            + QStringList { QStringLiteral("main.c"), QStringLiteral("Makefile") })
         QVERIFY2(!QFileInfo::exists(root + name), qPrintable(name));
     QCOMPARE(ReadFileBytes(root + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c")),
         StoredItemBytes(QStringLiteral("vq_menu_exe.c.txt")));

@@ -204,10 +204,9 @@ void TestCliProject::projectBoardFiles_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("display"); // empty: no board files
     QTest::newRow("defaults: line height 1 is the LCD") << QStringList() << QByteArray("lcd");
-    QTest::newRow("OLED preset") << QStringList { "--preset", "OLED 128x64" }
-                                 << QByteArray("oled");
-    QTest::newRow("line height of pixels") << QStringList { "--line-height", "10" }
-                                           << QByteArray("oled");
+    QTest::newRow("OLED preset") << QStringList { "--preset", "OLED 128x64" } << QByteArray("oled");
+    QTest::newRow("line height of pixels")
+        << QStringList { "--line-height", "10" } << QByteArray("oled");
     QTest::newRow("no board files") << QStringList { "--no-board-files" } << QByteArray();
 }
 

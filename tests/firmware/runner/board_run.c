@@ -108,16 +108,25 @@ int main(int argc, char** argv)
     int opt;
     while ((opt = getopt(argc, argv, "m:f:d:l:c:")) != -1) {
         switch (opt) {
-        case 'm': mcu = optarg; break;
-        case 'f': frequency = strtoul(optarg, NULL, 10); break;
-        case 'd': display = optarg; break;
+        case 'm':
+            mcu = optarg;
+            break;
+        case 'f':
+            frequency = strtoul(optarg, NULL, 10);
+            break;
+        case 'd':
+            display = optarg;
+            break;
         case 'l':
             if (sscanf(optarg, "%dx%d", &cols, &rows) != 2 || cols < 1 || cols > 40 || rows < 1
                 || rows > 4)
                 return usage(argv[0]);
             break;
-        case 'c': max_cycles = strtoull(optarg, NULL, 10); break;
-        default: return usage(argv[0]);
+        case 'c':
+            max_cycles = strtoull(optarg, NULL, 10);
+            break;
+        default:
+            return usage(argv[0]);
         }
     }
     const int lcd = strcmp(display, "lcd") == 0;
@@ -157,10 +166,10 @@ int main(int argc, char** argv)
     static ssd1306_model_t oled;
     static hd44780_model_t character;
     if (lcd) {
-        const hd44780_pin_t uno[6] = { { 'B', 0 }, { 'B', 1 }, { 'C', 0 }, { 'C', 1 }, { 'C', 2 },
-            { 'C', 3 } };
-        const hd44780_pin_t mega_pins[6] = { { 'A', 0 }, { 'A', 1 }, { 'A', 2 }, { 'A', 3 },
-            { 'A', 4 }, { 'A', 5 } };
+        const hd44780_pin_t uno[6]
+            = { { 'B', 0 }, { 'B', 1 }, { 'C', 0 }, { 'C', 1 }, { 'C', 2 }, { 'C', 3 } };
+        const hd44780_pin_t mega_pins[6]
+            = { { 'A', 0 }, { 'A', 1 }, { 'A', 2 }, { 'A', 3 }, { 'A', 4 }, { 'A', 5 } };
         hd44780_model_attach(avr, &character, mega ? mega_pins : uno, cols, rows);
     } else {
         ssd1306_model_attach(avr, &oled, 0x3C);

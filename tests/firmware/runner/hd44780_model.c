@@ -16,10 +16,14 @@ static void step_address(hd44780_model_t* m)
     }
     int a = m->address + (m->increment ? 1 : -1);
     if (m->two_lines) {
-        if (a == 0x28) a = 0x40;
-        else if (a == 0x68) a = 0x00;
-        else if (a == 0x3F) a = 0x27;
-        else if (a == -1) a = 0x67;
+        if (a == 0x28)
+            a = 0x40;
+        else if (a == 0x68)
+            a = 0x00;
+        else if (a == 0x3F)
+            a = 0x27;
+        else if (a == -1)
+            a = 0x67;
     }
     m->address = (uint8_t)(a & 0x7F);
 }
@@ -97,7 +101,7 @@ static void pin_hook(struct avr_irq_t* irq, uint32_t value, void* param)
     if (value)
         m->pins |= (uint8_t)(1 << index);
     else
-        m->pins &= (uint8_t)~(1 << index);
+        m->pins &= (uint8_t) ~(1 << index);
     if (index == 1 && (before & 2) && !(m->pins & 2))
         latch(m);
 }

@@ -10,12 +10,14 @@
 #include <stdint.h>
 #include <stdio.h>
 
-typedef struct hd44780_pin_t {
+typedef struct hd44780_pin_t
+{
     char port;
     uint8_t bit;
 } hd44780_pin_t;
 
-typedef struct hd44780_model_t {
+typedef struct hd44780_model_t
+{
     avr_t* avr;
     avr_irq_t* irq;
     int cols, rows;

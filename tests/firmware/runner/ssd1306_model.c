@@ -9,14 +9,25 @@ static const char* irq_names[2] = { "<ssd1306.in", ">ssd1306.out" };
 static int parameter_count(uint8_t c)
 {
     switch (c) {
-    case 0x20: case 0x81: case 0x8D: case 0xA8: case 0xD3: case 0xD5: case 0xD9: case 0xDA:
+    case 0x20:
+    case 0x81:
+    case 0x8D:
+    case 0xA8:
+    case 0xD3:
+    case 0xD5:
+    case 0xD9:
+    case 0xDA:
     case 0xDB:
         return 1;
-    case 0x21: case 0x22: case 0xA3:
+    case 0x21:
+    case 0x22:
+    case 0xA3:
         return 2;
-    case 0x29: case 0x2A:
+    case 0x29:
+    case 0x2A:
         return 5;
-    case 0x26: case 0x27:
+    case 0x26:
+    case 0x27:
         return 6;
     default:
         return 0;
@@ -160,8 +171,10 @@ void ssd1306_model_attach(avr_t* avr, ssd1306_model_t* m, uint8_t address)
     m->page_end = 7;
     m->irq = avr_alloc_irq(&avr->irq_pool, 0, 2, irq_names);
     avr_irq_register_notify(m->irq + TWI_IRQ_OUTPUT, twi_hook, m);
-    avr_connect_irq(m->irq + TWI_IRQ_INPUT, avr_io_getirq(avr, AVR_IOCTL_TWI_GETIRQ(0), TWI_IRQ_INPUT));
-    avr_connect_irq(avr_io_getirq(avr, AVR_IOCTL_TWI_GETIRQ(0), TWI_IRQ_OUTPUT), m->irq + TWI_IRQ_OUTPUT);
+    avr_connect_irq(
+        m->irq + TWI_IRQ_INPUT, avr_io_getirq(avr, AVR_IOCTL_TWI_GETIRQ(0), TWI_IRQ_INPUT));
+    avr_connect_irq(
+        avr_io_getirq(avr, AVR_IOCTL_TWI_GETIRQ(0), TWI_IRQ_OUTPUT), m->irq + TWI_IRQ_OUTPUT);
 }
 
 int ssd1306_model_pixel(const ssd1306_model_t* m, int x, int y)

@@ -9,7 +9,8 @@
 #include <stdint.h>
 #include <stdio.h>
 
-typedef struct ssd1306_model_t {
+typedef struct ssd1306_model_t
+{
     avr_irq_t* irq;
     uint8_t address; // 7-bit
     uint8_t selected;
