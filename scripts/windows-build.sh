@@ -274,12 +274,12 @@ make_package() {
     collect_dlls "${binaries[@]}" | sort -u | while read -r dll; do
         cp "$dll" "$stage/"
     done
-    find "$stage" -name '*.dll' -o -name '*.exe' | xargs $triple-strip --strip-unneeded
-    cp "$root/README.md" "$stage/README.md"
-
-    # Reproducible: fixed times (the last commit's, or SOURCE_DATE_EPOCH), sorted names, no
-    # extra attributes, times read as UTC.
+    # Reproducible: one fixed time (the last commit's, or SOURCE_DATE_EPOCH) in the PE headers
+    # that strip rewrites and on every file, sorted names, no extra attributes, UTC times.
     local epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
+    find "$stage" -name '*.dll' -o -name '*.exe' \
+        | SOURCE_DATE_EPOCH=$epoch xargs $triple-strip --strip-unneeded
+    cp "$root/README.md" "$stage/README.md"
     find "$stage" -exec touch -h -d "@$epoch" {} +
     local zip_file=$dist/$name.zip
     rm -f "$zip_file"

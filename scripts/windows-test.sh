@@ -41,7 +41,8 @@ if [ -z "$qt_prefix" ] || [ ! -f "$build/CMakeCache.txt" ]; then
     exit 1
 fi
 
-wine_bin=$(command -v wine64 || command -v wine || ls /usr/lib/wine/wine64 2>/dev/null)
+# Debian's wine starts 64-bit programs through its wine64 loader.
+wine_bin=$(command -v wine)
 # CTest puts this in front of every test command.
 cmake -S "$root" -B "$build" -DCMAKE_CROSSCOMPILING_EMULATOR="$wine_bin" >/dev/null
 
@@ -62,6 +63,22 @@ start=$SECONDS
 "$wine_bin" wineboot --init >/dev/null 2>&1 || true
 wineserver -w
 echo "== Wine prefix: $((SECONDS - start)) s"
+
+# The portable zip on its own: unpacked elsewhere, without the build's DLL path, its
+# zelmora-cli.exe must start and report its version.
+zip_file=$(ls "${WIN_DIST_DIR:-$root/dist}"/Zelmora-*-windows-x64.zip 2>/dev/null | head -n1)
+if [ -n "$zip_file" ]; then
+    start=$SECONDS
+    mkdir -p "$prefix/unzipped"
+    (cd "$prefix/unzipped" && unzip -q "$zip_file")
+    cli=$(ls "$prefix"/unzipped/*/zelmora-cli.exe)
+    if WINEPATH= "$wine_bin" "$cli" --version | tr -d '\r' | grep -q '^zelmora-cli '; then
+        echo "== Portable zip: zelmora-cli.exe runs from the unpacked zip ($((SECONDS - start)) s)"
+    else
+        echo "== Portable zip: zelmora-cli.exe does not run from the unpacked zip" >&2
+        exit 1
+    fi
+fi
 
 start=$SECONDS
 status=0
