@@ -124,7 +124,8 @@ EOF
 }
 
 # Only what the program and its tests use: Core, Gui, Widgets, Network, Test, the Windows and
-# offscreen platforms, Svg and Core5Compat. No examples, tests, SQL, D-Bus or OpenGL.
+# offscreen platforms, Svg and Core5Compat. No examples, tests, SQL, D-Bus or OpenGL. The
+# bundled FreeType stays: the offscreen platform of the window tests is built only with it.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
