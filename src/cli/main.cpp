@@ -11,6 +11,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 QList<TCliCommand>& CliCommands()
 {
     static QList<TCliCommand> commands;
@@ -85,6 +90,13 @@ QString Usage()
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    // Byte-exact standard streams, as elsewhere: in the C library's text mode every LF written
+    // would get a CR before it ("sample" already writes CR LF) and CRs read would be dropped.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zelmora-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
