@@ -1,0 +1,140 @@
+// "simulate": the menu on the simulated board, driven by a key script; each frame as text
+// and, on request, as a picture.
+#include "CliCommand.h"
+#include "GeneratorCliOptions.h"
+
+#include "menu/MenuListing.h"
+#include "menu/MenuParser.h"
+#include "menu/TMenuTree.h"
+#include "project/DisplayPresets.h"
+#include "project/SampleMenus.h"
+#include "simulator/SimKeys.h"
+#include "simulator/TSimulator.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+namespace {
+
+bool WritePicture(const TSimFrame& frame, const QString& dir, int number, QString* error)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("frame-%1.png").arg(number, 3, 10,
+        QLatin1Char('0')));
+    if (!FrameImage(frame, 4).save(path, "PNG")) {
+        *error = QStringLiteral("Cannot write the picture \"%1\".")
+                     .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+int RunSimulate(const QStringList& args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Visual check, then the menu on the simulated board: the engine and the user files\n"
+        "as a written project holds them, on the chosen display, started with an erased\n"
+        "EEPROM. Plays the key script and prints the frame after the start and after each\n"
+        "key: an LCD as a box of its rows, the OLED as half-block characters.\n"
+        "Keys, separated by blanks: p press, d next item (turn right), u previous item\n"
+        "(turn left), b back, t timeout; for example \"p d d p u b\".\n"
+        "Exit code 0, or 2 on a bad key, an empty menu or a menu the board cannot run."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+        QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
+    const QCommandLineOption displayOption(QStringLiteral("display"),
+        QStringLiteral("oled (128x64), lcd2x16, lcd4x16 or lcd4x20; default: the one of "
+                       "--preset, else oled."),
+        QStringLiteral("DISPLAY"));
+    const QCommandLineOption keysOption(
+        QStringLiteral("keys"), QStringLiteral("The key script."), QStringLiteral("SCRIPT"));
+    const QCommandLineOption pngOption(QStringLiteral("png"),
+        QStringLiteral("Also write each frame as DIR/frame-NNN.png (zoom 4)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption noAsterisk(QStringLiteral("no-asterisk"),
+        QStringLiteral("Use Asterisk Defaults off (USE_ASTERISK_DEFAULTS 0)."));
+    parser.addOptions({ displayOption, keysOption, pngOption, noAsterisk });
+    const TGeneratorCliOptions generatorOptions;
+    generatorOptions.AddTo(parser);
+
+    if (const int exitCode
+        = ParseCommandArgs(parser, args, 1, QStringLiteral("exactly one FILE argument"));
+        exitCode >= 0)
+        return exitCode;
+
+    TGeneratorOptions options;
+    QString error;
+    if (!generatorOptions.Read(parser, &options, &error)) {
+        PrintError(error);
+        return CliError;
+    }
+    TSimSetup setup;
+    setup.asteriskDefaults = !parser.isSet(noAsterisk);
+    if (parser.isSet(displayOption)) {
+        if (!DisplayFromName(parser.value(displayOption), &setup.display)) {
+            PrintError(QStringLiteral("Unknown display \"%1\"; choose oled, lcd2x16, lcd4x16 or "
+                                      "lcd4x20.")
+                           .arg(parser.value(displayOption)));
+            return CliError;
+        }
+    } else if (parser.isSet(QStringLiteral("preset"))) {
+        DisplayForPreset(int(DisplayPresetNames().indexOf(parser.value(QStringLiteral("preset")))),
+            &setup.display);
+    }
+    QList<TSimKey> keys;
+    if (!ParseKeyScript(parser.value(keysOption), &keys, &error)) {
+        PrintError(error);
+        return CliError;
+    }
+    const QString pngDir = parser.value(pngOption);
+    if (parser.isSet(pngOption) && !QDir().mkpath(pngDir)) {
+        PrintError(QStringLiteral("Cannot create the folder \"%1\".")
+                       .arg(QDir::toNativeSeparators(pngDir)));
+        return CliError;
+    }
+
+    QString text;
+    if (!ReadMenuInput(parser.positionalArguments().at(0), &text, &error)) {
+        PrintError(error);
+        return CliError;
+    }
+    TMenuTree tree;
+    const TVisualCheckResult check = VisualCheck(text, generatorOptions.EnOnly(parser), tree);
+    if (check.emptyMenu || tree.NodeCount() <= 1) {
+        PrintError(kEmptyMenuMessage);
+        return CliError;
+    }
+    TSimMenu menu;
+    if (!BuildSimMenu(BuildMenuListing(tree, true), options, IsSecondSampleMenu(check.text),
+            &menu, &error)) {
+        PrintError(error);
+        return CliError;
+    }
+
+    TSimulator simulator;
+    bool ok = simulator.Load(menu, setup, &error);
+    QString out;
+    for (int n = 0; ok; ++n) {
+        out += n == 0 ? QStringLiteral("# 0 start\n")
+                      : QStringLiteral("# %1 %2\n").arg(n).arg(KeyLetter(keys.at(n - 1)));
+        out += FrameText(simulator.Frame());
+        if (!pngDir.isEmpty() && !WritePicture(simulator.Frame(), pngDir, n, &error)) {
+            ok = false;
+            break;
+        }
+        if (n == keys.size())
+            break;
+        ok = simulator.Send(keys.at(n), &error);
+    }
+    PrintOut(out);
+    if (!ok) {
+        PrintError(error);
+        return CliError;
+    }
+    return CliOk;
+}
+
+const TCliRegistration simulateCommand(QStringLiteral("simulate"),
+    QStringLiteral("Run the menu on the simulated board with a key script"), RunSimulate);
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "TSimMenu.h"
+
+#include "firmware/SimHost.h"
+
+#include "generator/TItemAnalyser.h"
+#include "generator/TNodeLinker.h"
+#include "menu/MenuText.h"
+#include "menu/VqTools.h"
+#include "menu/Win1250.h"
+
+namespace {
+
+// A display field as the C compiler reads the define: a whole number, decimal, octal with
+// a leading 0 or hexadecimal with 0x; blank means the generator's default "1".
+bool ReadField(const QString& text, const QString& label, int* value, QString* error)
+{
+    if (IsLowCharsOnly(text)) {
+        *value = 1;
+        return true;
+    }
+    bool ok = false;
+    const int number = TrimLowChars(text).toInt(&ok, 0);
+    if (!ok || number < 0 || number > 255) {
+        *error = QStringLiteral("\"%1\" is \"%2\": the simulator needs a whole number from 0 "
+                                "to 255.")
+                     .arg(label, text);
+        return false;
+    }
+    *value = number;
+    return true;
+}
+
+int PropertyKind(const QString& typeWord)
+{
+    static const char* const kinds[] = { "bool", "byte", "int", "str", "ip", "rgb" };
+    const QString word = typeWord.toLower();
+    for (int k = 0; k < 6; ++k) {
+        if (word == QLatin1String(kinds[k]))
+            return k;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& options,
+    bool secondSample, TSimMenu* menu, QString* error)
+{
+    *menu = TSimMenu();
+    menu->secondSample = secondSample;
+    if (!ReadField(options.menuLinesCount, QStringLiteral("Menu lines count"),
+            &menu->menuLinesCount, error)
+        || !ReadField(options.firstLinePos, QStringLiteral("First line pos"),
+            &menu->firstLinePos, error)
+        || !ReadField(options.lineHeight, QStringLiteral("Line height"), &menu->lineHeight,
+            error))
+        return false;
+    menu->mainMenuName = EncodeWin1250(
+        IsLowCharsOnly(options.mainMenuName) ? QStringLiteral("MENU") : options.mainMenuName);
+
+    const QStringList lines = SplitEditorLines(numberedListing);
+    TItemAnalyser analyser;
+    std::vector<TLinkRecord> linkRecords;
+    menu->nodes.reserve(std::size_t(lines.size()));
+    for (const QString& line : lines) {
+        const TItemValues item = analyser.Analyse(line);
+        if (item.hasPropertyMarker) {
+            const int kind = PropertyKind(item.typeWord);
+            if (kind < 0) {
+                *error = QStringLiteral("The item \"%1\" has the property type \"%2\", which the "
+                                        "library does not define: the project would not compile.")
+                             .arg(item.title, item.typeWord);
+                return false;
+            }
+            menu->propertyKinds.push_back(uint8_t(kind));
+        }
+        TSimNode node;
+        node.title = EncodeWin1250(item.title);
+        // The table holds the indexes as int8_t constants: C converts larger ones modulo 256.
+        node.function = int8_t(item.functionIndex);
+        node.property = int8_t(item.propertyIndex);
+        menu->nodes.push_back(std::move(node));
+        linkRecords.push_back({ item.depth, item.depthCode.startsWith(u'b'), item.isLevelEnd });
+    }
+    if (menu->nodes.empty()) {
+        *error = QStringLiteral("Enter data with MENU items!");
+        return false;
+    }
+    if (menu->propertyKinds.size() > SIM_MAX_PROPERTIES) {
+        *error = QStringLiteral("The menu has %1 properties; the engine indexes at most %2.")
+                     .arg(menu->propertyKinds.size())
+                     .arg(SIM_MAX_PROPERTIES);
+        return false;
+    }
+
+    const TNodeLinker linker(std::move(linkRecords));
+    const int count = int(menu->nodes.size());
+    for (int j = 0; j < count; ++j) {
+        int* links = menu->nodes[std::size_t(j)].links;
+        links[0] = linker.FindFirstChild(j);
+        links[1] = linker.FindParent(j);
+        links[2] = linker.FindNextSameDepth(j);
+        links[3] = linker.FindPrevSibling(j);
+    }
+    // The engine lists a level from its first node along node_next, counting in a byte.
+    for (int j = 0; j < count; ++j) {
+        if (menu->nodes[std::size_t(j)].links[3] >= 0)
+            continue;
+        int length = 0;
+        for (int n = j; n >= 0; n = menu->nodes[std::size_t(n)].links[2]) {
+            if (++length > SIM_MAX_LEVEL_NODES) {
+                *error = QStringLiteral("The level of \"%1\" holds more than %2 items; the engine "
+                                        "counts a level's items in one byte.")
+                             .arg(DecodeWin1250(menu->nodes[std::size_t(j)].title))
+                             .arg(SIM_MAX_LEVEL_NODES);
+                return false;
+            }
+        }
+    }
+    return true;
+}

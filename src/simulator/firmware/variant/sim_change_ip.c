@@ -1,0 +1,5 @@
+/* The IP address editor (graphic display only; the character display's callback file never
+ * calls it). */
+#include "../SimRename.h"
+
+#include "../../../../templates/change_ip.c.txt"

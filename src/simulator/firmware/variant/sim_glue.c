@@ -1,0 +1,132 @@
+/* One firmware variant's share of what a written project adds around the stored files: the
+ * property tables with the three operations exactly as the generator writes them, the
+ * node callback of a menu other than the second sample (the generated switch, whose cases
+ * do nothing), and the entry points the simulator calls. */
+#include "../SimRename.h"
+
+#include "VQ_MENU_LIB/vq_menu_include.h"
+#include "DU_ZARAZUV2/vqencoder.h"
+#include "SimHost.h"
+
+#include <avr/eeprom.h>
+#include <avr/pgmspace.h>
+#include <string.h>
+
+TPROPERTY menu_property[MENU_PROPERTY_COUNT];
+TPROPERTY menu_property_E[MENU_PROPERTY_COUNT] EEMEM;
+/* The factory table: program memory on the chip, filled from the loaded menu here. */
+static TPROPERTY factory_table[MENU_PROPERTY_COUNT];
+static int second_sample;
+
+extern const TPROPERTY SIM_NAME(sample_property_P)[MENU_PROPERTY_COUNT];
+void SIM_NAME(sample_execute_node)(uint8_t fun_id, uint8_t prop_id, TNODE *this_node);
+int main(void);
+void my_encoder(int8_t dir, int value);
+
+void copy_property_from_flash_to_ram_and_eeprom(void)
+{
+    memcpy_P(menu_property, factory_table, sizeof(TPROPERTY) * MENU_PROPERTY_COUNT);
+    eeprom_write_block(menu_property, menu_property_E, sizeof(TPROPERTY) * MENU_PROPERTY_COUNT);
+}
+
+uint8_t load_property_from_flash_if_eeprom_property_empty(void)
+{
+    const uint8_t *wsk = (uint8_t *)&menu_property;
+
+    eeprom_read_block(menu_property, menu_property_E, sizeof(TPROPERTY) * MENU_PROPERTY_COUNT);
+
+    uint8_t empty = 1;
+    for (size_t i = 0; i < sizeof(TPROPERTY) * MENU_PROPERTY_COUNT; i++) {
+        if (*(wsk++) != 0xFF) {
+            empty = 0;
+            break;
+        }
+    }
+    if (empty)
+        copy_property_from_flash_to_ram_and_eeprom();
+
+    return empty;
+}
+
+void update_property_in_eeprom(void)
+{
+    eeprom_update_block(menu_property, menu_property_E, sizeof(TPROPERTY) * MENU_PROPERTY_COUNT);
+}
+
+void execute_node(uint8_t fun_id, uint8_t prop_id, TNODE *this_node)
+{
+    if (second_sample)
+        SIM_NAME(sample_execute_node)(fun_id, prop_id, this_node);
+}
+
+static void Reset(void)
+{
+    /* The engine's own calls bring its state back to that after a reset of the chip. */
+    register_timeout_counter_ptr(NULL);
+    register_execute_node_fun_callback(NULL);
+    register_reset_controller_pos_callback(NULL);
+    vq_menu_hide();
+    set_current_node(NULL);
+    memset(menu_property, 0, sizeof menu_property);
+}
+
+static void EraseEeprom(void)
+{
+    memset(menu_property_E, 0xFF, sizeof menu_property_E);
+}
+
+static int SetFactoryTable(const uint8_t *kinds, int count, int secondSample)
+{
+    if (count < 0 || count > MENU_PROPERTY_COUNT)
+        return 0;
+    memset(factory_table, 0, sizeof factory_table);
+    second_sample = secondSample;
+    if (secondSample) {
+        memcpy(factory_table, SIM_NAME(sample_property_P), sizeof factory_table);
+        return 1;
+    }
+    for (int i = 0; i < count; i++)
+        factory_table[i].type = kinds[i];
+    return 1;
+}
+
+/* Back and timeout act on the menu only while the application's own encoder callbacks are
+ * registered, that is, while no property editor owns the encoder. */
+static void Back(void)
+{
+    if (sim_enc_rotate_callback() == my_encoder)
+        vq_menu_back();
+}
+
+static void Timeout(void)
+{
+    if (sim_enc_rotate_callback() == my_encoder)
+        vq_menu_hide();
+}
+
+static int PropertyBytes(int index, uint8_t *value4, uint8_t *kind)
+{
+    if (index < 0 || index >= MENU_PROPERTY_COUNT)
+        return 0;
+    memcpy(value4, menu_property[index].tab, 4);
+    *kind = menu_property[index].type;
+    return 1;
+}
+
+static uint8_t *Eeprom(size_t *size)
+{
+    *size = sizeof menu_property_E;
+    return (uint8_t *)menu_property_E;
+}
+
+const TSimFirmwareApi SIM_NAME(api) = {
+    SIM_VARIANT_NAME,
+    main,
+    Reset,
+    EraseEeprom,
+    SetFactoryTable,
+    Back,
+    Timeout,
+    PropertyBytes,
+    Eeprom,
+};

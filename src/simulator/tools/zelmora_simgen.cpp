@@ -1,0 +1,107 @@
+// Build-time helper of the simulator: writes the sources that a project folder would hold
+// in place of the stored items, made from those items by the project's own rules.
+//   zelmora-simgen TEMPLATES_DIR OUTPUT_DIR
+// OUTPUT_DIR/a0 and a1: VQ_MENU_USER_FILES/vq_properties.h with USE_ASTERISK_DEFAULTS set
+// as the project folder writer sets it; OUTPUT_DIR/lcd: the character-display forms of the
+// display callbacks, the node callback file, the byte editor and main.c; OUTPUT_DIR/ids:
+// the callback ids of the second sample menu from the generator's own header.
+#include "simulator/SimSourceTransforms.h"
+
+#include "generator/MenuSources.h"
+#include "menu/MenuListing.h"
+#include "menu/MenuParser.h"
+#include "menu/TMenuTree.h"
+#include "project/ProjectFolderWriter.h"
+#include "project/SampleMenus.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+bool Fail(const QString& message)
+{
+    std::fprintf(stderr, "zelmora-simgen: %s\n", qPrintable(message));
+    return false;
+}
+
+bool ReadAll(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("cannot read %1").arg(path));
+    *bytes = file.readAll();
+    return true;
+}
+
+bool WriteIfChanged(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
+        return true;
+    old.close();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+        || !file.flush())
+        return Fail(QStringLiteral("cannot write %1").arg(path));
+    return true;
+}
+
+bool Generate(const QDir& templates, const QDir& out)
+{
+    QByteArray properties;
+    if (!ReadAll(templates.filePath(QStringLiteral("vq_properties.h.txt")), &properties))
+        return false;
+    for (const bool asterisk : { false, true }) {
+        QByteArray rewritten;
+        if (!SetAsteriskDefaultsLine(properties, asterisk, &rewritten))
+            return Fail(QStringLiteral("vq_properties.h.txt has no USE_ASTERISK_DEFAULTS line"));
+        const QString path = out.filePath(
+            QStringLiteral("a%1/VQ_MENU_USER_FILES/vq_properties.h").arg(asterisk ? 1 : 0));
+        if (!WriteIfChanged(path, rewritten))
+            return false;
+    }
+
+    const QList<QPair<QString, QString>> lcdFiles = {
+        { QStringLiteral("vq_menu_display.c.txt"), QStringLiteral("lcd_vq_menu_display.c") },
+        { QStringLiteral("vq_menu_exe.c.txt"), QStringLiteral("lcd_vq_menu_exe.c") },
+        { QStringLiteral("change_prop_template.c.txt"),
+            QStringLiteral("lcd_change_prop_template.c") },
+        { QStringLiteral("main.c.template.txt"), QStringLiteral("lcd_main.c") },
+    };
+    for (const auto& [item, name] : lcdFiles) {
+        QByteArray bytes;
+        if (!ReadAll(templates.filePath(item), &bytes)
+            || !WriteIfChanged(
+                out.filePath(QStringLiteral("lcd/") + name), CharacterDisplayForm(bytes)))
+            return false;
+    }
+
+    TMenuTree tree;
+    VisualCheck(SecondSampleMenuText(), false, tree);
+    const TGeneratorResult generated
+        = GenerateMenuSources(BuildMenuListing(tree, true), TGeneratorOptions());
+    const QStringList ids = CallbackIdEnum(generated.header);
+    if (ids.isEmpty())
+        return Fail(QStringLiteral("the second sample menu gave no callback ids"));
+    const QByteArray header = "/* Written at build time by zelmora-simgen. */\n"
+        + ids.join(u'\n').toLatin1() + '\n';
+    return WriteIfChanged(out.filePath(QStringLiteral("ids/sim_sample_ids.h")), header);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: zelmora-simgen TEMPLATES_DIR OUTPUT_DIR\n");
+        return 2;
+    }
+    return Generate(QDir(args.at(1)), QDir(args.at(2))) ? 0 : 1;
+}
