@@ -82,7 +82,7 @@ QImage LcdImage(const TSimFrame& frame, int zoom)
             uint8_t glyph[8] = {};
             uint8_t glyphWidth = 0;
             const bool known = ch == ' ' || sim_font_glyph(ch, glyph, &glyphWidth);
-            if (!known && qGuiApp) {
+            if (!known && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
                 // The font lacks the character: the system's monospace face stands in.
                 if (!painter.isActive()) {
                     painter.begin(&image);

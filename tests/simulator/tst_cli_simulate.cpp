@@ -1,0 +1,140 @@
+// "zelmora-cli simulate", run as a user runs it in their own CI.
+#include "project/MenuProjectFile.h"
+#include "project/SampleMenus.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct TRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+TRun RunCli(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZELMORA_CLI), QStringList { QStringLiteral("simulate") } + args);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return {};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError()) };
+}
+
+} // namespace
+
+class TestCliSimulate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void printsEachFrame();
+    void displayFromPreset();
+    void failures_data();
+    void failures();
+    void writesPictures();
+
+private:
+    QString FSample;
+    QString FEmpty;
+    QTemporaryDir FDir;
+};
+
+void TestCliSimulate::initTestCase()
+{
+    QVERIFY(FDir.isValid());
+    FSample = FDir.filePath(QStringLiteral("sample2.txt"));
+    FEmpty = FDir.filePath(QStringLiteral("empty.txt"));
+    QString error;
+    QVERIFY(WriteMenuProjectFile(FSample, SecondSampleMenuText(), &error));
+    QVERIFY(WriteMenuProjectFile(FEmpty, QStringLiteral("  \n\n"), &error));
+}
+
+void TestCliSimulate::printsEachFrame()
+{
+    const TRun run = RunCli({ FSample, QStringLiteral("--display"), QStringLiteral("lcd2x16"),
+        QStringLiteral("--keys"), QStringLiteral("p d d p") });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(run.out,
+        QStringLiteral("# 0 start\n+----------------+\n|VQ MENU Test... |\n|EEMEM Fact. RST |\n"
+                       "+----------------+\n"
+                       "# 1 p\n+----------------+\n|MENU            |\n|>SCK OUT        |\n"
+                       "+----------------+\n"
+                       "# 2 d\n+----------------+\n|MENU            |\n|>RTC            |\n"
+                       "+----------------+\n"
+                       "# 3 d\n+----------------+\n|MENU            |\n|>MODBUS         |\n"
+                       "+----------------+\n"
+                       "# 4 p\n+----------------+\n|MODBUS          |\n|>ENABLED  *(OFF)|\n"
+                       "+----------------+\n"));
+}
+
+void TestCliSimulate::displayFromPreset()
+{
+    const TRun run = RunCli({ FSample, QStringLiteral("--preset"), QStringLiteral("LCD 4x16"),
+        QStringLiteral("--keys"), QStringLiteral("p") });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.endsWith(QStringLiteral("# 1 p\n+----------------+\n|MENU            |\n"
+                                            "|>SCK OUT        |\n| RTC            |\n"
+                                            "| MODBUS         |\n+----------------+\n")));
+    // Without a display the OLED: 32 rows of half blocks in the box.
+    const TRun oled = RunCli({ FSample });
+    QCOMPARE(oled.exitCode, 0);
+    QCOMPARE(oled.out.count(u'\n'), 1 + 34);
+}
+
+void TestCliSimulate::failures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad key") << QStringList { QStringLiteral("SAMPLE"), QStringLiteral("--keys"),
+        QStringLiteral("p q") } << QStringLiteral("Unknown key \"q\"");
+    QTest::newRow("empty menu") << QStringList { QStringLiteral("EMPTY") }
+                                << QStringLiteral("Enter data with MENU items!");
+    QTest::newRow("bad display") << QStringList { QStringLiteral("SAMPLE"),
+        QStringLiteral("--display"), QStringLiteral("vfd") } << QStringLiteral("Unknown display");
+    QTest::newRow("lines not a number") << QStringList { QStringLiteral("SAMPLE"),
+        QStringLiteral("--lines"), QStringLiteral("x") } << QStringLiteral("Menu lines count");
+    QTest::newRow("no file") << QStringList {} << QStringLiteral("FILE");
+}
+
+void TestCliSimulate::failures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    args.replaceInStrings(QStringLiteral("SAMPLE"), FSample);
+    args.replaceInStrings(QStringLiteral("EMPTY"), FEmpty);
+    const TRun run = RunCli(args);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestCliSimulate::writesPictures()
+{
+    const QString dir = FDir.filePath(QStringLiteral("png"));
+    const TRun run = RunCli({ FSample, QStringLiteral("--keys"), QStringLiteral("p d"),
+        QStringLiteral("--png"), dir });
+    QCOMPARE(run.exitCode, 0);
+    const QStringList files = QDir(dir).entryList({ QStringLiteral("*.png") }, QDir::Files,
+        QDir::Name);
+    QCOMPARE(files,
+        QStringList({ QStringLiteral("frame-000.png"), QStringLiteral("frame-001.png"),
+            QStringLiteral("frame-002.png") }));
+    const QImage first(QDir(dir).filePath(files.at(1)));
+    const QImage second(QDir(dir).filePath(files.at(2)));
+    QCOMPARE(first.size(), QSize(512, 256));
+    QVERIFY(first != second);
+}
+
+QTEST_GUILESS_MAIN(TestCliSimulate)
+#include "tst_cli_simulate.moc"

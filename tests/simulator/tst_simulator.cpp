@@ -1,0 +1,399 @@
+// The simulator core: the run-time tables against the generated ones, the key script, and
+// the stored firmware driven through real inputs on the host display models.
+#include "SimTestSupport.h"
+
+#include "generator/MenuSources.h"
+#include "menu/MenuListing.h"
+#include "menu/MenuParser.h"
+#include "menu/TMenuTree.h"
+#include "project/SampleMenus.h"
+#include "simulator/SimKeys.h"
+#include "simulator/TSimulator.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const QString kSmallMenu
+    = QStringLiteral("ONE\n-A * [1]\n-B *BYTE [1]\nTWO\n-C\n--D *INT [1]\nTHREE [2]\n");
+
+TSimSetup Lcd(TSimDisplay display = TSimDisplay::Lcd2x16, bool asterisk = true)
+{
+    return { display, asterisk };
+}
+
+// Sends a key script, failing the test on an error; gives the frame after the last key.
+TSimFrame Play(TSimulator& simulator, const QString& script)
+{
+    QList<TSimKey> keys;
+    QString error;
+    if (!ParseKeyScript(script, &keys, &error))
+        qFatal("bad script %s", qPrintable(script));
+    for (TSimKey key : keys) {
+        if (!simulator.Send(key, &error))
+            qFatal("Send: %s", qPrintable(error));
+    }
+    return simulator.Frame();
+}
+
+QList<TSimFrame> PlayFrames(TSimulator& simulator, const QList<TSimKey>& keys)
+{
+    QList<TSimFrame> frames { simulator.Frame() };
+    QString error;
+    for (TSimKey key : keys) {
+        if (!simulator.Send(key, &error)) {
+            qWarning("Send: %s", qPrintable(error));
+            return {};
+        }
+        frames << simulator.Frame();
+    }
+    return frames;
+}
+
+} // namespace
+
+class TestSimulator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tablesMatchGeneratedSource_data();
+    void tablesMatchGeneratedSource();
+    void buildRejects_data();
+    void buildRejects();
+    void keyScript_data();
+    void keyScript();
+    void secondSampleOnLcd_data();
+    void secondSampleOnLcd();
+    void eepromStartsErasedAndSurvivesRestart();
+    void restartBehavesLikeAFreshChip();
+    void anotherSimulatorStopsTheFirst();
+    void scrollingWindowOnFourRows();
+    void plainMenuPropertyPressOnlyRedraws();
+    void asteriskOption();
+    void oledFrameShowsHeaderBarAndCursor();
+    void frameTextAndImage();
+};
+
+void TestSimulator::tablesMatchGeneratedSource_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("first sample") << FirstSampleMenuText();
+    QTest::newRow("second sample") << SecondSampleMenuText();
+    QTest::newRow("back inside a level")
+        << QStringLiteral("A\n-X\n-BACK\n-Y\nB\n-Z\n--DEEP *IP\n-FEEDBACK [2]\nEXIT\n");
+    QTest::newRow("deep") << QStringLiteral("A\n-B\n--C\n---D\n----E *\n-----F [2]\nG\n");
+}
+
+void TestSimulator::tablesMatchGeneratedSource()
+{
+    QFETCH(QString, menu);
+    TMenuTree tree;
+    VisualCheck(menu, false, tree);
+    const QString listing = BuildMenuListing(tree, true);
+    const TGeneratorResult generated = GenerateMenuSources(listing, TGeneratorOptions());
+    TSimMenu sim;
+    QString error;
+    QVERIFY2(BuildSimMenu(listing, TGeneratorOptions(), false, &sim, &error), qPrintable(error));
+
+    // Node names in order, and the title of every string of the generated source.
+    QStringList names;
+    for (const QString& entry : generated.nodes)
+        names << entry.section(u',', 1);
+    QHash<QString, QString> titles;
+    static const QRegularExpression stringLine(
+        QStringLiteral("const char (\\w+)\\[\\] PROGMEM = \"(.*)\";"));
+    for (const QString& line : generated.source) {
+        const auto m = stringLine.match(line);
+        if (m.hasMatch())
+            titles.insert(m.captured(1), m.captured(2));
+    }
+
+    QCOMPARE(int(sim.nodes.size()), generated.nodesStringList.size());
+    for (int i = 0; i < generated.nodesStringList.size(); ++i) {
+        const QStringList values = generated.nodesStringList.at(i).split(u',');
+        const TSimNode& node = sim.nodes[std::size_t(i)];
+        QCOMPARE(values.at(0), names.at(i));
+        QCOMPARE(QString::fromLatin1(node.title), titles.value(values.at(2)));
+        QCOMPARE(int(node.function), values.at(3).toInt());
+        QCOMPARE(int(node.property), values.at(4).toInt());
+        for (int link = 0; link < 4; ++link) {
+            const QString target = values.at(5 + link);
+            const int expected = target == QLatin1String("NULL") ? -1
+                                                                 : int(names.indexOf(target.mid(1)));
+            QCOMPARE(node.links[link], expected);
+        }
+    }
+}
+
+void TestSimulator::buildRejects_data()
+{
+    QTest::addColumn<QString>("listing");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << QString() << QStringLiteral("1") << QStringLiteral("MENU items");
+    QTest::newRow("lines not a number")
+        << QStringLiteral("A |0\r\n") << QStringLiteral("six") << QStringLiteral("Menu lines count");
+    QTest::newRow("unknown type") << QStringLiteral("A *FOO [1] (0) |0\r\n") << QStringLiteral("1")
+                                  << QStringLiteral("FOO");
+    QString wide;
+    for (int i = 0; i < 256; ++i)
+        wide += QStringLiteral("I%1 |0\r\n").arg(i);
+    QTest::newRow("256 in a level") << wide << QStringLiteral("1") << QStringLiteral("255");
+    QString props;
+    for (int i = 0; i < 129; ++i)
+        props += QStringLiteral("P%1 * [1] (%1) |0\r\n").arg(i);
+    QTest::newRow("129 properties") << props << QStringLiteral("1") << QStringLiteral("128");
+}
+
+void TestSimulator::buildRejects()
+{
+    QFETCH(QString, listing);
+    QFETCH(QString, lines);
+    QFETCH(QString, expected);
+    TGeneratorOptions options;
+    options.menuLinesCount = lines;
+    TSimMenu menu;
+    QString error;
+    QVERIFY(!BuildSimMenu(listing, options, false, &menu, &error));
+    QVERIFY2(error.contains(expected), qPrintable(error));
+}
+
+void TestSimulator::keyScript_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("letters"); // empty: rejected
+    QTest::newRow("issue example") << QStringLiteral("p d d p u b") << QStringLiteral("pddpub");
+    QTest::newRow("blanks and timeout") << QStringLiteral("  t\tp  ") << QStringLiteral("tp");
+    QTest::newRow("empty") << QString() << QStringLiteral("");
+    QTest::newRow("unknown letter") << QStringLiteral("p x") << QString();
+    QTest::newRow("letters not separated") << QStringLiteral("pd") << QString();
+    QTest::newRow("upper case") << QStringLiteral("P") << QString();
+}
+
+void TestSimulator::keyScript()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, letters);
+    QList<TSimKey> keys;
+    QString error;
+    const bool ok = ParseKeyScript(script, &keys, &error);
+    QCOMPARE(ok, !letters.isNull());
+    if (!ok) {
+        QVERIFY(error.contains(u'"'));
+        return;
+    }
+    QString played;
+    for (TSimKey key : keys)
+        played += KeyLetter(key);
+    QCOMPARE(played, letters);
+}
+
+void TestSimulator::secondSampleOnLcd_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("start") << QString()
+                           << QStringLiteral("VQ MENU Test... |EEMEM Fact. RST ");
+    QTest::newRow("menu opens") << QStringLiteral("p")
+                                << QStringLiteral("MENU            |>SCK OUT        ");
+    QTest::newRow("no move above the first") << QStringLiteral("p u")
+                                             << QStringLiteral("MENU            |>SCK OUT        ");
+    QTest::newRow("submenu with a byte") << QStringLiteral("p p")
+                                         << QStringLiteral("SCK OUT         |>PIN NR     *(0)");
+    QTest::newRow("byte editor") << QStringLiteral("p p p d d")
+                                 << QStringLiteral("SCK OUT         |>PIN NR <> [002]");
+    QTest::newRow("byte editor wraps down") << QStringLiteral("p p p u")
+                                            << QStringLiteral("SCK OUT         |>PIN NR <> [255]");
+    QTest::newRow("edited value") << QStringLiteral("p p p d p")
+                                  << QStringLiteral("SCK OUT         |>PIN NR      (1)");
+    QTest::newRow("bool toggles") << QStringLiteral("p d d p p")
+                                  << QStringLiteral("MODBUS          |>ENABLED    (ON)");
+    QTest::newRow("int steps to OFF") << QStringLiteral("p d d p d p p p p p p p p p")
+                                      << QStringLiteral("MODBUS          |>REG ADR   (OFF)");
+    QTest::newRow("back leaves the level") << QStringLiteral("p d d p d b")
+                                           << QStringLiteral("MENU            |>MODBUS         ");
+    QTest::newRow("last item leaves the level") << QStringLiteral("p p d d p")
+                                                << QStringLiteral("MENU            |>SCK OUT        ");
+    QTest::newRow("timeout hides") << QStringLiteral("p d t")
+                                   << QStringLiteral("                |                ");
+    QTest::newRow("back on top hides") << QStringLiteral("p b")
+                                       << QStringLiteral("                |                ");
+    QTest::newRow("editor ignores back") << QStringLiteral("p p p b d")
+                                         << QStringLiteral("SCK OUT         |>PIN NR <> [001]");
+}
+
+void TestSimulator::secondSampleOnLcd()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, rows);
+    TSimulator simulator;
+    QString error;
+    QVERIFY2(simulator.Load(SimMenuFor(SecondSampleMenuText()), Lcd(), &error), qPrintable(error));
+    QCOMPARE(Rows(Play(simulator, script)), rows);
+}
+
+void TestSimulator::eepromStartsErasedAndSurvivesRestart()
+{
+    TSimulator simulator;
+    QString error;
+    QVERIFY(simulator.Load(SimMenuFor(SecondSampleMenuText()), Lcd(), &error));
+    QCOMPARE(Rows(simulator.Frame()), QStringLiteral("VQ MENU Test... |EEMEM Fact. RST "));
+
+    // Changed but not saved: a restart shows the factory value again, now from EEPROM.
+    Play(simulator, QStringLiteral("p p p d p"));
+    QVERIFY(simulator.Restart(&error));
+    QCOMPARE(Rows(simulator.Frame()), QStringLiteral("VQ MENU Test... |EEMEM Prop. OK  "));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p p"))),
+        QStringLiteral("SCK OUT         |>PIN NR     *(0)"));
+
+    // Saved: the value survives the restart and is the new default (asterisk).
+    Play(simulator, QStringLiteral("p d d d p d p"));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("u"))),
+        QStringLiteral("SCK OUT         |>PIN NR     *(3)"));
+    QVERIFY(simulator.Restart(&error));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p p"))),
+        QStringLiteral("SCK OUT         |>PIN NR     *(3)"));
+    uint8_t value[4] = {};
+    uint8_t kind = 0xFF;
+    QVERIFY(simulator.PropertyValue(0, value, &kind));
+    QCOMPARE(int(kind), 1); // _byte
+    QCOMPARE(int(value[0]), 3);
+
+    // Loading the menu again is a new chip: erased EEPROM.
+    QVERIFY(simulator.Load(simulator.Menu(), simulator.Setup(), &error));
+    QCOMPARE(Rows(simulator.Frame()), QStringLiteral("VQ MENU Test... |EEMEM Fact. RST "));
+}
+
+void TestSimulator::restartBehavesLikeAFreshChip()
+{
+    const QList<TSimKey> keys = { TSimKey::Press, TSimKey::Down, TSimKey::Press, TSimKey::Down,
+        TSimKey::Down, TSimKey::Press, TSimKey::Up, TSimKey::Back, TSimKey::Down, TSimKey::Press };
+    TSimulator fresh;
+    QString error;
+    QVERIFY(fresh.Load(SimMenuFor(kSmallMenu), Lcd(TSimDisplay::Lcd4x20), &error));
+    const QList<TSimFrame> expected = PlayFrames(fresh, keys);
+    QCOMPARE(expected.size(), keys.size() + 1);
+
+    // The same script after a run that left the menu deep in a level.
+    TSimulator used;
+    QVERIFY(used.Load(SimMenuFor(kSmallMenu), Lcd(TSimDisplay::Lcd4x20), &error));
+    Play(used, QStringLiteral("p d p d p"));
+    QVERIFY(used.Restart(&error));
+    // Only the start differs: the EEPROM is no longer erased.
+    const QList<TSimFrame> again = PlayFrames(used, keys);
+    QCOMPARE(again.size(), expected.size());
+    QVERIFY(Rows(again.at(0)).startsWith(QStringLiteral("VQ MENU Test...     |EEMEM Prop. OK")));
+    QCOMPARE(again.mid(1), expected.mid(1));
+}
+
+void TestSimulator::anotherSimulatorStopsTheFirst()
+{
+    TSimulator first;
+    TSimulator second;
+    QString error;
+    QVERIFY(first.Load(SimMenuFor(SecondSampleMenuText()), Lcd(), &error));
+    Play(first, QStringLiteral("p p p d d p")); // PIN NR = 2, not saved
+    const TSimFrame firstFrame = first.Frame();
+
+    QVERIFY(second.Load(SimMenuFor(kSmallMenu), Lcd(), &error));
+    QVERIFY(!first.IsRunning());
+    QCOMPARE(first.Frame(), firstFrame);
+    QVERIFY(!first.Send(TSimKey::Press, &error));
+    QCOMPARE(Rows(Play(second, QStringLiteral("p"))), QStringLiteral("MENU            |>ONE            "));
+
+    // The first one starts again with its own EEPROM (factory values written at its start).
+    QVERIFY(first.Restart(&error));
+    QVERIFY(!second.IsRunning());
+    QCOMPARE(Rows(first.Frame()), QStringLiteral("VQ MENU Test... |EEMEM Prop. OK  "));
+}
+
+void TestSimulator::scrollingWindowOnFourRows()
+{
+    // Three menu lines on rows 1 to 3 of a 4x20 panel (rows 2 and 3 continue rows 0 and 1
+    // in the controller's memory).
+    TSimulator simulator;
+    QString error;
+    QVERIFY(simulator.Load(SimMenuFor(QStringLiteral("A\nB\nC\nD\nE\n"), 2),
+        Lcd(TSimDisplay::Lcd4x20), &error));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p"))),
+        QStringLiteral("MENU                |>A                  | B                  | C                  "));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("d d d"))),
+        QStringLiteral("MENU                | B                  | C                  |>D                  "));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("d"))),
+        QStringLiteral("MENU                | C                  | D                  |>E                  "));
+    // EXIT was added as the last item.
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("d d"))),
+        QStringLiteral("MENU                | D                  | E                  |>EXIT               "));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("u u u"))),
+        QStringLiteral("MENU                |>C                  | D                  | E                  "));
+    // Pressing EXIT hides the menu.
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("d d d p"))),
+        QStringLiteral("                    |                    |                    |                    "));
+}
+
+void TestSimulator::plainMenuPropertyPressOnlyRedraws()
+{
+    // Any menu but the second sample gets the generated switch: its cases do nothing.
+    TSimulator simulator;
+    QString error;
+    QVERIFY(simulator.Load(SimMenuFor(kSmallMenu), Lcd(), &error));
+    const TSimFrame before = Play(simulator, QStringLiteral("p p"));
+    QCOMPARE(Rows(before), QStringLiteral("ONE             |>A        *(OFF)"));
+    QCOMPARE(Play(simulator, QStringLiteral("p")), before);
+}
+
+void TestSimulator::asteriskOption()
+{
+    TSimulator simulator;
+    QString error;
+    QVERIFY(simulator.Load(SimMenuFor(kSmallMenu), Lcd(TSimDisplay::Lcd2x16, false), &error));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p p d"))),
+        QStringLiteral("ONE             |>B           (0)"));
+}
+
+void TestSimulator::oledFrameShowsHeaderBarAndCursor()
+{
+    TSimulator simulator;
+    QString error;
+    QVERIFY(simulator.Load(SimMenuFor(SecondSampleMenuText(), 3), {}, &error));
+    TSimFrame frame = Play(simulator, QStringLiteral("p"));
+    QVERIFY(frame.panelOn);
+    QCOMPARE(frame.oled.size(), 1024);
+    // Header frame: a 128 x 10 outline at the top.
+    QVERIFY(frame.Pixel(0, 0) && frame.Pixel(127, 0) && frame.Pixel(0, 9) && frame.Pixel(127, 9));
+    QVERIFY(!frame.Pixel(1, 1) && !frame.Pixel(126, 8));
+    // The arrow on the first menu line (y 16): its middle column lights rows 1 to 6.
+    QVERIFY(!frame.Pixel(3, 16) && frame.Pixel(3, 17) && frame.Pixel(3, 22) && !frame.Pixel(3, 23));
+    frame = Play(simulator, QStringLiteral("d"));
+    QVERIFY(!frame.Pixel(3, 17) && frame.Pixel(3, 25));
+    // Timeout: the cleared screen.
+    frame = Play(simulator, QStringLiteral("t"));
+    QCOMPARE(frame.oled, QByteArray(1024, '\0'));
+}
+
+void TestSimulator::frameTextAndImage()
+{
+    TSimulator simulator;
+    QString error;
+    QVERIFY(simulator.Load(SimMenuFor(kSmallMenu), Lcd(), &error));
+    const TSimFrame frame = Play(simulator, QStringLiteral("p"));
+    QCOMPARE(FrameText(frame),
+        QStringLiteral("+----------------+\n|MENU            |\n|>ONE            |\n"
+                       "+----------------+\n"));
+    const QImage lcd = FrameImage(frame, 3);
+    QCOMPARE(lcd.size(), QSize((8 + 16 * 6 - 1) * 3, (8 + 2 * 9 - 1) * 3));
+
+    TSimulator oled;
+    QVERIFY(oled.Load(SimMenuFor(kSmallMenu, 3), {}, &error));
+    const TSimFrame oledFrame = Play(oled, QStringLiteral("p"));
+    const QImage image = FrameImage(oledFrame, 2);
+    QCOMPARE(image.size(), QSize(256, 128));
+    QCOMPARE(image.pixel(0, 0) != image.pixel(2, 2), oledFrame.Pixel(0, 0) != oledFrame.Pixel(1, 1));
+    QVERIFY(image.pixel(0, 0) != image.pixel(4, 4)); // lit frame corner, dark inside
+    QCOMPARE(FrameText(oledFrame).count(u'\n'), 34);
+}
+
+QTEST_GUILESS_MAIN(TestSimulator)
+#include "tst_simulator.moc"
