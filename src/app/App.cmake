@@ -6,7 +6,8 @@ list(REMOVE_ITEM ZELMORA_APP_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 add_library(zelmora_app STATIC ${ZELMORA_APP_SOURCES})
 target_include_directories(zelmora_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/..)
-target_link_libraries(zelmora_app PUBLIC zelmora_core zelmora_settings Qt6::Widgets Qt6::Svg)
+target_link_libraries(zelmora_app PUBLIC zelmora_core zelmora_simulator zelmora_settings Qt6::Widgets
+    Qt6::Svg)
 
 # The update check behind status panel 1 is a library of its own.
 target_link_libraries(zelmora_app PUBLIC zelmora_update)

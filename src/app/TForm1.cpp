@@ -74,6 +74,8 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     for (QCheckBox* box :
         { cbxAvrProgmem, cbxDocFiles, cbxAsteriskDefaults, cbxShowProperties, cbxBoardFiles })
         connect(box, &QCheckBox::clicked, this, [this, box] { SaveCheckBox(box); });
+    // The firmware is built with the asterisk option: the simulator follows it.
+    connect(cbxAsteriskDefaults, &QCheckBox::clicked, this, &TForm1::LoadSimulator);
     connect(Splitter2, &QSplitter::splitterMoved, this, [this] {
         Panel7->update();
         Panel8->update();

@@ -29,6 +29,7 @@ class TVqFormSR;
 class TVqImage;
 class TVqLinkLabel;
 class TVqStatusBar;
+class TSimulatorView;
 class TWindowDrag;
 class TfrmAboutReg;
 class TfrmProperties;
@@ -96,6 +97,9 @@ private:
     void BuildWorkSide();
     void BuildBuilderPage();
     void BuildGeneratorPage();
+    void BuildSimulatorPage();
+    // Loads the checked menu with the generator page's settings into the simulator.
+    void LoadSimulator();
     void BuildStatusBar();
     void FormCreate();
     void StartupMessage();
@@ -160,6 +164,8 @@ private:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr; // the device simulator
+    TSimulatorView* FSimulatorView = nullptr;
     QPushButton* AdvGlowButton6 = nullptr;
     QPushButton* AdvGlowButton7 = nullptr;
     QPushButton* AdvGlowButton9 = nullptr;

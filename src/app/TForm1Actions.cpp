@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include "TCodeViewer.h"
+#include "TSimulatorView.h"
 #include "TVqBsNoneResize.h"
 #include "TVqStatusBar.h"
 #include "TfrmAboutReg.h"
@@ -83,6 +84,22 @@ void TForm1::AdvGlowButton2Click()
     TreeView1->expandAll();
     if (QTreeWidgetItem* current = TreeView1->currentItem())
         TreeView1->scrollToItem(current);
+    LoadSimulator();
+}
+
+void TForm1::LoadSimulator()
+{
+    if (FTree.NodeCount() <= 1)
+        return;
+    TSimSource source;
+    source.numberedListing = BuildMenuListing(FTree, true);
+    source.options.menuLinesCount = edMLC->text();
+    source.options.firstLinePos = edFLP->text();
+    source.options.lineHeight = edLH->text();
+    source.options.mainMenuName = edMMN->text();
+    source.secondSample = IsSecondSampleMenu(EditorText());
+    source.asteriskDefaults = cbxAsteriskDefaults->isChecked();
+    FSimulatorView->LoadMenu(source);
 }
 
 void TForm1::btnCgenClick()
@@ -244,6 +261,8 @@ void TForm1::ComboBox1Change()
     edMLC->setText(fields.menuLinesCount);
     edFLP->setText(fields.firstLinePos);
     edLH->setText(fields.lineHeight);
+    FSimulatorView->FollowPreset(ComboBox1->currentIndex());
+    LoadSimulator();
 }
 
 void TForm1::Label1Click()

@@ -4,6 +4,7 @@
 
 #include "TAnchorLayout.h"
 #include "TCodeViewer.h"
+#include "TSimulatorView.h"
 #include "TVqBsNoneResize.h"
 #include "TVqImage.h"
 #include "TVqLinkLabel.h"
@@ -67,6 +68,7 @@ QTabBar::tab {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f8fe, stop:1 #d9e5f6);
     color: #10243f;
 }
+QTabWidget#PageControl1 QTabBar::tab:last { width: 28px; }
 QTabBar::tab:selected { background: #fcfcfc; color: #0050c8; }
 QTabBar::tab:hover:!selected { background: #fff3d0; }
 QTreeWidget::item:hover { background: #dbe9ff; }
@@ -274,6 +276,13 @@ void TForm1::BuildWorkSide()
         QStringLiteral("MENU builder"));
     PageControl1->addTab(TabSheet2, QIcon(QStringLiteral(":/pictures/tab_generator.svg")),
         QStringLiteral("AVR C Generator"));
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    // The simulator's tab shows its picture only: with a caption the tab row would reach
+    // under the sample buttons at its right end.
+    const int simulatorTab = PageControl1->addTab(
+        TabSheet3, QIcon(QStringLiteral(":/pictures/tab_simulator.svg")), QString());
+    PageControl1->setTabToolTip(simulatorTab, QStringLiteral("Device simulator"));
 
     // Over the right end of the tab row.
     QFont small = PixelFont(QStringLiteral("Tahoma"), 10);
@@ -293,6 +302,15 @@ void TForm1::BuildWorkSide()
 
     BuildBuilderPage();
     BuildGeneratorPage();
+    BuildSimulatorPage();
+}
+
+void TForm1::BuildSimulatorPage()
+{
+    auto* layout = new QVBoxLayout(TabSheet3);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FSimulatorView = new TSimulatorView(TabSheet3);
+    layout->addWidget(FSimulatorView);
 }
 
 void TForm1::BuildBuilderPage()

@@ -1,12 +1,14 @@
 // Takes the README's screenshot: the real main window after "Test data2", "Visual check" and
 // "Create files", grabbed from the X screen it is shown on (run it under Xvfb, see
-// scripts/screenshot.sh). Usage: zelmora_screenshot <output.png> [builder]
+// scripts/screenshot.sh). Usage: zelmora_screenshot <output.png> [builder|splash|simulator]
 // With "builder" the picture shows the "MENU builder" page after "Test data1" and
-// "Visual check" instead, with "splash" the start-up splash.
+// "Visual check" instead, with "splash" the start-up splash, with "simulator" the simulator
+// page after "Test data2", the preset "OLED 128x64", "Visual check" and a few keys.
 #include "AppTestSupport.h"
 #include "TfrmAboutReg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -22,8 +24,10 @@ int main(int argc, char* argv[])
     TZelmoraApplication app(argc, argv);
     const bool builderPage = argc == 3 && QByteArray(argv[2]) == "builder";
     const bool splash = argc == 3 && QByteArray(argv[2]) == "splash";
-    if (argc != 2 && !builderPage && !splash) {
-        std::fprintf(stderr, "Usage: zelmora_screenshot <output.png> [builder|splash]\n");
+    const bool simulator = argc == 3 && QByteArray(argv[2]) == "simulator";
+    if (argc != 2 && !builderPage && !splash && !simulator) {
+        std::fprintf(stderr,
+            "Usage: zelmora_screenshot <output.png> [builder|splash|simulator]\n");
         return 2;
     }
     // A first run on a fresh store: the window at its designed size, centred.
@@ -47,7 +51,20 @@ int main(int argc, char* argv[])
     }
     // The properties viewer would cover the main window: keep it closed for the picture.
     Control<QCheckBox>(form, "cbxShowProperties")->setChecked(false);
-    if (builderPage) {
+    if (simulator) {
+        ClickMiddle(Control<QPushButton>(form, "AdvGlowButton1"));
+        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+        auto* presets = Control<QComboBox>(form, "ComboBox1");
+        presets->setCurrentIndex(3);
+        emit presets->activated(3);
+        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(0);
+        ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
+        QWidget* panel = Control<QWidget>(form, "SimPanel");
+        panel->setFocus();
+        for (Qt::Key key : { Qt::Key_Return, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return })
+            QTest::keyClick(panel, key);
+    } else if (builderPage) {
         ClickMiddle(Control<QPushButton>(form, "AdvGlowButton8"));
         ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
     } else {

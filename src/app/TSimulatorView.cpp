@@ -1,0 +1,201 @@
+#include "TSimulatorView.h"
+
+#include "TSimPanel.h"
+#include "TVqImage.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+const TSimDisplay kDisplays[] = { TSimDisplay::Oled128x64, TSimDisplay::Lcd2x16,
+    TSimDisplay::Lcd4x16, TSimDisplay::Lcd4x20 };
+
+QString DisplayCaption(TSimDisplay display)
+{
+    switch (display) {
+    case TSimDisplay::Oled128x64:
+        return QStringLiteral("OLED 128x64");
+    case TSimDisplay::Lcd2x16:
+        return QStringLiteral("LCD 2x16");
+    case TSimDisplay::Lcd4x16:
+        return QStringLiteral("LCD 4x16");
+    case TSimDisplay::Lcd4x20:
+        return QStringLiteral("LCD 4x20");
+    }
+    return QString();
+}
+
+} // namespace
+
+TSimulatorView::TSimulatorView(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SimulatorView"));
+
+    FDisplayBox = new QComboBox(this);
+    FDisplayBox->setObjectName(QStringLiteral("cbxSimDisplay"));
+    for (TSimDisplay display : kDisplays)
+        FDisplayBox->addItem(DisplayCaption(display));
+    FRestart = new QPushButton(QStringLiteral("Restart"), this);
+    FRestart->setObjectName(QStringLiteral("btnSimRestart"));
+    FRestart->setToolTip(QStringLiteral("Reset the board: the program starts again, the EEPROM "
+                                        "keeps its values"));
+    FTimeout = new QPushButton(QStringLiteral("Timeout"), this);
+    FTimeout->setObjectName(QStringLiteral("btnSimTimeout"));
+    FTimeout->setToolTip(QStringLiteral("The menu timeout runs out: the menu hides"));
+    FSavePicture = new QPushButton(QStringLiteral("Save picture"), this);
+    FSavePicture->setObjectName(QStringLiteral("btnSimSavePicture"));
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("Display:"), this));
+    bar->addWidget(FDisplayBox);
+    bar->addStretch(1);
+    bar->addWidget(FRestart);
+    bar->addWidget(FTimeout);
+    bar->addWidget(FSavePicture);
+
+    FPanel = new TSimPanel(this);
+    FPanel->setObjectName(QStringLiteral("SimPanel"));
+
+    auto* knob = new TVqImage(this);
+    knob->setObjectName(QStringLiteral("SimKnob"));
+    knob->SetPicture(QStringLiteral("knob"), QSize(48, 48));
+    auto* hint = new QLabel(QStringLiteral("Turn: mouse wheel or Up/Down.  Press: Enter, Space or "
+                                           "a click on the display.  Back: Esc or Backspace."),
+        this);
+    hint->setObjectName(QStringLiteral("lbSimHint"));
+    hint->setWordWrap(true);
+    auto* knobRow = new QHBoxLayout;
+    knobRow->addWidget(knob);
+    knobRow->addWidget(hint, 1);
+
+    FStatus = new QLabel(this);
+    FStatus->setObjectName(QStringLiteral("lbSimStatus"));
+    FStatus->setWordWrap(true);
+    FStatus->setText(QStringLiteral("Press \"Visual check\" to load the menu."));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(bar);
+    layout->addWidget(FPanel, 1);
+    layout->addLayout(knobRow);
+    layout->addWidget(FStatus);
+
+    connect(FPanel, &TSimPanel::KeyInput, this, &TSimulatorView::Send);
+    connect(FRestart, &QPushButton::clicked, this, &TSimulatorView::Restart);
+    connect(FTimeout, &QPushButton::clicked, this, [this] { Send(TSimKey::Timeout); });
+    connect(FSavePicture, &QPushButton::clicked, this, &TSimulatorView::SavePictureClick);
+    connect(FDisplayBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (FHasSource)
+            Reload();
+        else
+            FPanel->SetFrame({ Display(), QByteArray(1024, '\0'), false, {} });
+    });
+}
+
+TSimDisplay TSimulatorView::Display() const
+{
+    return kDisplays[std::clamp(FDisplayBox->currentIndex(), 0, 3)];
+}
+
+void TSimulatorView::SetDisplay(TSimDisplay display)
+{
+    // The caller loads the menu next: no reload for the choice alone.
+    const QSignalBlocker blocker(FDisplayBox);
+    for (int i = 0; i < 4; ++i) {
+        if (kDisplays[i] == display)
+            FDisplayBox->setCurrentIndex(i);
+    }
+}
+
+void TSimulatorView::FollowPreset(int presetIndex)
+{
+    TSimDisplay display;
+    if (DisplayForPreset(presetIndex, &display))
+        SetDisplay(display);
+}
+
+void TSimulatorView::LoadMenu(const TSimSource& source)
+{
+    FSource = source;
+    FHasSource = true;
+    Reload();
+}
+
+void TSimulatorView::Reload()
+{
+    TSimMenu menu;
+    QString error;
+    bool ok = BuildSimMenu(
+        FSource.numberedListing, FSource.options, FSource.secondSample, &menu, &error);
+    if (ok)
+        ok = FSimulator.Load(menu, { Display(), FSource.asteriskDefaults }, &error);
+    else
+        FSimulator.Stop();
+    ShowResult(ok, error);
+}
+
+void TSimulatorView::Restart()
+{
+    QString error;
+    ShowResult(FSimulator.Restart(&error), error);
+}
+
+void TSimulatorView::Send(TSimKey key)
+{
+    if (!FSimulator.IsRunning())
+        return;
+    QString error;
+    ShowResult(FSimulator.Send(key, &error), error);
+}
+
+void TSimulatorView::ShowResult(bool ok, const QString& error)
+{
+    FPanel->SetFrame(FSimulator.Frame());
+    if (!ok) {
+        FStatus->setStyleSheet(QStringLiteral("color: #b00020;"));
+        FStatus->setText(error);
+        return;
+    }
+    FStatus->setStyleSheet(QString());
+    FStatus->setText(QStringLiteral("%1 items on %2; EEPROM %3.")
+                         .arg(FSimulator.Menu().nodes.size())
+                         .arg(DisplayCaption(Display()))
+                         .arg(FSource.asteriskDefaults ? QStringLiteral("with defaults (*)")
+                                                       : QStringLiteral("without defaults")));
+}
+
+QString TSimulatorView::StatusText() const
+{
+    return FStatus->text();
+}
+
+bool TSimulatorView::SavePicture(const QString& path, QString* error) const
+{
+    if (!FrameImage(FPanel->Frame(), FPanel->Zoom()).save(path, "PNG")) {
+        *error = QStringLiteral("Cannot write the picture \"%1\".")
+                     .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+void TSimulatorView::SavePictureClick()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save picture"),
+        QStringLiteral("display.png"), QStringLiteral("PNG picture (*.png)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!SavePicture(path, &error))
+        QMessageBox::critical(this, QStringLiteral("Save picture"), error);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "generator/MenuSources.h"
+#include "simulator/TSimulator.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TSimPanel;
+
+// What the simulator loads: the checked menu and the generator page's settings.
+struct TSimSource
+{
+    QString numberedListing; // BuildMenuListing of the tree, numbered
+    TGeneratorOptions options; // the display fields and the main menu name
+    bool secondSample = false;
+    bool asteriskDefaults = true;
+};
+
+// The simulator page: the simulated display with the knob and its hint, the display choice,
+// "Restart" and "Save picture". The window hands it the menu after each "Visual check" and
+// whenever a setting that the firmware is built with changes.
+class TSimulatorView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TSimulatorView(QWidget* parent = nullptr);
+
+    // Loads the menu onto a new simulated chip (erased EEPROM) and starts it.
+    void LoadMenu(const TSimSource& source);
+    // Picks the display that a generator page preset stands for; "Custom" keeps the choice.
+    void FollowPreset(int presetIndex);
+    void SetDisplay(TSimDisplay display);
+    TSimDisplay Display() const;
+
+    // The board's reset button: main() starts again, the EEPROM keeps its values.
+    void Restart();
+    void Send(TSimKey key);
+    bool SavePicture(const QString& path, QString* error) const;
+
+    const TSimulator& Simulator() const { return FSimulator; }
+    TSimPanel* Panel() const { return FPanel; }
+    QString StatusText() const;
+
+private:
+    void Reload();
+    void ShowResult(bool ok, const QString& error);
+    void SavePictureClick();
+
+    TSimulator FSimulator;
+    TSimSource FSource;
+    bool FHasSource = false;
+    TSimPanel* FPanel = nullptr;
+    QComboBox* FDisplayBox = nullptr;
+    QPushButton* FRestart = nullptr;
+    QPushButton* FTimeout = nullptr;
+    QPushButton* FSavePicture = nullptr;
+    QLabel* FStatus = nullptr;
+};
