@@ -26,3 +26,7 @@ endif()
 # The screenshot of the main window for the README (scripts/screenshot.sh runs it under Xvfb).
 add_executable(zelmora_screenshot zelmora_screenshot.cpp AppTestSupport.cpp AppTestSupport.h)
 target_link_libraries(zelmora_screenshot PRIVATE zelmora_app Qt6::Test)
+
+# The simulator page, driven through real key, wheel and mouse events.
+zelmora_add_test(tst_simulatorview SOURCES tst_simulatorview.cpp AppTestSupport.cpp
+    AppTestSupport.h LIBS zelmora_app LABELS app gui simulator)

@@ -1,0 +1,240 @@
+// The simulator page of the real main window, offscreen, driven through real key, wheel and
+// mouse events.
+#include "AppTestSupport.h"
+#include "TSimPanel.h"
+#include "TSimulatorView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QString Rows(const TSimFrame& frame)
+{
+    QStringList rows;
+    for (const QByteArray& row : frame.rows)
+        rows << QString::fromLatin1(row);
+    return rows.join(u'|');
+}
+
+void Wheel(QWidget* widget, int angle)
+{
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class TestSimulatorView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pageLoadsAfterVisualCheck();
+    void keysWheelAndClickDriveTheMenu_data();
+    void keysWheelAndClickDriveTheMenu();
+    void presetPicksTheDisplay();
+    void restartKeepsEeprom();
+    void asteriskOptionReloads();
+    void savePictureWritesThePanel();
+
+private:
+    // Test data2 with the preset, Visual check, the simulator page with the focus on the panel.
+    TSimPanel* OpenSecondSample(int presetIndex);
+
+    QTemporaryDir* FStore = nullptr;
+    TZelmoraWindows FWindows;
+    TForm1* FForm = nullptr;
+    TSimulatorView* FView = nullptr;
+};
+
+void TestSimulatorView::init()
+{
+    FStore = new QTemporaryDir;
+    QVERIFY(FStore->isValid());
+    UseStoreFolder(FStore->path());
+    FWindows = StartWindows();
+    FForm = FWindows.Form1.get();
+    FView = Control<TSimulatorView>(FForm, "SimulatorView");
+    QVERIFY(FView);
+    // Keep the properties viewer from popping up over the window.
+    Control<QCheckBox>(FForm, "cbxShowProperties")->setChecked(false);
+}
+
+void TestSimulatorView::cleanup()
+{
+    FWindows = {};
+    FForm = nullptr;
+    FView = nullptr;
+    UseStoreFolder(QString());
+    delete FStore;
+    FStore = nullptr;
+}
+
+TSimPanel* TestSimulatorView::OpenSecondSample(int presetIndex)
+{
+    auto* pages = Control<QTabWidget>(FForm, "PageControl1");
+    ClickMiddle(Control<QPushButton>(FForm, "AdvGlowButton1"));
+    pages->setCurrentIndex(1);
+    auto* presets = Control<QComboBox>(FForm, "ComboBox1");
+    presets->setCurrentIndex(presetIndex);
+    emit presets->activated(presetIndex);
+    pages->setCurrentIndex(0);
+    ClickMiddle(Control<QToolButton>(FForm, "AdvGlowButton2"));
+    pages->setCurrentIndex(pages->indexOf(Control<QWidget>(FForm, "TabSheet3")));
+    TSimPanel* panel = Control<TSimPanel>(FForm, "SimPanel");
+    panel->setFocus();
+    return panel;
+}
+
+void TestSimulatorView::pageLoadsAfterVisualCheck()
+{
+    auto* pages = Control<QTabWidget>(FForm, "PageControl1");
+    QCOMPARE(pages->count(), 3);
+    QCOMPARE(pages->tabText(0), QStringLiteral("MENU builder"));
+    QCOMPARE(pages->tabText(1), QStringLiteral("AVR C Generator"));
+    QVERIFY(!FView->Simulator().IsLoaded());
+
+    TSimPanel* panel = OpenSecondSample(1);
+    QVERIFY(FView->Simulator().IsRunning());
+    QCOMPARE(Rows(panel->Frame()), QStringLiteral("VQ MENU Test... |EEMEM Fact. RST "));
+    QVERIFY(FView->StatusText().contains(QStringLiteral("LCD 2x16")));
+}
+
+void TestSimulatorView::keysWheelAndClickDriveTheMenu_data()
+{
+    QTest::addColumn<QString>("inputs"); // k<key> for a key, w+ / w- for a wheel notch, c click
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("enter opens") << QStringLiteral("kEnter")
+                                 << QStringLiteral("MENU            |>SCK OUT        ");
+    QTest::newRow("space opens") << QStringLiteral("kSpace")
+                                 << QStringLiteral("MENU            |>SCK OUT        ");
+    QTest::newRow("click opens") << QStringLiteral("c")
+                                 << QStringLiteral("MENU            |>SCK OUT        ");
+    QTest::newRow("down twice") << QStringLiteral("kEnter kDown kDown")
+                                << QStringLiteral("MENU            |>MODBUS         ");
+    QTest::newRow("wheel towards the user") << QStringLiteral("kEnter w- w-")
+                                            << QStringLiteral("MENU            |>MODBUS         ");
+    QTest::newRow("wheel away moves up") << QStringLiteral("kEnter w- w- w+")
+                                         << QStringLiteral("MENU            |>RTC            ");
+    QTest::newRow("half notches add up") << QStringLiteral("kEnter h- h-")
+                                         << QStringLiteral("MENU            |>RTC            ");
+    QTest::newRow("escape goes back") << QStringLiteral("kEnter kDown kDown kEnter kEscape")
+                                      << QStringLiteral("MENU            |>MODBUS         ");
+    QTest::newRow("backspace goes back") << QStringLiteral("kEnter kEnter kBackspace")
+                                         << QStringLiteral("MENU            |>SCK OUT        ");
+    QTest::newRow("editor by keys") << QStringLiteral("kEnter kEnter kEnter kUp kUp")
+                                    << QStringLiteral("SCK OUT         |>PIN NR <> [254]");
+}
+
+void TestSimulatorView::keysWheelAndClickDriveTheMenu()
+{
+    QFETCH(QString, inputs);
+    QFETCH(QString, rows);
+    TSimPanel* panel = OpenSecondSample(1);
+    const QHash<QString, Qt::Key> keys = { { QStringLiteral("Enter"), Qt::Key_Return },
+        { QStringLiteral("Space"), Qt::Key_Space }, { QStringLiteral("Down"), Qt::Key_Down },
+        { QStringLiteral("Up"), Qt::Key_Up }, { QStringLiteral("Escape"), Qt::Key_Escape },
+        { QStringLiteral("Backspace"), Qt::Key_Backspace } };
+    for (const QString& input : inputs.split(u' ')) {
+        if (input.startsWith(u'k'))
+            QTest::keyClick(panel, keys.value(input.mid(1)));
+        else if (input == QLatin1String("c"))
+            QTest::mouseClick(panel, Qt::LeftButton);
+        else
+            Wheel(panel, (input.at(1) == u'+' ? 1 : -1) * (input.at(0) == u'w' ? 120 : 60));
+    }
+    QCOMPARE(Rows(panel->Frame()), rows);
+    QCOMPARE(panel->Frame(), FView->Simulator().Frame());
+}
+
+void TestSimulatorView::presetPicksTheDisplay()
+{
+    TSimPanel* panel = OpenSecondSample(2);
+    QCOMPARE(FView->Display(), TSimDisplay::Lcd4x16);
+    QTest::keyClick(panel, Qt::Key_Return);
+    QCOMPARE(Rows(panel->Frame()),
+        QStringLiteral("MENU            |>SCK OUT        | RTC            | MODBUS         "));
+
+    // "OLED 128x64" switches to the OLED, which the menu now fills from pixel row 16.
+    auto* presets = Control<QComboBox>(FForm, "ComboBox1");
+    presets->setCurrentIndex(3);
+    emit presets->activated(3);
+    QCOMPARE(FView->Display(), TSimDisplay::Oled128x64);
+    QTest::keyClick(panel, Qt::Key_Return);
+    QVERIFY(panel->Frame().Pixel(3, 17)); // the arrow on the first menu line
+    QVERIFY(!panel->Frame().Pixel(3, 25));
+    QTest::keyClick(panel, Qt::Key_Down);
+    QVERIFY(panel->Frame().Pixel(3, 25));
+
+    // The display box itself: LCD 4x20, the menu starts again on it.
+    auto* box = Control<QComboBox>(FForm, "cbxSimDisplay");
+    box->setCurrentIndex(3);
+    QCOMPARE(FView->Display(), TSimDisplay::Lcd4x20);
+    QCOMPARE(panel->Frame().rows.size(), 4);
+    QCOMPARE(panel->Frame().rows.at(0).size(), 20);
+}
+
+void TestSimulatorView::restartKeepsEeprom()
+{
+    TSimPanel* panel = OpenSecondSample(1);
+    // PIN NR to 1, SAVE: the value and the EEPROM line survive "Restart".
+    for (Qt::Key key : { Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Down,
+             Qt::Key_Return, Qt::Key_Down, Qt::Key_Return })
+        QTest::keyClick(panel, key);
+    ClickMiddle(Control<QPushButton>(FForm, "btnSimRestart"));
+    QCOMPARE(Rows(panel->Frame()), QStringLiteral("VQ MENU Test... |EEMEM Prop. OK  "));
+    QTest::keyClick(panel, Qt::Key_Return);
+    QTest::keyClick(panel, Qt::Key_Return);
+    QCOMPARE(Rows(panel->Frame()), QStringLiteral("SCK OUT         |>PIN NR     *(1)"));
+    // "Timeout" hides the menu.
+    ClickMiddle(Control<QPushButton>(FForm, "btnSimTimeout"));
+    QCOMPARE(Rows(panel->Frame()), QStringLiteral("                |                "));
+
+    // A new "Visual check" loads a new chip: erased EEPROM.
+    Control<QTabWidget>(FForm, "PageControl1")->setCurrentIndex(0);
+    ClickMiddle(Control<QToolButton>(FForm, "AdvGlowButton2"));
+    QCOMPARE(Rows(panel->Frame()), QStringLiteral("VQ MENU Test... |EEMEM Fact. RST "));
+}
+
+void TestSimulatorView::asteriskOptionReloads()
+{
+    TSimPanel* panel = OpenSecondSample(1);
+    Control<QTabWidget>(FForm, "PageControl1")->setCurrentIndex(1);
+    auto* asterisk = Control<QCheckBox>(FForm, "cbxAsteriskDefaults");
+    QVERIFY(asterisk->isChecked());
+    ClickMiddle(asterisk);
+    QVERIFY(!asterisk->isChecked());
+    QVERIFY(FView->Simulator().IsRunning());
+    QVERIFY(!FView->Simulator().Setup().asteriskDefaults);
+    QTest::keyClick(panel, Qt::Key_Return);
+    QTest::keyClick(panel, Qt::Key_Return);
+    QCOMPARE(Rows(panel->Frame()), QStringLiteral("SCK OUT         |>PIN NR      (0)"));
+}
+
+void TestSimulatorView::savePictureWritesThePanel()
+{
+    TSimPanel* panel = OpenSecondSample(3);
+    QTest::keyClick(panel, Qt::Key_Return);
+    const QString path = FStore->filePath(QStringLiteral("display.png"));
+    QString error;
+    QVERIFY2(FView->SavePicture(path, &error), qPrintable(error));
+    const QImage saved(path);
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+        FrameImage(panel->Frame(), panel->Zoom()).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(!FView->SavePicture(FStore->filePath(QStringLiteral("no/such/dir/x.png")), &error));
+    QVERIFY(error.contains(QStringLiteral("x.png")));
+}
+
+QTEST_MAIN(TestSimulatorView)
+#include "tst_simulatorview.moc"
