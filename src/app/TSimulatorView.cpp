@@ -16,8 +16,8 @@
 
 namespace {
 
-const TSimDisplay kDisplays[] = { TSimDisplay::Oled128x64, TSimDisplay::Lcd2x16,
-    TSimDisplay::Lcd4x16, TSimDisplay::Lcd4x20 };
+const TSimDisplay kDisplays[]
+    = { TSimDisplay::Oled128x64, TSimDisplay::Lcd2x16, TSimDisplay::Lcd4x16, TSimDisplay::Lcd4x20 };
 
 QString DisplayCaption(TSimDisplay display)
 {

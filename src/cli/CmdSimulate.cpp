@@ -18,8 +18,8 @@ namespace {
 
 bool WritePicture(const TSimFrame& frame, const QString& dir, int number, QString* error)
 {
-    const QString path = QDir(dir).filePath(QStringLiteral("frame-%1.png").arg(number, 3, 10,
-        QLatin1Char('0')));
+    const QString path
+        = QDir(dir).filePath(QStringLiteral("frame-%1.png").arg(number, 3, 10, QLatin1Char('0')));
     if (!FrameImage(frame, 4).save(path, "PNG")) {
         *error = QStringLiteral("Cannot write the picture \"%1\".")
                      .arg(QDir::toNativeSeparators(path));
@@ -105,8 +105,8 @@ int RunSimulate(const QStringList& args)
         return CliError;
     }
     TSimMenu menu;
-    if (!BuildSimMenu(BuildMenuListing(tree, true), options, IsSecondSampleMenu(check.text),
-            &menu, &error)) {
+    if (!BuildSimMenu(
+            BuildMenuListing(tree, true), options, IsSecondSampleMenu(check.text), &menu, &error)) {
         PrintError(error);
         return CliError;
     }

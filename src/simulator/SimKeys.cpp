@@ -1,6 +1,5 @@
 #include "SimKeys.h"
 
-
 #include <QRegularExpression>
 
 namespace {

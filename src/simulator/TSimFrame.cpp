@@ -94,20 +94,20 @@ QImage LcdImage(const TSimFrame& frame, int zoom)
                 }
                 for (int dy = 0; dy < kCellDotsY; ++dy)
                     for (int dx = 0; dx < kCellDotsX; ++dx)
-                        painter.fillRect(cellX + dx * zoom, cellY + dy * zoom, dot, dot,
-                            QColor(kLcdDotOff));
+                        painter.fillRect(
+                            cellX + dx * zoom, cellY + dy * zoom, dot, dot, QColor(kLcdDotOff));
                 painter.drawText(QRect(cellX, cellY, kCellDotsX * zoom, kCellDotsY * zoom),
                     Qt::AlignCenter, QString(QChar(QLatin1Char(char(ch)))));
                 continue;
             }
             for (int dy = 0; dy < kCellDotsY; ++dy) {
                 for (int dx = 0; dx < kCellDotsX; ++dx) {
-                    const bool on = known ? (glyph[dx] >> dy) & 1 : dy == 0 || dy == 7
-                            || dx == 0 || dx == 4;
+                    const bool on
+                        = known ? (glyph[dx] >> dy) & 1 : dy == 0 || dy == 7 || dx == 0 || dx == 4;
                     const QRgb colour = on ? kLcdDotOn : kLcdDotOff;
                     for (int py = 0; py < dot; ++py) {
-                        QRgb* line = reinterpret_cast<QRgb*>(
-                            image.scanLine(cellY + dy * zoom + py));
+                        QRgb* line
+                            = reinterpret_cast<QRgb*>(image.scanLine(cellY + dy * zoom + py));
                         for (int px = 0; px < dot; ++px)
                             line[cellX + dx * zoom + px] = colour;
                     }
@@ -171,8 +171,7 @@ bool DisplayForPreset(int presetIndex, TSimDisplay* display)
 
 bool TSimFrame::Pixel(int x, int y) const
 {
-    if (x < 0 || x >= SIM_OLED_WIDTH || y < 0 || y >= SIM_OLED_HEIGHT || oled.isEmpty()
-        || !panelOn)
+    if (x < 0 || x >= SIM_OLED_WIDTH || y < 0 || y >= SIM_OLED_HEIGHT || oled.isEmpty() || !panelOn)
         return false;
     return (uint8_t(oled.at((y / 8) * SIM_OLED_WIDTH + x)) >> (y & 7)) & 1;
 }

@@ -50,10 +50,9 @@ bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& optio
     menu->secondSample = secondSample;
     if (!ReadField(options.menuLinesCount, QStringLiteral("Menu lines count"),
             &menu->menuLinesCount, error)
-        || !ReadField(options.firstLinePos, QStringLiteral("First line pos"),
-            &menu->firstLinePos, error)
-        || !ReadField(options.lineHeight, QStringLiteral("Line height"), &menu->lineHeight,
-            error))
+        || !ReadField(
+            options.firstLinePos, QStringLiteral("First line pos"), &menu->firstLinePos, error)
+        || !ReadField(options.lineHeight, QStringLiteral("Line height"), &menu->lineHeight, error))
         return false;
     menu->mainMenuName = EncodeWin1250(
         IsLowCharsOnly(options.mainMenuName) ? QStringLiteral("MENU") : options.mainMenuName);

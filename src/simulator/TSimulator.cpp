@@ -148,8 +148,8 @@ bool TSimulator::Start(bool eraseEeprom, QString* error)
         sim_nodes_set(i, uint8_t(i), n.title.constData(), n.function, n.property, n.links[0],
             n.links[1], n.links[2], n.links[3]);
     }
-    api->setFactoryTable(FMenu.propertyKinds.data(), int(FMenu.propertyKinds.size()),
-        FMenu.secondSample ? 1 : 0);
+    api->setFactoryTable(
+        FMenu.propertyKinds.data(), int(FMenu.propertyKinds.size()), FMenu.secondSample ? 1 : 0);
     sim_lcd_columns = uint8_t(DisplayColumns(FSetup.display));
     sim_lcd_rows = uint8_t(DisplayRows(FSetup.display));
     sim_drivers_reset();
@@ -228,8 +228,8 @@ void TSimulator::CaptureFrame()
         }
     } else {
         frame.panelOn = sim_oled_on != 0;
-        frame.oled = QByteArray(reinterpret_cast<const char*>(sim_oled_gddram),
-            qsizetype(sizeof sim_oled_gddram));
+        frame.oled = QByteArray(
+            reinterpret_cast<const char*>(sim_oled_gddram), qsizetype(sizeof sim_oled_gddram));
     }
     FFrame = frame;
 }

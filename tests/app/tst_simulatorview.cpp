@@ -123,12 +123,12 @@ void TestSimulatorView::keysWheelAndClickDriveTheMenu_data()
                                  << QStringLiteral("MENU            |>SCK OUT        ");
     QTest::newRow("down twice") << QStringLiteral("kEnter kDown kDown")
                                 << QStringLiteral("MENU            |>MODBUS         ");
-    QTest::newRow("wheel towards the user") << QStringLiteral("kEnter w- w-")
-                                            << QStringLiteral("MENU            |>MODBUS         ");
-    QTest::newRow("wheel away moves up") << QStringLiteral("kEnter w- w- w+")
-                                         << QStringLiteral("MENU            |>RTC            ");
-    QTest::newRow("half notches add up") << QStringLiteral("kEnter h- h-")
-                                         << QStringLiteral("MENU            |>RTC            ");
+    QTest::newRow("wheel towards the user")
+        << QStringLiteral("kEnter w- w-") << QStringLiteral("MENU            |>MODBUS         ");
+    QTest::newRow("wheel away moves up")
+        << QStringLiteral("kEnter w- w- w+") << QStringLiteral("MENU            |>RTC            ");
+    QTest::newRow("half notches add up")
+        << QStringLiteral("kEnter h- h-") << QStringLiteral("MENU            |>RTC            ");
     QTest::newRow("escape goes back") << QStringLiteral("kEnter kDown kDown kEnter kEscape")
                                       << QStringLiteral("MENU            |>MODBUS         ");
     QTest::newRow("backspace goes back") << QStringLiteral("kEnter kEnter kBackspace")

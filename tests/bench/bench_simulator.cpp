@@ -55,8 +55,8 @@ double Ms(const QElapsedTimer& timer)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+        qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     TMenuTree tree;
     VisualCheck(MenuOf300(), false, tree);
@@ -84,8 +84,8 @@ int main(int argc, char* argv[])
     const TCase cases[] = { { "OLED 128x64", TSimDisplay::Oled128x64, "6", "2", "8" },
         { "LCD 4x16", TSimDisplay::Lcd4x16, "3", "1", "1" } };
     bool ok = true;
-    std::printf("Simulator, %zu items (tree nodes without the root)\n",
-        std::size_t(tree.NodeCount() - 1));
+    std::printf(
+        "Simulator, %zu items (tree nodes without the root)\n", std::size_t(tree.NodeCount() - 1));
     for (const TCase& c : cases) {
         view.SetDisplay(c.display);
         source.options.menuLinesCount = QString::fromLatin1(c.lines);
@@ -101,8 +101,8 @@ int main(int argc, char* argv[])
             loads.push_back(Ms(timer));
         }
         if (!view.Simulator().IsRunning()) {
-            std::printf("  %s: the simulator did not start: %s\n", c.name,
-                qPrintable(view.StatusText()));
+            std::printf(
+                "  %s: the simulator did not start: %s\n", c.name, qPrintable(view.StatusText()));
             return 1;
         }
         QTest::keyClick(panel, Qt::Key_Return); // open the menu

@@ -20,8 +20,8 @@ TSimMenu SimMenuFor(const QString& menuText, int presetIndex)
     options.lineHeight = fields.lineHeight;
     TSimMenu menu;
     QString error;
-    if (!BuildSimMenu(BuildMenuListing(tree, true), options, IsSecondSampleMenu(check.text),
-            &menu, &error))
+    if (!BuildSimMenu(
+            BuildMenuListing(tree, true), options, IsSecondSampleMenu(check.text), &menu, &error))
         qWarning("BuildSimMenu: %s", qPrintable(error));
     return menu;
 }

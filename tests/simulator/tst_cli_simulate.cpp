@@ -97,13 +97,16 @@ void TestCliSimulate::failures_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     QTest::newRow("bad key") << QStringList { QStringLiteral("SAMPLE"), QStringLiteral("--keys"),
-        QStringLiteral("p q") } << QStringLiteral("Unknown key \"q\"");
+        QStringLiteral("p q") }
+                             << QStringLiteral("Unknown key \"q\"");
     QTest::newRow("empty menu") << QStringList { QStringLiteral("EMPTY") }
                                 << QStringLiteral("Enter data with MENU items!");
     QTest::newRow("bad display") << QStringList { QStringLiteral("SAMPLE"),
-        QStringLiteral("--display"), QStringLiteral("vfd") } << QStringLiteral("Unknown display");
-    QTest::newRow("lines not a number") << QStringList { QStringLiteral("SAMPLE"),
-        QStringLiteral("--lines"), QStringLiteral("x") } << QStringLiteral("Menu lines count");
+        QStringLiteral("--display"), QStringLiteral("vfd") }
+                                 << QStringLiteral("Unknown display");
+    QTest::newRow("lines not a number")
+        << QStringList { QStringLiteral("SAMPLE"), QStringLiteral("--lines"), QStringLiteral("x") }
+        << QStringLiteral("Menu lines count");
     QTest::newRow("no file") << QStringList {} << QStringLiteral("FILE");
 }
 
@@ -122,11 +125,11 @@ void TestCliSimulate::failures()
 void TestCliSimulate::writesPictures()
 {
     const QString dir = FDir.filePath(QStringLiteral("png"));
-    const TRun run = RunCli({ FSample, QStringLiteral("--keys"), QStringLiteral("p d"),
-        QStringLiteral("--png"), dir });
+    const TRun run = RunCli(
+        { FSample, QStringLiteral("--keys"), QStringLiteral("p d"), QStringLiteral("--png"), dir });
     QCOMPARE(run.exitCode, 0);
-    const QStringList files = QDir(dir).entryList({ QStringLiteral("*.png") }, QDir::Files,
-        QDir::Name);
+    const QStringList files
+        = QDir(dir).entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
     QCOMPARE(files,
         QStringList({ QStringLiteral("frame-000.png"), QStringLiteral("frame-001.png"),
             QStringLiteral("frame-002.png") }));

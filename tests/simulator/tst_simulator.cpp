@@ -120,8 +120,8 @@ void TestSimulator::tablesMatchGeneratedSource()
         QCOMPARE(int(node.property), values.at(4).toInt());
         for (int link = 0; link < 4; ++link) {
             const QString target = values.at(5 + link);
-            const int expected = target == QLatin1String("NULL") ? -1
-                                                                 : int(names.indexOf(target.mid(1)));
+            const int expected
+                = target == QLatin1String("NULL") ? -1 : int(names.indexOf(target.mid(1)));
             QCOMPARE(node.links[link], expected);
         }
     }
@@ -133,8 +133,8 @@ void TestSimulator::buildRejects_data()
     QTest::addColumn<QString>("lines");
     QTest::addColumn<QString>("expected");
     QTest::newRow("empty") << QString() << QStringLiteral("1") << QStringLiteral("MENU items");
-    QTest::newRow("lines not a number")
-        << QStringLiteral("A |0\r\n") << QStringLiteral("six") << QStringLiteral("Menu lines count");
+    QTest::newRow("lines not a number") << QStringLiteral("A |0\r\n") << QStringLiteral("six")
+                                        << QStringLiteral("Menu lines count");
     QTest::newRow("unknown type") << QStringLiteral("A *FOO [1] (0) |0\r\n") << QStringLiteral("1")
                                   << QStringLiteral("FOO");
     QString wide;
@@ -194,34 +194,33 @@ void TestSimulator::secondSampleOnLcd_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("rows");
-    QTest::newRow("start") << QString()
-                           << QStringLiteral("VQ MENU Test... |EEMEM Fact. RST ");
+    QTest::newRow("start") << QString() << QStringLiteral("VQ MENU Test... |EEMEM Fact. RST ");
     QTest::newRow("menu opens") << QStringLiteral("p")
                                 << QStringLiteral("MENU            |>SCK OUT        ");
-    QTest::newRow("no move above the first") << QStringLiteral("p u")
-                                             << QStringLiteral("MENU            |>SCK OUT        ");
-    QTest::newRow("submenu with a byte") << QStringLiteral("p p")
-                                         << QStringLiteral("SCK OUT         |>PIN NR     *(0)");
+    QTest::newRow("no move above the first")
+        << QStringLiteral("p u") << QStringLiteral("MENU            |>SCK OUT        ");
+    QTest::newRow("submenu with a byte")
+        << QStringLiteral("p p") << QStringLiteral("SCK OUT         |>PIN NR     *(0)");
     QTest::newRow("byte editor") << QStringLiteral("p p p d d")
                                  << QStringLiteral("SCK OUT         |>PIN NR <> [002]");
-    QTest::newRow("byte editor wraps down") << QStringLiteral("p p p u")
-                                            << QStringLiteral("SCK OUT         |>PIN NR <> [255]");
+    QTest::newRow("byte editor wraps down")
+        << QStringLiteral("p p p u") << QStringLiteral("SCK OUT         |>PIN NR <> [255]");
     QTest::newRow("edited value") << QStringLiteral("p p p d p")
                                   << QStringLiteral("SCK OUT         |>PIN NR      (1)");
     QTest::newRow("bool toggles") << QStringLiteral("p d d p p")
                                   << QStringLiteral("MODBUS          |>ENABLED    (ON)");
     QTest::newRow("int steps to OFF") << QStringLiteral("p d d p d p p p p p p p p p")
                                       << QStringLiteral("MODBUS          |>REG ADR   (OFF)");
-    QTest::newRow("back leaves the level") << QStringLiteral("p d d p d b")
-                                           << QStringLiteral("MENU            |>MODBUS         ");
-    QTest::newRow("last item leaves the level") << QStringLiteral("p p d d p")
-                                                << QStringLiteral("MENU            |>SCK OUT        ");
-    QTest::newRow("timeout hides") << QStringLiteral("p d t")
-                                   << QStringLiteral("                |                ");
-    QTest::newRow("back on top hides") << QStringLiteral("p b")
-                                       << QStringLiteral("                |                ");
-    QTest::newRow("editor ignores back") << QStringLiteral("p p p b d")
-                                         << QStringLiteral("SCK OUT         |>PIN NR <> [001]");
+    QTest::newRow("back leaves the level")
+        << QStringLiteral("p d d p d b") << QStringLiteral("MENU            |>MODBUS         ");
+    QTest::newRow("last item leaves the level")
+        << QStringLiteral("p p d d p") << QStringLiteral("MENU            |>SCK OUT        ");
+    QTest::newRow("timeout hides")
+        << QStringLiteral("p d t") << QStringLiteral("                |                ");
+    QTest::newRow("back on top hides")
+        << QStringLiteral("p b") << QStringLiteral("                |                ");
+    QTest::newRow("editor ignores back")
+        << QStringLiteral("p p p b d") << QStringLiteral("SCK OUT         |>PIN NR <> [001]");
 }
 
 void TestSimulator::secondSampleOnLcd()
@@ -301,7 +300,8 @@ void TestSimulator::anotherSimulatorStopsTheFirst()
     QVERIFY(!first.IsRunning());
     QCOMPARE(first.Frame(), firstFrame);
     QVERIFY(!first.Send(TSimKey::Press, &error));
-    QCOMPARE(Rows(Play(second, QStringLiteral("p"))), QStringLiteral("MENU            |>ONE            "));
+    QCOMPARE(Rows(Play(second, QStringLiteral("p"))),
+        QStringLiteral("MENU            |>ONE            "));
 
     // The first one starts again with its own EEPROM (factory values written at its start).
     QVERIFY(first.Restart(&error));
@@ -315,22 +315,28 @@ void TestSimulator::scrollingWindowOnFourRows()
     // in the controller's memory).
     TSimulator simulator;
     QString error;
-    QVERIFY(simulator.Load(SimMenuFor(QStringLiteral("A\nB\nC\nD\nE\n"), 2),
-        Lcd(TSimDisplay::Lcd4x20), &error));
+    QVERIFY(simulator.Load(
+        SimMenuFor(QStringLiteral("A\nB\nC\nD\nE\n"), 2), Lcd(TSimDisplay::Lcd4x20), &error));
     QCOMPARE(Rows(Play(simulator, QStringLiteral("p"))),
-        QStringLiteral("MENU                |>A                  | B                  | C                  "));
+        QStringLiteral(
+            "MENU                |>A                  | B                  | C                  "));
     QCOMPARE(Rows(Play(simulator, QStringLiteral("d d d"))),
-        QStringLiteral("MENU                | B                  | C                  |>D                  "));
+        QStringLiteral(
+            "MENU                | B                  | C                  |>D                  "));
     QCOMPARE(Rows(Play(simulator, QStringLiteral("d"))),
-        QStringLiteral("MENU                | C                  | D                  |>E                  "));
+        QStringLiteral(
+            "MENU                | C                  | D                  |>E                  "));
     // EXIT was added as the last item.
     QCOMPARE(Rows(Play(simulator, QStringLiteral("d d"))),
-        QStringLiteral("MENU                | D                  | E                  |>EXIT               "));
+        QStringLiteral(
+            "MENU                | D                  | E                  |>EXIT               "));
     QCOMPARE(Rows(Play(simulator, QStringLiteral("u u u"))),
-        QStringLiteral("MENU                |>C                  | D                  | E                  "));
+        QStringLiteral(
+            "MENU                |>C                  | D                  | E                  "));
     // Pressing EXIT hides the menu.
     QCOMPARE(Rows(Play(simulator, QStringLiteral("d d d p"))),
-        QStringLiteral("                    |                    |                    |                    "));
+        QStringLiteral(
+            "                    |                    |                    |                    "));
 }
 
 void TestSimulator::plainMenuPropertyPressOnlyRedraws()
@@ -390,7 +396,8 @@ void TestSimulator::frameTextAndImage()
     const TSimFrame oledFrame = Play(oled, QStringLiteral("p"));
     const QImage image = FrameImage(oledFrame, 2);
     QCOMPARE(image.size(), QSize(256, 128));
-    QCOMPARE(image.pixel(0, 0) != image.pixel(2, 2), oledFrame.Pixel(0, 0) != oledFrame.Pixel(1, 1));
+    QCOMPARE(
+        image.pixel(0, 0) != image.pixel(2, 2), oledFrame.Pixel(0, 0) != oledFrame.Pixel(1, 1));
     QVERIFY(image.pixel(0, 0) != image.pixel(4, 4)); // lit frame corner, dark inside
     QCOMPARE(FrameText(oledFrame).count(u'\n'), 34);
 }

@@ -23,12 +23,12 @@ typedef struct
 } TSimGeometry;
 
 extern TSimGeometry sim_geometry;
-extern const char *sim_main_menu_string;
+extern const char* sim_main_menu_string;
 
 /* Node table: records 0 .. count-1; links are record indexes, -1 for NULL. */
 int sim_nodes_build(int count);
-void sim_nodes_set(int index, uint8_t nodeId, const char *title, int8_t function,
-    int8_t property, int branchNext, int branchPrev, int nodeNext, int nodePrev);
+void sim_nodes_set(int index, uint8_t nodeId, const char* title, int8_t function, int8_t property,
+    int branchNext, int branchPrev, int nodeNext, int nodePrev);
 void sim_nodes_free(void);
 
 /* SSD1306 picture: 8 pages of 128 columns, bit 0 the top row of a page, as the chip's
@@ -47,11 +47,10 @@ uint8_t sim_lcd_row_address(uint8_t row);
 
 /* The columns of a character in the graphic library's 6x8 font (bit 0 the top row); 0 when
  * the font lacks it. Used to draw the character panel's cells as dots. */
-int sim_font_glyph(uint8_t c, uint8_t *columns, uint8_t *width);
+int sim_font_glyph(uint8_t c, uint8_t* columns, uint8_t* width);
 
 /* Inputs, handed from the simulator to the firmware's encoder library. */
-enum
-{
+enum {
     SIM_INPUT_LEFT,
     SIM_INPUT_RIGHT,
     SIM_INPUT_PRESS,
@@ -71,19 +70,19 @@ void sim_drivers_reset(void);
 /* Entry points of one firmware variant. */
 typedef struct TSimFirmwareApi
 {
-    const char *name;
+    const char* name;
     int (*main)(void);
     /* Back to power-on state of the engine and the RAM tables; the EEPROM stays. */
     void (*reset)(void);
     void (*eraseEeprom)(void);
     /* The factory table: the given kinds (count records), or the second sample's table. */
-    int (*setFactoryTable)(const uint8_t *kinds, int count, int secondSample);
+    int (*setFactoryTable)(const uint8_t* kinds, int count, int secondSample);
     void (*back)(void);
     void (*timeout)(void);
     /* One property of the RAM table: its four value bytes and its kind. */
-    int (*propertyBytes)(int index, uint8_t *value4, uint8_t *kind);
+    int (*propertyBytes)(int index, uint8_t* value4, uint8_t* kind);
     /* The simulated EEPROM (the EEMEM property table) and its size. */
-    uint8_t *(*eeprom)(size_t *size);
+    uint8_t* (*eeprom)(size_t* size);
 } TSimFirmwareApi;
 
 extern const TSimFirmwareApi oled_a0_api;
@@ -92,7 +91,7 @@ extern const TSimFirmwareApi lcd_a0_api;
 extern const TSimFirmwareApi lcd_a1_api;
 
 /* Runs the variant's main() until the simulator stops it (SIM_INPUT_STOP). */
-void sim_run_firmware(const TSimFirmwareApi *api);
+void sim_run_firmware(const TSimFirmwareApi* api);
 
 #ifdef __cplusplus
 }

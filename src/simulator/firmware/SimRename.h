@@ -57,8 +57,10 @@
 #define menu_property SIM_NAME(menu_property)
 #define menu_property_P SIM_NAME(menu_property_P)
 #define menu_property_E SIM_NAME(menu_property_E)
-#define copy_property_from_flash_to_ram_and_eeprom SIM_NAME(copy_property_from_flash_to_ram_and_eeprom)
-#define load_property_from_flash_if_eeprom_property_empty SIM_NAME(load_property_from_flash_if_eeprom_property_empty)
+#define copy_property_from_flash_to_ram_and_eeprom                                                 \
+    SIM_NAME(copy_property_from_flash_to_ram_and_eeprom)
+#define load_property_from_flash_if_eeprom_property_empty                                          \
+    SIM_NAME(load_property_from_flash_if_eeprom_property_empty)
 #define update_property_in_eeprom SIM_NAME(update_property_in_eeprom)
 
 #endif

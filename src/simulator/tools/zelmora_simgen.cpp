@@ -88,8 +88,8 @@ bool Generate(const QDir& templates, const QDir& out)
     const QStringList ids = CallbackIdEnum(generated.header);
     if (ids.isEmpty())
         return Fail(QStringLiteral("the second sample menu gave no callback ids"));
-    const QByteArray header = "/* Written at build time by zelmora-simgen. */\n"
-        + ids.join(u'\n').toLatin1() + '\n';
+    const QByteArray header
+        = "/* Written at build time by zelmora-simgen. */\n" + ids.join(u'\n').toLatin1() + '\n';
     return WriteIfChanged(out.filePath(QStringLiteral("ids/sim_sample_ids.h")), header);
 }
 

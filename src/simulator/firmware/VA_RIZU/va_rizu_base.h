@@ -20,12 +20,12 @@ extern const uint8_t rz_font_4x6[];
 void rz_init(void);
 void rz_cls(void);
 void rz_display(void);
-void rz_set_font(const uint8_t *font);
-void rz_puts(int x, int y, const char *text, uint8_t align, uint8_t color);
-void rz_puts_P(int x, int y, const char *text, uint8_t align, uint8_t color);
+void rz_set_font(const uint8_t* font);
+void rz_puts(int x, int y, const char* text, uint8_t align, uint8_t color);
+void rz_puts_P(int x, int y, const char* text, uint8_t align, uint8_t color);
 void rz_draw_rect(int x, int y, int w, int h, uint8_t color);
 void rz_fill_rect(int x, int y, int w, int h, uint8_t color);
 void rz_draw_hline(int x, int y, int w, uint8_t color);
-void rz_draw_bitmap_P(int x, int y, const uint8_t *bitmap, uint8_t w, uint8_t h, uint8_t color);
+void rz_draw_bitmap_P(int x, int y, const uint8_t* bitmap, uint8_t w, uint8_t h, uint8_t color);
 
 #endif

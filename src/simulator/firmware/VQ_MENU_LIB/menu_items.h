@@ -16,8 +16,8 @@
 #define MAX_LEVEL_NODES SIM_MAX_LEVEL_NODES
 #define MENU_PROPERTY_COUNT SIM_MAX_PROPERTIES
 
-extern TNODE **sim_nodes_list;
-extern const TNODE *sim_first_node_ptr;
+extern TNODE** sim_nodes_list;
+extern const TNODE* sim_first_node_ptr;
 #define nodes_list sim_nodes_list
 #define first_node_ptr sim_first_node_ptr
 #define main_menu_string sim_main_menu_string

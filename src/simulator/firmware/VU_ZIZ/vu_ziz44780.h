@@ -9,7 +9,7 @@ void lcd_init(void);
 void lcd_cls(void);
 void lcd_locate(uint8_t y, uint8_t x);
 void lcd_char(char c);
-void lcd_str(const char *text);
-void lcd_str_P(const char *text);
+void lcd_str(const char* text);
+void lcd_str_P(const char* text);
 
 #endif

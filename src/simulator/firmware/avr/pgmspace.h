@@ -10,13 +10,13 @@
 #include <string.h>
 
 #define PROGMEM
-#define PGM_P const char *
+#define PGM_P const char*
 #define PSTR(s) (s)
 
-#define pgm_read_byte(address) (*(const uint8_t *)(address))
+#define pgm_read_byte(address) (*(const uint8_t*)(address))
 #define pgm_read_word(address) (*(address))
 #define pgm_read_ptr(address) (*(address))
-#define pgm_read_dword(address) (*(const uint32_t *)(address))
+#define pgm_read_dword(address) (*(const uint32_t*)(address))
 
 #define memcpy_P memcpy
 #define memcmp_P memcmp

@@ -4,7 +4,7 @@
 
 void sim_delay_us(double us);
 
-#define _delay_ms(ms) sim_delay_us((ms) * 1000.0)
+#define _delay_ms(ms) sim_delay_us((ms)*1000.0)
 #define _delay_us(us) sim_delay_us(us)
 
 #endif
