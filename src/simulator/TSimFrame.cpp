@@ -76,7 +76,7 @@ QImage LcdImage(const TSimFrame& frame, int zoom)
     for (int r = 0; r < rows; ++r) {
         const QByteArray row = r < frame.rows.size() ? frame.rows.at(r) : QByteArray();
         for (int c = 0; c < columns; ++c) {
-            const uint8_t ch = c < row.size() ? uint8_t(row.at(c)) : uint8_t(' ');
+            const uint8_t ch = c < row.size() && frame.panelOn ? uint8_t(row.at(c)) : uint8_t(' ');
             const int cellX = (kLcdMargin + c * (kCellDotsX + 1)) * zoom;
             const int cellY = (kLcdMargin + r * (kCellDotsY + 1)) * zoom;
             uint8_t glyph[8] = {};
@@ -183,8 +183,10 @@ QString FrameText(const TSimFrame& frame)
         const int columns = DisplayColumns(frame.display);
         const QString edge = u'+' + QString(columns, u'-') + QStringLiteral("+\n");
         text += edge;
-        for (const QByteArray& row : frame.rows)
-            text += u'|' + QString::fromLatin1(row) + QStringLiteral("|\n");
+        for (const QByteArray& row : frame.rows) {
+            text += u'|' + (frame.panelOn ? QString::fromLatin1(row) : QString(row.size(), u' '))
+                + QStringLiteral("|\n");
+        }
         text += edge;
         return text;
     }

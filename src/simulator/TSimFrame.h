@@ -20,12 +20,14 @@ bool DisplayForPreset(int presetIndex, TSimDisplay* display);
 
 // What the panel shows: the OLED's display memory (8 pages of 128 column bytes, bit 0 the
 // page's top row) or the character rows of the LCD, one byte a character as the
-// controller holds it.
+// controller holds it. Pixel() and the pictures show what the panel shows: nothing while it
+// is off, the negative while it is inverted.
 struct TSimFrame
 {
     TSimDisplay display = TSimDisplay::Oled128x64;
     QByteArray oled; // 1024 bytes; empty for an LCD
-    bool panelOn = false; // OLED: switched on by the library's init
+    bool panelOn = false; // switched on by the library's init
+    bool inverted = false; // OLED: the whole panel in negative
     QList<QByteArray> rows; // LCD rows, each of the panel's width
 
     bool Pixel(int x, int y) const;

@@ -217,7 +217,7 @@ void TSimulator::CaptureFrame()
     TSimFrame frame;
     frame.display = FSetup.display;
     if (IsCharacterDisplay(FSetup.display)) {
-        frame.panelOn = true;
+        frame.panelOn = sim_lcd_on != 0;
         const int columns = DisplayColumns(FSetup.display);
         for (int r = 0; r < DisplayRows(FSetup.display); ++r) {
             QByteArray row(columns, ' ');
@@ -228,6 +228,7 @@ void TSimulator::CaptureFrame()
         }
     } else {
         frame.panelOn = sim_oled_on != 0;
+        frame.inverted = sim_oled_inverted != 0;
         frame.oled = QByteArray(
             reinterpret_cast<const char*>(sim_oled_gddram), qsizetype(sizeof sim_oled_gddram));
     }

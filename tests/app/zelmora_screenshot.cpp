@@ -3,7 +3,7 @@
 // scripts/screenshot.sh). Usage: zelmora_screenshot <output.png> [builder|splash|simulator]
 // With "builder" the picture shows the "MENU builder" page after "Test data1" and
 // "Visual check" instead, with "splash" the start-up splash, with "simulator" the simulator
-// page after "Test data2", the preset "LCD 4x16", "Visual check" and a few keys.
+// page after "Test data2", the preset "OLED 128x64", "Visual check" and a few keys.
 #include "AppTestSupport.h"
 #include "TfrmAboutReg.h"
 
@@ -55,8 +55,8 @@ int main(int argc, char* argv[])
         ClickMiddle(Control<QPushButton>(form, "AdvGlowButton1"));
         Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
         auto* presets = Control<QComboBox>(form, "ComboBox1");
-        presets->setCurrentIndex(2);
-        emit presets->activated(2);
+        presets->setCurrentIndex(3);
+        emit presets->activated(3);
         Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(0);
         ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
         Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);

@@ -37,12 +37,14 @@ void sim_nodes_free(void);
 #define SIM_OLED_HEIGHT 64
 extern uint8_t sim_oled_gddram[SIM_OLED_WIDTH * SIM_OLED_HEIGHT / 8];
 extern uint8_t sim_oled_on;
+extern uint8_t sim_oled_inverted; /* the whole panel in negative */
 
 /* HD44780 display memory (DDRAM, 0x00-0x7F as addressed) and the panel's row start
  * addresses for the chosen size. */
 extern uint8_t sim_lcd_ddram[128];
 extern uint8_t sim_lcd_columns;
 extern uint8_t sim_lcd_rows;
+extern uint8_t sim_lcd_on; /* display on (display control instruction) */
 uint8_t sim_lcd_row_address(uint8_t row);
 
 /* The columns of a character in the graphic library's 6x8 font (bit 0 the top row); 0 when

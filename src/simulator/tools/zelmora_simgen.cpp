@@ -2,10 +2,9 @@
 // in place of the stored items, made from those items by the project's own rules.
 //   zelmora-simgen TEMPLATES_DIR OUTPUT_DIR
 // OUTPUT_DIR/a0 and a1: VQ_MENU_USER_FILES/vq_properties.h with USE_ASTERISK_DEFAULTS set
-// as the project folder writer sets it; OUTPUT_DIR/lcd: the character-display forms of the
-// display callbacks, the node callback file, the byte editor and main.c; OUTPUT_DIR/ids:
-// the callback ids of the second sample menu from the generator's own header.
-#include "simulator/SimSourceTransforms.h"
+// as the project folder writer sets it; OUTPUT_DIR/ids: the callback ids of the second sample
+// menu from the generator's own header.
+#include "simulator/SimCallbackIds.h"
 
 #include "generator/MenuSources.h"
 #include "menu/MenuListing.h"
@@ -63,21 +62,6 @@ bool Generate(const QDir& templates, const QDir& out)
         const QString path = out.filePath(
             QStringLiteral("a%1/VQ_MENU_USER_FILES/vq_properties.h").arg(asterisk ? 1 : 0));
         if (!WriteIfChanged(path, rewritten))
-            return false;
-    }
-
-    const QList<QPair<QString, QString>> lcdFiles = {
-        { QStringLiteral("vq_menu_display.c.txt"), QStringLiteral("lcd_vq_menu_display.c") },
-        { QStringLiteral("vq_menu_exe.c.txt"), QStringLiteral("lcd_vq_menu_exe.c") },
-        { QStringLiteral("change_prop_template.c.txt"),
-            QStringLiteral("lcd_change_prop_template.c") },
-        { QStringLiteral("main.c.template.txt"), QStringLiteral("lcd_main.c") },
-    };
-    for (const auto& [item, name] : lcdFiles) {
-        QByteArray bytes;
-        if (!ReadAll(templates.filePath(item), &bytes)
-            || !WriteIfChanged(
-                out.filePath(QStringLiteral("lcd/") + name), CharacterDisplayForm(bytes)))
             return false;
     }
 

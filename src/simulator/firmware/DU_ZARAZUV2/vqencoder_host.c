@@ -1,4 +1,4 @@
-/* The encoder library on the host. vqenc_event() is where the firmware waits for the user:
+/* The encoder library on the host, behind the board library's own header. vqenc_event() is where the firmware waits for the user:
  * it blocks until the simulator hands over an input, and leaves the firmware for good (back
  * to sim_run_firmware) when the simulator stops it. */
 #include "vqencoder.h"
@@ -32,6 +32,11 @@ void register_enc_switch_callback(TENC_SWITCH_CALLBACK callback)
 void vqenc_reset_position(void)
 {
     position = 0;
+}
+
+int vqenc_position(void)
+{
+    return position;
 }
 
 TSimEncRotate sim_enc_rotate_callback(void)

@@ -1,8 +1,9 @@
-/* The display callbacks: the stored item, or its character-display form for an LCD. */
+/* The display callbacks: the stored item, or the board files' character-display form of it
+ * for an LCD. */
 #include "../SimRename.h"
 
 #ifdef SIM_LCD
-#include "lcd_vq_menu_display.c"
+#include "../../../../templates/board/vq_menu_display_lcd.c.txt"
 #else
 #include "../../../../templates/vq_menu_display.c.txt"
 #endif

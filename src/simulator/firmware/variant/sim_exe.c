@@ -5,8 +5,4 @@
 #undef execute_node
 #define execute_node SIM_NAME(sample_execute_node)
 
-#ifdef SIM_LCD
-#include "lcd_vq_menu_exe.c"
-#else
 #include "../../../../templates/vq_menu_exe.c.txt"
-#endif

@@ -1,9 +1,9 @@
-/* The application's main program from the main.c template; its main() runs on the
- * simulator's firmware thread. */
+/* The application's main program: the main.c template, or the board files' character-display
+ * form of it for an LCD; its main() runs on the simulator's firmware thread. */
 #include "../SimRename.h"
 
 #ifdef SIM_LCD
-#include "lcd_main.c"
+#include "../../../../templates/board/main_lcd.c.txt"
 #else
 #include "../../../../templates/main.c.template.txt"
 #endif
