@@ -10,6 +10,7 @@
 #include "simulator/SimKeys.h"
 #include "simulator/TSimulator.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -74,6 +75,8 @@ private slots:
     void asteriskOption();
     void oledFrameShowsHeaderBarAndCursor();
     void frameTextAndImage();
+    void boardWalksMatchTheChip_data();
+    void boardWalksMatchTheChip();
 };
 
 void TestSimulator::tablesMatchGeneratedSource_data()
@@ -400,6 +403,80 @@ void TestSimulator::frameTextAndImage()
         image.pixel(0, 0) != image.pixel(2, 2), oledFrame.Pixel(0, 0) != oledFrame.Pixel(1, 1));
     QVERIFY(image.pixel(0, 0) != image.pixel(4, 4)); // lit frame corner, dark inside
     QCOMPARE(FrameText(oledFrame).count(u'\n'), 34);
+}
+
+void TestSimulator::boardWalksMatchTheChip_data()
+{
+    QTest::addColumn<QString>("walk");
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("display"); // TSimDisplay
+    QTest::newRow("OLED 128x64") << QStringLiteral("oled") << 3 << int(TSimDisplay::Oled128x64);
+    QTest::newRow("LCD 2x16") << QStringLiteral("lcd") << 1 << int(TSimDisplay::Lcd2x16);
+}
+
+// The firmware tests walk the second sample's written project, built with avr-gcc, in simavr
+// with the display modelled at its pins, and keep each screen as a golden file. The same walk
+// on the simulator gives the same screens, pixel for pixel and character for character.
+void TestSimulator::boardWalksMatchTheChip()
+{
+    QFETCH(QString, walk);
+    QFETCH(int, preset);
+    QFETCH(int, display);
+    const QString firmware = QStringLiteral(ZELMORA_SOURCE_DIR "/tests/firmware/");
+    QFile script(firmware + QStringLiteral("walks/second_sample_%1.walk").arg(walk));
+    QVERIFY(script.open(QIODevice::ReadOnly | QIODevice::Text));
+
+    TSimulator simulator;
+    QString error;
+    QVERIFY(simulator.Load(
+        SimMenuFor(SecondSampleMenuText(), preset), { TSimDisplay(display), true }, &error));
+    // The screen as the firmware test's runner prints it.
+    const auto screen = [&simulator] {
+        const TSimFrame& frame = simulator.Frame();
+        QString text;
+        if (IsCharacterDisplay(frame.display)) {
+            for (const QByteArray& row : frame.rows) {
+                for (char c : row) {
+                    const uchar code = frame.panelOn ? uchar(c) : uchar(' ');
+                    text += code >= 0x20 && code < 0x7F ? QChar(code) : QChar(u'~');
+                }
+                text += u'\n';
+            }
+            return text;
+        }
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 128; ++x)
+                text += frame.Pixel(x, y) ? u'#' : u'.';
+            text += u'\n';
+        }
+        return text;
+    };
+
+    int screens = 0;
+    const QStringList lines = QString::fromUtf8(script.readAll()).split(u'\n');
+    for (const QString& line : lines) {
+        const QStringList words = line.section(u'#', 0, 0).split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty() || words.at(0) == QLatin1String("wait"))
+            continue;
+        const QString word = words.at(0).section(u'-', 0, 0); // "right-bouncy" is a right
+        const int count = words.size() > 1 ? words.at(1).toInt() : 1;
+        if (word == QLatin1String("screen")) {
+            QFile golden(firmware + QStringLiteral("golden/walk_%1/%2.txt").arg(walk, words.at(1)));
+            QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
+            QCOMPARE(screen(), QString::fromLatin1(golden.readAll()));
+            ++screens;
+            continue;
+        }
+        const TSimKey key = word == QLatin1String("press") ? TSimKey::Press
+            : word == QLatin1String("right")               ? TSimKey::Down
+                                                           : TSimKey::Up;
+        QVERIFY2(word == QLatin1String("press") || word == QLatin1String("right")
+                || word == QLatin1String("left"),
+            qPrintable(line));
+        for (int i = 0; i < count; ++i)
+            QVERIFY2(simulator.Send(key, &error), qPrintable(error));
+    }
+    QVERIFY(screens >= 10);
 }
 
 QTEST_GUILESS_MAIN(TestSimulator)
