@@ -11,6 +11,8 @@ packages=(
     gcc-avr binutils-avr avr-libc simavr libsimavr-dev libelf-dev
     python3 unzip ca-certificates fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream man-db
+    libsodium-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -158,6 +158,9 @@ bool TForm1::WriteProjectFolder(const QString& destination)
         ShowMessageBox(this, result.error, kErrorCaption, QMessageBox::Critical);
         return false;
     }
+    if (!result.skippedFiles.isEmpty())
+        ShowMessageBox(
+            this, result.skippedFiles.join(u'\n'), kErrorCaption, QMessageBox::Warning);
     return true;
 }
 

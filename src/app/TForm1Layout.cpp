@@ -2,6 +2,8 @@
 // client area; TAnchorLayout keeps them at their edges when the window is resized.
 #include "TForm1.h"
 
+#include "menu/MenuText.h"
+
 #include "TAnchorLayout.h"
 #include "TCodeViewer.h"
 #include "TSimulatorView.h"
@@ -501,7 +503,9 @@ void TForm1::BuildStatusBar()
 
 QString TForm1::EditorText() const
 {
-    return Memo->toPlainText();
+    // toPlainText() already maps no-break spaces and separators; EditorPlainText() is the
+    // same rule in the core, which the command line applies to what it reads.
+    return EditorPlainText(Memo->toPlainText());
 }
 
 void TForm1::SetEditorText(const QString& text)

@@ -88,6 +88,8 @@ int RunProject(const QStringList& args)
         for (const QString& path : result.writtenFiles)
             PrintOut(QDir::toNativeSeparators(path) + u'\n');
     }
+    for (const QString& skipped : result.skippedFiles)
+        PrintError(skipped);
     if (!result.ok) {
         PrintError(result.error);
         return CliError;

@@ -1,5 +1,6 @@
 #include "CliCommand.h"
 
+#include "menu/MenuText.h"
 #include "project/MenuProjectFile.h"
 
 #include <QCommandLineParser>
@@ -54,7 +55,9 @@ int ParseCommandArgs(QCommandLineParser& parser, const QStringList& args, int po
     return -1;
 }
 
-bool ReadMenuInput(const QString& path, QString* text, QString* error)
+namespace {
+
+bool ReadMenuSource(const QString& path, QString* text, QString* error)
 {
     if (path == QLatin1String("-")) {
         QFile in;
@@ -62,10 +65,19 @@ bool ReadMenuInput(const QString& path, QString* text, QString* error)
             *error = QStringLiteral("Cannot read standard input: %1").arg(in.errorString());
             return false;
         }
-        *text = DecodeMenuProjectBytes(in.readAll());
-        return true;
+        return ReadMenuProjectDevice(in, QStringLiteral("standard input"), text, error);
     }
     return ReadMenuProjectFile(path, text, error);
+}
+
+} // namespace
+
+bool ReadMenuInput(const QString& path, QString* text, QString* error)
+{
+    if (!ReadMenuSource(path, text, error))
+        return false;
+    *text = EditorPlainText(*text); // as the window's editor would hold it
+    return true;
 }
 
 namespace {

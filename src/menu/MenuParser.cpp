@@ -49,11 +49,9 @@ void ParseMenuText(QString& editorText, bool enOnly, TMenuTree& tree)
         const bool hasProperty = itemText.contains(QStringLiteral("[1]"));
         const bool hasFunction = itemText.contains(QStringLiteral("[2]"));
         if (hasProperty || hasFunction) {
-            if (itemText.contains(u'*'))
-                itemText.remove(QStringLiteral("[1]"));
-            else
-                itemText.replace(QStringLiteral("[1]"), QStringLiteral("*"));
-            itemText.remove(QStringLiteral("[2]"));
+            itemText = ReplaceAllText(
+                itemText, u"[1]", itemText.contains(u'*') ? QStringView() : QStringView(u"*"));
+            itemText = ReplaceAllText(itemText, u"[2]", QStringView());
             kind = hasFunction ? MenuItemKind::Function : MenuItemKind::Property;
             ++functionCounter;
             itemText += QStringLiteral(" (") + QString::number(functionCounter) + QLatin1Char(')');

@@ -1,5 +1,26 @@
 #include "MenuText.h"
 
+QString EditorPlainText(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        switch (c.unicode()) {
+        case 0x00A0:
+            c = u' ';
+            break;
+        case 0x2028:
+        case 0x2029:
+        case 0xFDD0:
+        case 0xFDD1:
+            c = u'\n';
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
 QStringList SplitEditorLines(const QString& text)
 {
     QStringList lines;

@@ -122,6 +122,23 @@ QString ReplaceAllChars(const QString& text, QChar oldChar, const QString& newTe
     return out;
 }
 
+QString ReplaceAllText(const QString& text, QStringView oldText, QStringView newText)
+{
+    qsizetype hit = text.indexOf(oldText);
+    if (hit < 0 || oldText.isEmpty())
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (; hit >= 0; hit = text.indexOf(oldText, from)) {
+        out.append(QStringView(text).mid(from, hit - from));
+        out.append(newText);
+        from = hit + oldText.size();
+    }
+    out.append(QStringView(text).mid(from));
+    return out;
+}
+
 QByteArray TransliteratePolish(const QByteArray& win1250)
 {
     static const char from[] = "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\xAF\x8F\xB9\xE6\xEA\xB3\xF1\xF3\x9C\xBF\x9F";

@@ -34,6 +34,10 @@ int CountDashes(const QString& text);
 
 // Replaces every oldChar by newText (one character) or deletes it when newText is empty.
 QString ReplaceAllChars(const QString& text, QChar oldChar, const QString& newText);
+// Every occurrence of oldText (not empty), left to right without overlaps, replaced by newText,
+// in one pass: QString::replace moves the tail once per batch of hits, which is quadratic on
+// a line full of them.
+QString ReplaceAllText(const QString& text, QStringView oldText, QStringView newText);
 
 // Folds the 18 Polish letters of Windows-1250 to ASCII, byte by byte.
 QByteArray TransliteratePolish(const QByteArray& win1250);

@@ -5,6 +5,10 @@
 #include "menu/MenuText.h"
 #include "menu/Win1250.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 QString DecodeMenuProjectBytes(const QByteArray& bytes)
 {
     const TBomEncoding encoding = DetectBom(bytes);
@@ -18,11 +22,51 @@ QByteArray EncodeMenuProjectText(const QString& editorText)
     return EncodeCrLfLinesWin1250(SplitEditorLines(editorText));
 }
 
+namespace {
+
+QString TooLarge(const QString& name)
+{
+    return QStringLiteral("Cannot read %1: it is larger than %2 MB, which no menu is.")
+        .arg(name)
+        .arg(kMaxMenuFileBytes / (1024 * 1024));
+}
+
+} // namespace
+
 bool ReadMenuProjectFile(const QString& path, QString* editorText, QString* error)
 {
-    QByteArray bytes;
-    if (!ReadWholeFile(path, &bytes, error))
+    const QString name = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *error = QStringLiteral("Cannot read %1: it is not a regular file.").arg(name);
         return false;
+    }
+    if (info.size() > kMaxMenuFileBytes) {
+        *error = TooLarge(name);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Cannot read %1: %2").arg(name, file.errorString());
+        return false;
+    }
+    if (!ReadMenuProjectDevice(file, name, editorText, error))
+        return false;
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("Cannot read %1: %2").arg(name, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ReadMenuProjectDevice(QIODevice& device, const QString& name, QString* editorText, QString* error)
+{
+    // One byte more than allowed tells a file that grew, or an endless stream, from one that fits.
+    const QByteArray bytes = device.read(kMaxMenuFileBytes + 1);
+    if (bytes.size() > kMaxMenuFileBytes) {
+        *error = TooLarge(name);
+        return false;
+    }
     *editorText = DecodeMenuProjectBytes(bytes);
     return true;
 }

@@ -70,6 +70,7 @@ class TWriterRun
 public:
     explicit TWriterRun(const QString& destination)
         : FDestination(WithTrailingSeparator(destination))
+        , FResolvedDestination(QFileInfo(destination).canonicalFilePath())
     { }
 
     QString Folder(const QString& subfolder) const { return FDestination + subfolder; }
@@ -91,8 +92,43 @@ public:
             QDir(FDestination).mkdir(subfolder);
     }
 
+    // Whether path may be read or written: its folder resolves to a place inside the
+    // destination, and the name is free or names a regular file (not a link to one). Links,
+    // pipes, sockets and devices are reported as skipped. A link at the name is never followed: replacing it would
+    // write wherever it points, and a named pipe would block the run forever.
+    bool IsWritableHere(const QString& path)
+    {
+        const QFileInfo info(path);
+        const QString folder = info.dir().canonicalPath();
+        const bool inside = !FResolvedDestination.isEmpty() && !folder.isEmpty()
+            && (folder == FResolvedDestination
+                || folder.startsWith(WithTrailingSeparator(FResolvedDestination)));
+        QString reason;
+        if (!inside)
+            reason = QStringLiteral("its folder leads outside the destination");
+        else if (info.isSymLink())
+            reason = QStringLiteral("it is a symbolic link");
+        else if (info.exists() && !info.isFile() && !info.isDir())
+            reason = QStringLiteral("it is not a regular file"); // a pipe, socket or device
+        // A folder in the file's place fails to be written, as a locked file does.
+        if (reason.isEmpty())
+            return true;
+        FResult.skippedFiles.append(QStringLiteral("Skipped \"%1\": %2.")
+                                        .arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+
+    // Missing here means no entry of that name at all: a dangling link is not missing.
+    static bool IsMissing(const QString& path)
+    {
+        const QFileInfo info(path);
+        return !info.exists() && !info.isSymLink();
+    }
+
     bool WriteBytes(const QString& path, const QByteArray& bytes)
     {
+        if (!IsWritableHere(path))
+            return true;
         if (!WriteFileAtomically(path, bytes, &FResult.error))
             return Fail();
         FResult.writtenFiles.append(path);
@@ -113,7 +149,7 @@ public:
 
     bool WriteItemIfMissing(const QString& item, const QString& path)
     {
-        return QFileInfo::exists(path) || WriteItem(item, path);
+        return !IsMissing(path) || WriteItem(item, path);
     }
 
     bool FindBoardItem(const QString& item, const QString& path, QByteArray* bytes)
@@ -141,7 +177,7 @@ public:
     bool SetAsteriskLine(bool useAsteriskDefaults)
     {
         const QString path = PathOf(kUserFilesFolder, kPropertiesHeader);
-        if (!QFileInfo::exists(path))
+        if (IsMissing(path) || !IsWritableHere(path))
             return true;
         QByteArray bytes;
         if (!ReadWholeFile(path, &bytes, &FResult.error))
@@ -162,6 +198,7 @@ private:
     }
 
     QString FDestination;
+    QString FResolvedDestination; // links resolved; empty when it does not exist
     TProjectWriteResult FResult;
 };
 
@@ -246,7 +283,7 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
     }
 
     const QString propertiesPath = run.PathOf(kUserFilesFolder, kPropertiesSource);
-    if (!QFileInfo::exists(propertiesPath)
+    if (TWriterRun::IsMissing(propertiesPath)
         && !run.WriteBytes(propertiesPath, WindowTextFileBytes(inputs.properties)))
         return false;
 
@@ -271,7 +308,8 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
     // An engine source that cannot be deleted is in use (or locked): the three core files are
     // then left as they are rather than replaced piecemeal.
     const QString engineSource = run.PathOf(kLibraryFolder, kEngineSource);
-    if (QFileInfo::exists(engineSource) && !QFile::remove(engineSource)) {
+    if (!TWriterRun::IsMissing(engineSource)
+        && (!run.IsWritableHere(engineSource) || !QFile::remove(engineSource))) {
         run.Result().coreFilesSkipped = true;
         return true;
     }

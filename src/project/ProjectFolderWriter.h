@@ -34,6 +34,10 @@ struct TProjectWriteResult
     bool ok = true;
     QString error;
     QStringList writtenFiles; // full paths in the order of writing
+    // Paths the writer left alone because they are not regular files inside the destination
+    // (symbolic links, named pipes, devices, anything reached through a link that leads out),
+    // each with the reason, in the order met. The run goes on as for a kept file.
+    QStringList skippedFiles;
 
     // Runs that end early without an error, as the window wants them (it shows nothing):
     bool libraryFolderMissing = false; // VQ_MENU_LIB is not a folder: nothing was written
@@ -43,7 +47,8 @@ struct TProjectWriteResult
 // Writes the project folder layout into destination: the generated texts, the stored engine
 // core, the user-file starters (only where missing) and, when asked, the documentation copies;
 // then sets the asterisk line of the user's vq_properties.h. The destination should end with
-// a path separator; one is added when it does not.
+// a path separator; one is added when it does not. Only regular files whose resolved path
+// lies inside the destination are read, replaced or created; anything else is skipped.
 TProjectWriteResult WriteProjectFolder(
     const QString& destination, const TProjectFolderInputs& inputs);
 

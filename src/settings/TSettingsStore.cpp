@@ -1,5 +1,6 @@
 #include "settings/TSettingsStore.h"
 
+#include "project/FileIo.h"
 #include "settings/TypedSettingsFormat.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,16 @@ bool IsUsableName(const QString& name)
 QString SettingsKey(const QString& group, const QString& name)
 {
     return group.isEmpty() ? name : group + u'/' + name;
+}
+
+// The first free name of <path>.bak, <path>.bak2, <path>.bak3 ...: an older backup is never
+// overwritten.
+QString BackupPath(const QString& path)
+{
+    QString backup = path + QStringLiteral(".bak");
+    for (int number = 2; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++number)
+        backup = path + QStringLiteral(".bak") + QString::number(number);
+    return backup;
 }
 
 bool IsNumberKind(const QVariant& value)
@@ -55,37 +66,68 @@ QString TSettingsStore::Location() const
     return QDir(folder).filePath(FAppBaseName + QStringLiteral(".vqs"));
 }
 
-std::unique_ptr<QSettings> TSettingsStore::Open() const
-{
-    if (UsesRegistry())
-        return std::make_unique<QSettings>(Location(), QSettings::NativeFormat);
-    return std::make_unique<QSettings>(Location(), TypedSettingsFormat());
-}
-
 QVariant TSettingsStore::ReadValue(const QString& group, const QString& name) const
 {
     if (!IsUsableName(name) || FAppBaseName.isEmpty())
         return QVariant();
-    const std::unique_ptr<QSettings> settings = Open();
-    if (settings->status() != QSettings::NoError)
-        return QVariant();
-    return settings->value(SettingsKey(group, name));
+    if (UsesRegistry()) {
+        const QSettings settings(Location(), QSettings::NativeFormat);
+        if (settings.status() != QSettings::NoError)
+            return QVariant();
+        return settings.value(SettingsKey(group, name));
+    }
+    QSettings::SettingsMap map;
+    QByteArray bytes;
+    if (QFileInfo(Location()).isFile() && ReadWholeFile(Location(), &bytes, nullptr))
+        ParseTypedSettings(bytes, &map);
+    return map.value(SettingsKey(group, name));
 }
 
 bool TSettingsStore::WriteValues(
     const QString& group, const QList<std::pair<QString, QVariant>>& values) const
 {
+    FLastError.clear();
     if (FAppBaseName.isEmpty())
         return false;
     for (const auto& [name, value] : values) {
         if (!IsUsableName(name))
             return false;
     }
-    const std::unique_ptr<QSettings> settings = Open();
+    if (!UsesRegistry())
+        return WriteFileValues(group, values);
+    QSettings settings(Location(), QSettings::NativeFormat);
     for (const auto& [name, value] : values)
-        settings->setValue(SettingsKey(group, name), value);
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+        settings.setValue(SettingsKey(group, name), value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool TSettingsStore::WriteFileValues(
+    const QString& group, const QList<std::pair<QString, QVariant>>& values) const
+{
+    // Read, change and write the whole file through the one atomic-write helper: QSettings'
+    // own file writing has the same blind spot for a failed flush as QSaveFile::commit().
+    const QString path = Location();
+    QSettings::SettingsMap map;
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        FLastError = QStringLiteral("Cannot write \"%1\": it is not a regular file.")
+                         .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    if (QFileInfo::exists(path)) {
+        QByteArray old;
+        if (!ReadWholeFile(path, &old, &FLastError))
+            return false;
+        if (!ParseTypedSettings(old, &map) && !WriteFileAtomically(BackupPath(path), old, &FLastError))
+            return false;
+    } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        FLastError = QStringLiteral("Cannot create the folder of \"%1\".")
+                         .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    for (const auto& [name, value] : values)
+        map.insert(SettingsKey(group, name), value);
+    return WriteFileAtomically(path, WriteTypedSettings(map), &FLastError);
 }
 
 bool TSettingsStore::ReadBool(const QString& group, const QString& name, bool defaultValue) const

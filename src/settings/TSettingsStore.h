@@ -19,7 +19,10 @@
 // texts and integers are text (REG_SZ), integers as decimal text. Reading never fails: a
 // missing value, a value of another kind, an integer that is not decimal text, a name that
 // cannot be stored or any storage error gives the default. Writing goes to storage at once
-// and answers whether it succeeded.
+// and answers whether it succeeded; LastError() then says why not. A file write that does not
+// reach the disk whole leaves the old file as it was. A file holding lines that cannot be read
+// is first kept beside it as a backup (<file>.bak, or .bak2, .bak3 ... when taken), since
+// rewriting it drops those lines.
 //
 // A usable value name is not empty and holds no '/' or '\' (the store's group separators).
 class TSettingsStore
@@ -42,6 +45,8 @@ public:
     bool WriteInteger(const QString& group, const QString& name, qint32 value) const;
     // Several integers of one group in one write.
     bool WriteIntegers(const QString& group, const QList<std::pair<QString, qint32>>& values) const;
+    // Why the last write failed: the file's path and the system's reason.
+    QString LastError() const { return FLastError; }
 
     // Points every store of the process at a folder of typed files (tests use a temporary
     // folder here). An empty folder goes back to the normal place.
@@ -49,11 +54,12 @@ public:
     static QString StoreFolder();
 
 private:
-    std::unique_ptr<QSettings> Open() const;
     QVariant ReadValue(const QString& group, const QString& name) const;
     bool WriteValues(const QString& group, const QList<std::pair<QString, QVariant>>& values) const;
+    bool WriteFileValues(const QString& group, const QList<std::pair<QString, QVariant>>& values) const;
 
     QString FAppBaseName;
+    mutable QString FLastError;
 };
 
 // The application base name of an executable: its file name without folder; on Windows

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <climits>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -34,6 +35,30 @@ QRect PrimaryScreenGeometry()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect();
+}
+
+// The usable part of the screen that holds point, or of the primary screen.
+QRect AvailableScreenGeometry(const QPoint& point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The top left corner that puts a window of size at left, top wholly on the screen nearest its
+// place (its top left corner first when it is larger than the screen). Stored values can be
+// anything, so the sums are 64-bit.
+QPoint KeptOnScreen(qint64 left, qint64 top, const QSize& size)
+{
+    const qint64 centreX = qBound(qint64(INT_MIN), left + size.width() / 2, qint64(INT_MAX));
+    const qint64 centreY = qBound(qint64(INT_MIN), top + size.height() / 2, qint64(INT_MAX));
+    const QRect screen = AvailableScreenGeometry(QPoint(int(centreX), int(centreY)));
+    if (screen.isEmpty())
+        return QPoint(int(left), int(top));
+    const qint64 x = qMax<qint64>(screen.left(), qMin<qint64>(left, qint64(screen.left()) + screen.width() - size.width()));
+    const qint64 y = qMax<qint64>(screen.top(), qMin<qint64>(top, qint64(screen.top()) + screen.height() - size.height()));
+    return QPoint(int(x), int(y));
 }
 
 // 0 normal, 1 minimised, 2 maximised (full screen counts as maximised).
@@ -164,17 +189,25 @@ void TVqFormSR::RestorePos()
         return;
     }
 
+    // A stored placement is kept on a screen: a damaged or hostile file must not make the
+    // window larger than the screen or put its title bar out of reach.
+    const QRect primary = PrimaryScreenGeometry();
     if (!FRestoreOnlyPosition) {
+        const QSize room = AvailableScreenGeometry(QPoint(read(kLeft, primary.x()), read(kTop, primary.y()))).size();
         const qint32 width = read(kWidth, window->width());
         const qint32 height = read(kHeight, window->height());
-        window->resize(width, height);
+        window->resize(qMin(width, room.width()), qMin(height, room.height()));
     }
     // The first run centres the window on the primary screen (integer division truncates
-    // toward zero). Stored positions are applied as they are, even off every screen.
-    const QRect screen = PrimaryScreenGeometry();
-    const qint32 top = read(kTop, screen.y() + (screen.height() - window->height()) / 2);
-    const qint32 left = read(kLeft, screen.x() + (screen.width() - window->width()) / 2);
-    window->move(left, top);
+    // toward zero), even when it is larger than the screen.
+    const qint32 top = read(kTop, primary.y() + (primary.height() - window->height()) / 2);
+    const qint32 left = read(kLeft, primary.x() + (primary.width() - window->width()) / 2);
+    // A readable stored value answers the same whatever the default.
+    const auto stored = [&](const QString& name) { return read(name, 0) == read(name, 1); };
+    if (stored(kTop) || stored(kLeft))
+        window->move(KeptOnScreen(left, top, window->size()));
+    else
+        window->move(left, top);
     bWasReadPos = true;
 }
 

@@ -1,6 +1,5 @@
 #include "settings/TypedSettingsFormat.h"
 
-#include <QIODevice>
 #include <QList>
 #include <QMap>
 #include <QStringDecoder>
@@ -213,24 +212,13 @@ QString ValueText(const QVariant& value)
     }
 }
 
-bool ReadTypedSettingsDevice(QIODevice& device, QSettings::SettingsMap& map)
-{
-    ParseTypedSettings(device.readAll(), &map);
-    return true;
-}
-
-bool WriteTypedSettingsDevice(QIODevice& device, const QSettings::SettingsMap& map)
-{
-    const QByteArray bytes = WriteTypedSettings(map);
-    return device.write(bytes) == bytes.size();
-}
-
 } // namespace
 
-void ParseTypedSettings(const QByteArray& bytes, QSettings::SettingsMap* map)
+bool ParseTypedSettings(const QByteArray& bytes, QSettings::SettingsMap* map)
 {
     QString group;
     bool groupKnown = true;
+    bool whole = true;
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
@@ -242,21 +230,27 @@ void ParseTypedSettings(const QByteArray& bytes, QSettings::SettingsMap* map)
             raw.chop(1);
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString line = decoder(raw);
-        if (decoder.hasError())
+        if (decoder.hasError()) {
+            whole = false;
             continue;
+        }
         qsizetype pos = 0;
         SkipBlanks(line, &pos);
         if (pos == line.size() || line.at(pos) == u';' || line.at(pos) == u'#')
             continue;
         if (line.at(pos) == u'[') {
             groupKnown = ReadGroupLine(line, pos, &group);
+            whole = whole && groupKnown;
             continue;
         }
         QString name;
         QVariant value;
         if (groupKnown && ReadValueLine(line, pos, &name, &value))
             map->insert(group.isEmpty() ? name : group + u'/' + name, value);
+        else
+            whole = false;
     }
+    return whole;
 }
 
 QByteArray WriteTypedSettings(const QSettings::SettingsMap& map)
@@ -281,11 +275,4 @@ QByteArray WriteTypedSettings(const QSettings::SettingsMap& map)
             text += line + u'\n';
     }
     return text.toUtf8();
-}
-
-QSettings::Format TypedSettingsFormat()
-{
-    static const QSettings::Format format = QSettings::registerFormat(
-        QStringLiteral("vqs"), ReadTypedSettingsDevice, WriteTypedSettingsDevice);
-    return format;
 }

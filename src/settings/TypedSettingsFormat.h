@@ -17,12 +17,11 @@
 // escapes. The file is UTF-8. A line that cannot be read is skipped, and so are the values
 // under a group line that cannot be read, so one damaged line never loses the rest.
 
-// Reads the file's bytes into a settings map (keys "name" or "group/name"). Never fails.
-void ParseTypedSettings(const QByteArray& bytes, QSettings::SettingsMap* map);
+// Reads the file's bytes into a settings map (keys "name" or "group/name"). Never fails;
+// answers false when some line could not be read (its value, or the values under it for a
+// group line, are missing from the map).
+bool ParseTypedSettings(const QByteArray& bytes, QSettings::SettingsMap* map);
 
 // Writes a settings map, groups and names in sorted order. Values of kinds other than
 // 32-bit numbers, truth values (written as numbers) and texts are left out.
 QByteArray WriteTypedSettings(const QSettings::SettingsMap& map);
-
-// The format registered with QSettings (registered on first use).
-QSettings::Format TypedSettingsFormat();

@@ -32,9 +32,11 @@ TZelmoraWindows StartWindows(bool waitForSplash)
 
 void OnNextModal(const std::function<void(QWidget*)>& handler, QWidget* notThis)
 {
-    auto* poll = new QTimer;
+    // The application owns the poll, and the poll's slot owns the clock: a test that ends
+    // before the watchdog gives up frees both with the application.
+    auto* poll = new QTimer(QCoreApplication::instance());
     poll->setInterval(10);
-    auto* waited = new QElapsedTimer;
+    auto waited = std::make_shared<QElapsedTimer>();
     waited->start();
     auto handled = std::make_shared<bool>(false);
     QPointer<QWidget> skip(notThis);
@@ -59,7 +61,6 @@ void OnNextModal(const std::function<void(QWidget*)>& handler, QWidget* notThis)
         }
         poll->stop();
         poll->deleteLater();
-        delete waited;
     });
     poll->start();
 }

@@ -1,6 +1,10 @@
 // The "check" and "listing" commands of zelmora-cli, run as a user runs them.
 #include "menu/Win1250.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -53,6 +57,10 @@ private slots:
     void errors_data();
     void errors();
     void helpAndVersion();
+    void separatorsAsTheEditor();
+
+private:
+    QTemporaryDir FDir;
 
 private:
     QTemporaryDir FDir;
@@ -60,6 +68,13 @@ private:
 
 void TestCliCheck::initTestCase()
 {
+    QVERIFY(FDir.isValid());
+    QFile big(FDir.filePath(QStringLiteral("big.txt")));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.write("A\r\n") == 3);
+    QVERIFY(big.resize(16 * 1024 * 1024 + 1)); // sparse: no disk used
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(FDir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+#endif
     QVERIFY(FDir.isValid());
 }
 
@@ -134,6 +149,18 @@ void TestCliCheck::errors_data()
     QTest::newRow("unknown option") << QStringList { "check", "--frobnicate", "-" } << QByteArray()
                                     << 2 << "frobnicate";
     QTest::newRow("unknown command") << QStringList { "chek" } << QByteArray() << 2 << "chek";
+    // Only regular files of at most 16 MB, or standard input up to the same size.
+    QTest::newRow("standard input over 16 MB")
+        << QStringList { "check", "-" } << QByteArray(16 * 1024 * 1024 + 1, 'A') << 2
+        << "larger than 16 MB";
+    QTest::newRow("file over 16 MB") << QStringList { "check", FDir.filePath("big.txt") }
+                                     << QByteArray() << 2 << "larger than 16 MB";
+#ifdef Q_OS_UNIX
+    QTest::newRow("endless device") << QStringList { "check", "/dev/zero" } << QByteArray() << 2
+                                    << "not a regular file";
+    QTest::newRow("named pipe") << QStringList { "listing", FDir.filePath("pipe") } << QByteArray()
+                                << 2 << "not a regular file";
+#endif
 }
 
 void TestCliCheck::errors()
@@ -160,6 +187,18 @@ void TestCliCheck::helpAndVersion()
     run = RunCli({ QStringLiteral("--version") });
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith("zelmora-cli 3."));
+}
+
+void TestCliCheck::separatorsAsTheEditor()
+{
+    // The editor holds a no-break space as a space and breaks lines at U+2028 and U+2029; the
+    // command line reads a file the same way.
+    const QByteArray file = "\xEF\xBB\xBF" + QString::fromUtf8("A\u00A0B [1]\u2028-C\u2029-D [2]\r\n").toUtf8();
+    const TRun fromFile = RunCli({ QStringLiteral("check"), QStringLiteral("-") }, file);
+    const TRun asEditor = RunCli({ QStringLiteral("check"), QStringLiteral("-") }, "A B [1]\n-C\n-D [2]\n");
+    QCOMPARE(fromFile.exitCode, 0);
+    QCOMPARE(fromFile.out, asEditor.out);
+    QVERIFY(fromFile.out.contains("-C"));
 }
 
 QTEST_GUILESS_MAIN(TestCliCheck)

@@ -4,6 +4,7 @@
 #include "menu/MenuText.h"
 #include "project/MenuProjectFile.h"
 #include "project/SampleMenus.h"
+#include "../support/FileSizeLimit.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -20,9 +21,16 @@ struct TRun
     QByteArray err;
 };
 
-TRun RunCli(const QStringList& args)
+// fileSizeLimit > 0 runs the command as on a disk that fills up after that many bytes a file.
+TRun RunCli(const QStringList& args, qint64 fileSizeLimit = 0)
 {
     QProcess process;
+#ifdef Q_OS_UNIX
+    if (fileSizeLimit > 0)
+        LimitFileSize(&process, fileSizeLimit);
+#else
+    Q_UNUSED(fileSizeLimit);
+#endif
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1700000000"));
     process.setProcessEnvironment(environment);
@@ -32,6 +40,15 @@ TRun RunCli(const QStringList& args)
         return {};
     return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
         process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+// Every file below root with its bytes.
+QMap<QString, QByteArray> Snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& file : FilesBelow(root))
+        files.insert(file, ReadFileBytes(root + u'/' + file));
+    return files;
 }
 
 } // namespace
@@ -55,6 +72,8 @@ private slots:
     void exportOled_data();
     void exportOled();
     void exportOledFailure();
+    void fullDisk_data();
+    void fullDisk();
 
 private:
     QString Path(const QString& relative) const { return FDir->filePath(relative); }
@@ -315,6 +334,58 @@ void TestCliProject::exportOledFailure()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(
         QString::fromUtf8(run.err).contains(QDir::toNativeSeparators(target)), run.err.constData());
+}
+
+void TestCliProject::fullDisk_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("fresh"); // nothing there before the limited run
+    QTest::newRow("project over an earlier run") << "project" << false;
+    QTest::newRow("project into an empty folder") << "project" << true;
+    QTest::newRow("generate over an earlier run") << "generate" << false;
+    QTest::newRow("export-oled over an earlier archive") << "export-oled" << false;
+}
+
+void TestCliProject::fullDisk()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file-size limits are a POSIX feature");
+#else
+    QFETCH(QString, command);
+    QFETCH(bool, fresh);
+    const QString before = WriteSample(2);
+    const QString after = WriteSample(1);
+    const QString dest = Path(QStringLiteral("dest"));
+    const QString full = Path(QStringLiteral("full"));
+    QVERIFY(QDir().mkpath(dest) && QDir().mkpath(full));
+    auto args = [&](const QString& menu, const QString& folder) {
+        if (command == QLatin1String("generate"))
+            return QStringList { command, menu, QStringLiteral("-o"), folder };
+        if (command == QLatin1String("export-oled"))
+            return QStringList { command, folder + QStringLiteral("/oled.zip") };
+        return QStringList { command, menu, folder };
+    };
+    if (!fresh)
+        QCOMPARE(RunCli(args(before, dest)).exitCode, 0);
+    QCOMPARE(RunCli(args(after, full)).exitCode, 0); // what a disk with room receives
+    const QMap<QString, QByteArray> old = Snapshot(dest);
+
+    // Room for the small files only: the run must stop at the first one that does not fit.
+    const TRun run = RunCli(args(after, dest), 1500);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("File too large"), run.err.constData());
+    const QMap<QString, QByteArray> now = Snapshot(dest);
+    const QMap<QString, QByteArray> whole = Snapshot(full);
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        // Every file is either as it was or as a disk with room gets it: never a short one.
+        const bool asBefore = old.contains(it.key()) && old.value(it.key()) == it.value();
+        QVERIFY2(asBefore || whole.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+    for (auto it = old.cbegin(); it != old.cend(); ++it)
+        QVERIFY2(now.contains(it.key()), qPrintable(it.key()));
+    if (!fresh) // the run stopped at the first file, which is larger than the limit
+        QCOMPARE(now, old);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCliProject)

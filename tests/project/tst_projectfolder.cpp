@@ -7,6 +7,10 @@
 #include "project/SampleMenus.h"
 #include "project/TTemplateStore.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -139,6 +143,8 @@ private slots:
     void missingDestinationWritesNothing_data();
     void missingDestinationWritesNothing();
     void undeletableEngineSourceSkipsCore();
+    void hazardsAreSkipped_data();
+    void hazardsAreSkipped();
 
 private:
     QString Dest() const { return FDir->path() + u'/'; }
@@ -569,6 +575,65 @@ void TestProjectFolder::undeletableEngineSourceSkipsCore()
     QCOMPARE(ReadFileBytes(At(kLib + "vq_menu.h")), QByteArray("old engine header"));
     QVERIFY(!QFileInfo::exists(At(kLib + "vq_menu_include.h")));
     QVERIFY(QFileInfo(At(kLib + "vq_menu.c/locked")).isDir());
+}
+
+void TestProjectFolder::hazardsAreSkipped_data()
+{
+    QTest::addColumn<QString>("hazard"); // relative path of what is placed
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reported"); // relative path the report names
+    QTest::newRow("link to a file outside") << kLib + "menu_items.c" << "link" << kLib + "menu_items.c";
+    QTest::newRow("dangling link in the place of a user file")
+        << kUser + "vq_menu_exe.c" << "dangling" << kUser + "vq_menu_exe.c";
+    QTest::newRow("linked library folder") << kLib.chopped(1) << "folder link" << kLib + "menu_items.c";
+    QTest::newRow("named pipe as vq_properties.h") << kUser + "vq_properties.h" << "fifo"
+                                                   << kUser + "vq_properties.h";
+    QTest::newRow("link to a header outside, asterisk line")
+        << kUser + "vq_properties.h" << "link" << kUser + "vq_properties.h";
+    QTest::newRow("link as engine source") << kLib + "vq_menu.c" << "link" << kLib + "vq_menu.c";
+}
+
+void TestProjectFolder::hazardsAreSkipped()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links and named pipes are made with POSIX calls here");
+#else
+    QFETCH(QString, hazard);
+    QFETCH(QString, kind);
+    QFETCH(QString, reported);
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.filePath(QStringLiteral("outside.h"));
+    const QByteArray outsideBytes = "#define USE_ASTERISK_DEFAULTS 0\r\n";
+    QVERIFY(WriteFileBytes(outside, outsideBytes));
+    QVERIFY(QDir().mkpath(At(kLib)) && QDir().mkpath(At(kUser)));
+    const QString path = At(hazard);
+    if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(outside, path));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(outsideDir.filePath(QStringLiteral("created.c")), path));
+    } else if (kind == QLatin1String("folder link")) {
+        QVERIFY(QDir(path).removeRecursively());
+        QVERIFY(QFile::link(outsideDir.path(), path));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const QStringList outsideBefore = FilesBelow(outsideDir.path());
+
+    // A pipe would block the run forever; a link would lead the writer out of the destination.
+    const TProjectWriteResult result = WriteProjectFolder(Dest(), SmallInputs());
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(FilesBelow(outsideDir.path()), outsideBefore);
+    QCOMPARE(ReadFileBytes(outside), outsideBytes);
+    QVERIFY(!result.skippedFiles.isEmpty());
+    QVERIFY2(result.skippedFiles.constFirst().contains(QDir::toNativeSeparators(At(reported))),
+        qPrintable(result.skippedFiles.join(u'|')));
+    for (const QString& written : result.writtenFiles)
+        QVERIFY2(!written.startsWith(At(hazard)), qPrintable(written));
+    // The run went on past the hazard as for a kept file.
+    if (!hazard.startsWith(kLib))
+        QCOMPARE(ReadFileBytes(At(kLib + "vq_menu_include.h")), StoredItemBytes("vq_menu_include.h"));
+    QCOMPARE(QFileInfo(path).isSymLink(), kind != QLatin1String("fifo"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestProjectFolder)

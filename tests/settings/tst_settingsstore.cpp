@@ -1,4 +1,5 @@
 #include "TTempStore.h"
+#include "../support/FileSizeLimit.h"
 #include "settings/AppSettings.h"
 #include "settings/TVqFormSR.h"
 
@@ -36,6 +37,18 @@ bool SaveAs(const TVqFormSR& store, const QString& key, const QVariant& value)
     }
 }
 
+QByteArray ReadWholeFileForTest(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteTestFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 // Typed application settings in a temporary store: never the user's own.
@@ -62,6 +75,9 @@ private slots:
     void damagedStoreReadsDefaults_data();
     void damagedStoreReadsDefaults();
     void unreadableStore();
+    void fullDiskKeepsOldFile();
+    void damagedFileBackedUpBeforeFirstWrite_data();
+    void damagedFileBackedUpBeforeFirstWrite();
     void storesOfTwoWindowsShareOneFile();
     void startWithWindowsAndAdminOffWindows();
 
@@ -351,6 +367,58 @@ void TestSettingsStore::startWithWindowsAndAdminOffWindows()
     QCOMPARE(TVqFormSR::IsWindowsAdmin(), false);
 #endif
     QVERIFY(!QFile::exists(FTemp->FilePath()));
+}
+
+void TestSettingsStore::fullDiskKeepsOldFile()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file-size limits are a POSIX feature");
+#else
+    QVERIFY(FStore->SaveRegINI(AppSettings::save_chfiles_dir, QStringLiteral("/my/project/")));
+    QVERIFY(FStore->Store().WriteIntegers(QStringLiteral("Form1"),
+        { { QStringLiteral("Width"), 900 }, { QStringLiteral("Height"), 700 } }));
+    const QByteArray old = ReadWholeFileForTest(FTemp->FilePath());
+    QVERIFY(!old.isEmpty());
+
+    // The file no longer fits: the write fails with the system's reason, the old file stays.
+    const TLimitedRun run = RunWithFileSizeLimit(old.size() / 2, [&](QString* error) {
+        const bool ok = FStore->SaveRegINI(AppSettings::edMMN, QStringLiteral("Main"));
+        *error = FStore->Store().LastError();
+        return ok;
+    });
+    QVERIFY(run.finished);
+    QVERIFY(!run.ok);
+    QVERIFY2(run.error.contains(QStringLiteral("File too large")), qPrintable(run.error));
+    QCOMPARE(ReadWholeFileForTest(FTemp->FilePath()), old);
+    QCOMPARE(FStore->ReadRegINI(AppSettings::save_chfiles_dir), QStringLiteral("/my/project/"));
+#endif
+}
+
+void TestSettingsStore::damagedFileBackedUpBeforeFirstWrite_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("readable") << QByteArray("\"pnl8\" = sz:\"250\"\n") << false;
+    QTest::newRow("damaged value line") << QByteArray("\"pnl8\" = sz:\"250\n\"edMMN\" = sz:\"M\"\n") << true;
+    QTest::newRow("broken group line") << QByteArray("[\"Form1\n\"Width\" = sz:\"900\"\n") << true;
+    QTest::newRow("not UTF-8") << QByteArray("\"edMMN\" = sz:\"\xFF\"\n") << true;
+}
+
+void TestSettingsStore::damagedFileBackedUpBeforeFirstWrite()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, damaged);
+    QVERIFY(FTemp->Seed(content));
+    const QString backup = FTemp->FilePath() + QStringLiteral(".bak");
+    QVERIFY(WriteTestFile(backup, "an older backup"));
+
+    QVERIFY(FStore->SaveRegINI(AppSettings::avr_progmem, false));
+    QVERIFY(FStore->SaveRegINI(AppSettings::avr_progmem, true));
+    // The older backup is never replaced; the damaged original lands beside it, once.
+    QCOMPARE(ReadWholeFileForTest(backup), QByteArray("an older backup"));
+    QCOMPARE(ReadWholeFileForTest(backup + u'2'), damaged ? content : QByteArray());
+    QVERIFY(!QFileInfo::exists(backup + u'3'));
+    QCOMPARE(FStore->ReadRegINI(AppSettings::avr_progmem), true);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -141,12 +141,23 @@ void TestWindowPlacement::storedPlacementApplied_data()
         << QByteArray("\"maximized\" = sz:\"1\"\n\"Width\" = sz:\"640\"\n"
                       "\"Height\" = sz:\"480\"\n\"Top\" = sz:\"30\"\n\"Left\" = sz:\"40\"\n")
         << false << QRect(40, 30, 640, 480);
-    QTest::newRow("off every screen, applied unchanged")
+    // A stored placement is kept on the screen: whole window visible, no larger than it.
+    QTest::newRow("off every screen, brought back")
         << QByteArray("\"Top\" = sz:\"9000\"\n\"Left\" = sz:\"-5000\"\n") << true
-        << QRect(-5000, 9000, 750, 600);
+        << QRect(0, 480, 750, 600);
     QTest::newRow("far off the other way")
         << QByteArray("\"Top\" = sz:\"-30000\"\n\"Left\" = sz:\"30000\"\n") << true
-        << QRect(30000, -30000, 750, 600);
+        << QRect(1170, 0, 750, 600);
+    QTest::newRow("partly off the right edge")
+        << QByteArray("\"Top\" = sz:\"100\"\n\"Left\" = sz:\"1500\"\n") << true
+        << QRect(1170, 100, 750, 600);
+    QTest::newRow("largest numbers")
+        << QByteArray("\"Width\" = sz:\"2147483647\"\n\"Height\" = sz:\"2147483647\"\n"
+                      "\"Top\" = sz:\"2147483647\"\n\"Left\" = sz:\"-2147483648\"\n")
+        << true << QRect(0, 0, 1920, 1080);
+    QTest::newRow("a huge size alone: screen-sized and centred")
+        << QByteArray("\"Width\" = sz:\"32767\"\n\"Height\" = sz:\"32767\"\n") << true
+        << QRect(0, 0, 1920, 1080);
     QTest::newRow("only a size: centred with that size")
         << QByteArray("\"Width\" = sz:\"1000\"\n\"Height\" = sz:\"700\"\n") << false
         << QRect(460, 190, 1000, 700);

@@ -1,6 +1,7 @@
 #include "TControlFileFetch.h"
 
 #include "UpdateRequest.h"
+#include "UpdateSignature.h"
 #include "UpdateUrlPolicy.h"
 
 #include <QNetworkAccessManager>
@@ -34,12 +35,13 @@ bool TControlFileFetch::IsRunning() const
     return FRunning;
 }
 
-void TControlFileFetch::Start(const QUrl& url, int timeoutMs)
+void TControlFileFetch::Start(const QUrl& url, int timeoutMs, const QByteArray& publicKey)
 {
     if (FRunning)
         return;
     FRunning = true;
     FUrl = url;
+    FPublicKey = publicKey;
     FBytes.clear();
     FAbortReason.clear();
     FTimeoutMs = timeoutMs;
@@ -102,7 +104,9 @@ void TControlFileFetch::ReplyFinished()
     FBytes += reply->readAll();
     TUpdateInfo info;
     QString error;
-    if (!ParseControlFile(FBytes, reply->url(), &info, &error)) {
+    QByteArray signedBytes;
+    if (!VerifyControlFileSignature(FBytes, FPublicKey, &signedBytes, &error)
+        || !ParseControlFile(signedBytes, reply->url(), &info, &error)) {
         Finish(false, {}, error);
         return;
     }

@@ -11,7 +11,8 @@ class QTimer;
 
 // Fetches and reads the control file without blocking the event loop. Finished() comes
 // exactly once per Start(): with the published values, or with the reason it failed
-// (refused address, no answer within the timeout, HTTP error, oversized or bad file).
+// (refused address, no answer within the timeout, HTTP error, oversized, unsigned, wrongly
+// signed or bad file).
 class TControlFileFetch : public QObject
 {
     Q_OBJECT
@@ -20,7 +21,8 @@ public:
     explicit TControlFileFetch(QObject* parent = nullptr);
     ~TControlFileFetch() override;
 
-    void Start(const QUrl& url, int timeoutMs);
+    // publicKey: the Ed25519 key the file's signature must match (see UpdateSignature.h).
+    void Start(const QUrl& url, int timeoutMs, const QByteArray& publicKey);
     bool IsRunning() const;
 
 signals:
@@ -36,6 +38,7 @@ private:
     QTimer* FTimer;
     QPointer<QNetworkReply> FReply;
     QUrl FUrl;
+    QByteArray FPublicKey;
     QByteArray FBytes;
     QString FAbortReason; // set when we abort the reply ourselves
     int FTimeoutMs = 0;

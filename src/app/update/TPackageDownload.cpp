@@ -11,13 +11,24 @@
 
 namespace {
 const QString kNotRun = QStringLiteral(" It was deleted and will not be run.");
+// The most the network layer may hold unread; we read it all at every readyRead.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
+int HttpStatus(const QNetworkReply* reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
+} // namespace
 
 TPackageDownload::TPackageDownload(QObject* parent)
     : QObject(parent)
     , FManager(new QNetworkAccessManager(this))
+    , FTimer(new QTimer(this))
     , FHash(QCryptographicHash::Sha256)
-{ }
+{
+    FTimer->setSingleShot(true);
+    connect(FTimer, &QTimer::timeout, this, &TPackageDownload::TimerTimeout);
+}
 
 TPackageDownload::~TPackageDownload()
 {
@@ -32,7 +43,8 @@ bool TPackageDownload::IsRunning() const
     return FRunning;
 }
 
-void TPackageDownload::Start(const TUpdateInfo& info, const QString& folder, int transferTimeoutMs)
+void TPackageDownload::Start(
+    const TUpdateInfo& info, const QString& folder, int transferTimeoutMs, int totalTimeoutMs)
 {
     if (FRunning)
         return;
@@ -40,6 +52,7 @@ void TPackageDownload::Start(const TUpdateInfo& info, const QString& folder, int
     FInfo = info;
     FReceived = 0;
     FAbortReason.clear();
+    FTotalTimeoutMs = totalTimeoutMs;
     FHash.reset();
     FPath = QDir(folder).filePath(PackageFileName(info.packageUrl));
 
@@ -59,8 +72,35 @@ void TPackageDownload::Start(const TUpdateInfo& info, const QString& folder, int
     QNetworkRequest request = MakeUpdateRequest(info.packageUrl);
     request.setTransferTimeout(transferTimeoutMs);
     FReply = FManager->get(request);
+    FReply->setReadBufferSize(kReadBufferBytes);
+    connect(FReply, &QNetworkReply::metaDataChanged, this,
+        &TPackageDownload::ReplyMetaDataChanged);
     connect(FReply, &QNetworkReply::readyRead, this, &TPackageDownload::ReplyReadyRead);
     connect(FReply, &QNetworkReply::finished, this, &TPackageDownload::ReplyFinished);
+    FTimer->start(totalTimeoutMs);
+}
+
+void TPackageDownload::ReplyMetaDataChanged()
+{
+    // An error page is never the package: stop before its body is read at all. A redirect is
+    // left to the redirect policy (its body stays within the read buffer).
+    const int status = HttpStatus(FReply);
+    const bool redirect = status >= 300 && status < 400;
+    if (status != 0 && status != 200 && !redirect && FAbortReason.isEmpty()) {
+        FAbortReason
+            = QStringLiteral("The update package could not be downloaded: HTTP status %1")
+                  .arg(status);
+        FReply->abort();
+    }
+}
+
+void TPackageDownload::TimerTimeout()
+{
+    if (!FReply || !FAbortReason.isEmpty())
+        return;
+    FAbortReason = QStringLiteral("The update package did not arrive within %1 s.")
+                       .arg(FTotalTimeoutMs / 1000.0);
+    FReply->abort();
 }
 
 void TPackageDownload::Cancel()
@@ -75,10 +115,12 @@ void TPackageDownload::Cancel()
 
 void TPackageDownload::ReplyReadyRead()
 {
-    // Only the body of a successful answer is the package; error pages are not kept.
-    if (FReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+    if (HttpStatus(FReply) != 200) {
+        ReplyMetaDataChanged();
         return;
-    AddChunk(FReply->readAll());
+    }
+    // Never more than one byte past the published size: that byte is enough to refuse it.
+    AddChunk(FReply->read(FInfo.packageSize - FReceived + 1));
 }
 
 void TPackageDownload::AddChunk(const QByteArray& chunk)
@@ -105,6 +147,7 @@ void TPackageDownload::AddChunk(const QByteArray& chunk)
 
 void TPackageDownload::ReplyFinished()
 {
+    FTimer->stop();
     QNetworkReply* reply = FReply;
     FReply = nullptr;
     reply->deleteLater();
@@ -116,7 +159,7 @@ void TPackageDownload::ReplyFinished()
                      .arg(status));
             return;
         }
-        AddChunk(reply->readAll()); // whatever arrived with the end of the reply
+        AddChunk(reply->read(FInfo.packageSize - FReceived + 1)); // what came with the end
     }
     if (!FAbortReason.isEmpty()) {
         Fail(FAbortReason);
@@ -138,7 +181,8 @@ void TPackageDownload::ReplyFinished()
         Fail(QStringLiteral("The update package does not match its published SHA-256.") + kNotRun);
         return;
     }
-    if (!FFile->commit()) {
+    // A failed flush of buffered data is not seen by commit() (Qt 6.4): check it first.
+    if (!FFile->flush() || !FFile->commit()) {
         const QString error = QStringLiteral("Cannot write the update package \"%1\": %2")
                                   .arg(QDir::toNativeSeparators(FPath), FFile->errorString());
         FFile.reset();

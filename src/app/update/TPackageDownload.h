@@ -11,9 +11,12 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
+class QTimer;
 
 // Downloads the package named by the control file into a folder and checks it against the
-// published size and SHA-256 while it arrives. The package appears under its final name
+// published size and SHA-256 while it arrives. An answer other than 200 is dropped as soon as
+// its status arrives; no more than the published size is ever read, and the whole download
+// ends after totalTimeoutMs. The package appears under its final name
 // only after both match; a package that does not match, a failed or cancelled download
 // leaves nothing behind. Finished() comes exactly once per Start().
 class TPackageDownload : public QObject
@@ -24,7 +27,8 @@ public:
     explicit TPackageDownload(QObject* parent = nullptr);
     ~TPackageDownload() override;
 
-    void Start(const TUpdateInfo& info, const QString& folder, int transferTimeoutMs);
+    void Start(const TUpdateInfo& info, const QString& folder, int transferTimeoutMs,
+        int totalTimeoutMs);
     void Cancel();
     bool IsRunning() const;
 
@@ -33,12 +37,15 @@ signals:
     void Finished(bool ok, const QString& packagePath, const QString& error);
 
 private:
+    void ReplyMetaDataChanged();
     void ReplyReadyRead();
+    void TimerTimeout();
     void AddChunk(const QByteArray& chunk);
     void ReplyFinished();
     void Fail(const QString& error);
 
     QNetworkAccessManager* FManager;
+    QTimer* FTimer;
     QPointer<QNetworkReply> FReply;
     std::unique_ptr<QSaveFile> FFile;
     QCryptographicHash FHash;
@@ -46,5 +53,6 @@ private:
     QString FPath;
     QString FAbortReason; // set when we abort the reply ourselves
     qint64 FReceived = 0;
+    int FTotalTimeoutMs = 0;
     bool FRunning = false;
 };

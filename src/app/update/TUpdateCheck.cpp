@@ -66,7 +66,8 @@ void TUpdateCheck::Run()
     d->hasRun = true;
     AppendUpdateLog(d->settings.logFileName,
         QStringLiteral("Checking ") + d->settings.controlFileUrl.toDisplayString());
-    d->fetch->Start(d->settings.controlFileUrl, d->settings.checkTimeoutMs);
+    d->fetch->Start(
+        d->settings.controlFileUrl, d->settings.checkTimeoutMs, d->settings.signingPublicKey);
 }
 
 bool TUpdateCheck::HasRun() const
@@ -131,6 +132,11 @@ void TUpdateCheck::SetCurrentVersionText(const QString& versionText)
 void TUpdateCheck::SetCheckTimeout(int milliseconds)
 {
     d->settings.checkTimeoutMs = milliseconds;
+}
+
+void TUpdateCheck::SetSigningKey(const QByteArray& publicKey)
+{
+    d->settings.signingPublicKey = publicKey;
 }
 
 void TUpdateCheck::SetPackageStarter(const TPackageStarter& starter)

@@ -49,6 +49,8 @@ public:
     void SetDownloadFolder(const QString& folder);
     void SetCurrentVersionText(const QString& versionText);
     void SetCheckTimeout(int milliseconds);
+    // The public key the control file's signature must match (tests make their own pair).
+    void SetSigningKey(const QByteArray& publicKey);
     void SetPackageStarter(const TPackageStarter& starter);
     void SetQuitter(const TQuitter& quitter);
     const TUpdateSettings& Settings() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UpdateSignature.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -34,6 +36,8 @@ struct TUpdateSettings
     QString currentVersionText; // empty: the program's own file version
     int checkTimeoutMs = 5000; // whole fetch of the control file
     int transferTimeoutMs = 30000; // package download: longest pause without data
+    int downloadTimeoutMs = 30 * 60 * 1000; // package download: the whole of it
+    QByteArray signingPublicKey = BuiltInUpdateSigningKey(); // checks the control file
     TRestartQuery restartQuery; // empty: the restart is allowed
     TPackageStarter packageStarter = StartPackageDetached;
     TQuitter quitter = QuitApplication;

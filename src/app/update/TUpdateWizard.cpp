@@ -139,7 +139,7 @@ void TUpdateWizard::StartCheck()
 {
     AppendUpdateLog(FSettings.logFileName,
         QStringLiteral("Wizard: checking ") + FSettings.controlFileUrl.toDisplayString());
-    FFetch->Start(FSettings.controlFileUrl, FSettings.checkTimeoutMs);
+    FFetch->Start(FSettings.controlFileUrl, FSettings.checkTimeoutMs, FSettings.signingPublicKey);
 }
 
 void TUpdateWizard::CheckFinished(bool ok, const TUpdateInfo& info, const QString& error)
@@ -172,7 +172,8 @@ void TUpdateWizard::btnUpdateClick()
     ShowStep(TStep::Downloading, QStringLiteral("Downloading the update..."));
     AppendUpdateLog(FSettings.logFileName,
         QStringLiteral("Wizard: downloading ") + FInfo.packageUrl.toDisplayString());
-    FDownload->Start(FInfo, FSettings.downloadFolder, FSettings.transferTimeoutMs);
+    FDownload->Start(FInfo, FSettings.downloadFolder, FSettings.transferTimeoutMs,
+        FSettings.downloadTimeoutMs);
 }
 
 void TUpdateWizard::DownloadProgress(qint64 received, qint64 total)

@@ -84,7 +84,8 @@ void TTestHttpServer::Answer(QTcpSocket* socket, const QString& path)
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " "
         + (route.status == 200 ? "OK" : "Other") + "\r\n";
-    head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+    if (route.mode != TMode::Endless)
+        head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
     head += "Connection: close\r\n";
     for (const auto& header : route.headers)
         head += header.first + ": " + header.second + "\r\n";
@@ -93,13 +94,27 @@ void TTestHttpServer::Answer(QTcpSocket* socket, const QString& path)
 
     if (route.mode == TMode::Normal) {
         socket->write(route.body);
+        FBodyBytesSent += route.body.size();
         socket->disconnectFromHost();
+        return;
+    }
+    if (route.mode == TMode::Endless) {
+        // Refill whenever the socket has sent what it held, for as long as the client listens.
+        const QByteArray body = route.body.isEmpty() ? QByteArray(65536, 'x') : route.body;
+        auto refill = [this, socket, body] {
+            if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < body.size()) {
+                socket->write(body);
+                FBodyBytesSent += body.size();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+        refill();
         return;
     }
     auto* timer = new QTimer(socket);
     auto* sent = new qsizetype(0);
     connect(timer, &QObject::destroyed, [sent] { delete sent; });
-    connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = route.body] {
+    connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent, body = route.body] {
         if (*sent >= body.size()) {
             timer->stop();
             socket->disconnectFromHost();
@@ -107,6 +122,7 @@ void TTestHttpServer::Answer(QTcpSocket* socket, const QString& path)
         }
         socket->write(body.mid(*sent, 1));
         ++*sent;
+        ++FBodyBytesSent;
     });
     timer->start(route.trickleMs);
 }

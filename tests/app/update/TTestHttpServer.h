@@ -20,6 +20,7 @@ public:
         Normal, // status, headers and body at once
         Hang, // accepts the request and never answers
         Trickle, // headers, then the body one byte per trickleMs
+        Endless, // headers without a length, then the body again and again until the client goes
     };
 
     struct TRoute
@@ -42,6 +43,8 @@ public:
 
     int RequestCount(const QString& path) const;
     QStringList Requests() const { return FRequests; }
+    // Body bytes handed to clients so far (all routes).
+    qint64 BodyBytesSent() const { return FBodyBytesSent; }
 
 private:
     void ClientConnected();
@@ -49,4 +52,5 @@ private:
 
     QMap<QString, TRoute> FRoutes;
     QStringList FRequests;
+    qint64 FBodyBytesSent = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UpdateSignature.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
@@ -7,13 +9,43 @@
 #include <QTcpServer>
 #include <QUrl>
 
-// A control file as the update location publishes it.
-inline QByteArray ControlFileText(
+// The tests' own signing key pair, made once per test run; never stored anywhere.
+struct TTestSigningKeys
+{
+    QByteArray publicKey;
+    QByteArray secretKey;
+};
+
+inline const TTestSigningKeys& TestSigningKeys()
+{
+    static const TTestSigningKeys keys = [] {
+        TTestSigningKeys made;
+        MakeUpdateSigningKeys(&made.publicKey, &made.secretKey);
+        return made;
+    }();
+    return keys;
+}
+
+// A control file text signed as the publishing step signs it, with the tests' key.
+inline QByteArray Signed(const QByteArray& text)
+{
+    return SignControlFile(text, TestSigningKeys().secretKey);
+}
+
+// The unsigned lines of a control file as the update location publishes it.
+inline QByteArray UnsignedControlFileText(
     const QString& version, const QString& package, const QByteArray& packageBytes)
 {
     return "[Update]\r\nVersion=" + version.toUtf8() + "\r\nPackage=" + package.toUtf8()
         + "\r\nSize=" + QByteArray::number(packageBytes.size()) + "\r\nSHA256="
         + QCryptographicHash::hash(packageBytes, QCryptographicHash::Sha256).toHex() + "\r\n";
+}
+
+// The same, signed.
+inline QByteArray ControlFileText(
+    const QString& version, const QString& package, const QByteArray& packageBytes)
+{
+    return Signed(UnsignedControlFileText(version, package, packageBytes));
 }
 
 // Some bytes that stand for a package (not a program: the tests never run it).

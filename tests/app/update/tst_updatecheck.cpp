@@ -90,6 +90,7 @@ std::unique_ptr<TUpdateCheck> TestUpdateCheck::MakeCheck(const QUrl& url)
     check->SetDownloadFolder(FDir->filePath(QStringLiteral("download")));
     check->SetCurrentVersionText(QStringLiteral("3.0.0.0"));
     check->SetCheckTimeout(3000);
+    check->SetSigningKey(TestSigningKeys().publicKey);
     check->SetPackageStarter([this](const QString&, QString*) {
         ++FStarts;
         return true;
@@ -220,7 +221,17 @@ void TestUpdateCheck::badControlFile_data()
     QTest::newRow("version with markup")
         << 200 << ControlFileText("9.9<img src=x>", "p.run", package);
     QTest::newRow("no hash") << 200
-                             << QByteArray("[Update]\nVersion=9.9\nPackage=p.run\nSize=10\n");
+                             << Signed("[Update]\nVersion=9.9\nPackage=p.run\nSize=10\n");
+    QTest::newRow("not signed")
+        << 200 << UnsignedControlFileText("9.9", "p.run", package);
+    QByteArray otherPublic;
+    QByteArray otherSecret;
+    MakeUpdateSigningKeys(&otherPublic, &otherSecret);
+    QTest::newRow("signed with another key")
+        << 200 << SignControlFile(UnsignedControlFileText("9.9", "p.run", package), otherSecret);
+    QByteArray changed = ControlFileText("9.9", "p.run", package);
+    changed.replace("Size=10", "Size=11");
+    QTest::newRow("changed after signing") << 200 << changed;
     QTest::newRow("package over plain HTTP elsewhere")
         << 200 << ControlFileText("9.9", "http://update.zelmora.example/p.run", package);
     QTest::newRow("oversized") << 200

@@ -29,6 +29,8 @@ private slots:
     void downloadVerifyAndRestart();
     void badPackage_data();
     void badPackage();
+    void hostileServer_data();
+    void hostileServer();
     void restartRefusedThenAllowed();
     void packageDoesNotStart();
     void cancelDuringDownload();
@@ -80,6 +82,7 @@ void TestUpdateWizard::init()
     FSettings.currentVersionText = QStringLiteral("3.0.0.0");
     FSettings.checkTimeoutMs = 3000;
     FSettings.transferTimeoutMs = 3000;
+    FSettings.signingPublicKey = TestSigningKeys().publicKey;
     FSettings.restartQuery = [this] {
         FEvents << QStringLiteral("ask");
         return FAllowRestart;
@@ -212,6 +215,43 @@ void TestUpdateWizard::badPackage()
     QVERIFY(QString::fromUtf8(log.readAll()).contains(reason));
 }
 
+void TestUpdateWizard::hostileServer_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("404 with an endless body") << 404 << int(TTestHttpServer::TMode::Endless)
+                                             << "HTTP status 404";
+    QTest::newRow("200 with an endless body") << 200 << int(TTestHttpServer::TMode::Endless)
+                                             << "larger than the published";
+    QTest::newRow("200 that never ends in time") << 200 << int(TTestHttpServer::TMode::Trickle)
+                                                << "did not arrive within";
+}
+
+void TestUpdateWizard::hostileServer()
+{
+    QFETCH(int, status);
+    QFETCH(int, mode);
+    QFETCH(QString, reason);
+    TTestHttpServer::TRoute route;
+    route.status = status;
+    route.mode = TTestHttpServer::TMode(mode);
+    route.body = route.mode == TTestHttpServer::TMode::Trickle ? FPackage : QByteArray();
+    route.trickleMs = 50; // a byte now and then: the pause timeout never fires
+    FServer->SetRoute(kPackagePath, route);
+    FSettings.downloadTimeoutMs = 1500;
+
+    auto wizard = OpenWizard();
+    QVERIFY(WaitForStep(*wizard, TUpdateWizard::TStep::Available));
+    Click(*wizard, "btnUpdate");
+    QVERIFY(WaitForStep(*wizard, TUpdateWizard::TStep::Failed));
+    QVERIFY2(Status(*wizard).contains(reason), qPrintable(Status(*wizard)));
+    QCOMPARE(FilesIn(DownloadFolder()), QStringList());
+    // What the server pushed is bounded by a few read buffers, not by its endless body.
+    QVERIFY2(FServer->BodyBytesSent() < 32 * 1024 * 1024,
+        qPrintable(QString::number(FServer->BodyBytesSent())));
+}
+
 void TestUpdateWizard::restartRefusedThenAllowed()
 {
     FAllowRestart = false;
@@ -291,7 +331,7 @@ void TestUpdateWizard::noNewerVersion()
 
 void TestUpdateWizard::checkFails()
 {
-    FServer->SetBody(kControlPath, "[Update]\nVersion=3.0.0.5\n");
+    FServer->SetBody(kControlPath, Signed("[Update]\nVersion=3.0.0.5\n"));
     auto wizard = OpenWizard();
     QSignalSpy errors(wizard.get(), &TUpdateWizard::UpdateError);
     QVERIFY(WaitForStep(*wizard, TUpdateWizard::TStep::Failed));
