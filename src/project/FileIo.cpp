@@ -13,14 +13,28 @@ QString WriteError(const QString& path, const QString& reason)
 
 } // namespace
 
+bool WriteWholly(QFileDevice& file, QByteArrayView bytes)
+{
+    // A short write is followed by another one, which then fails with the system's reason
+    // (a short count alone carries none).
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += qsizetype(written);
+    }
+    return true;
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    // Qt 6.4's commit() does not notice a failed flush of data still in the write buffer and
-    // renames the short temporary file over the old one. Flushing first, and checking it,
-    // catches a full disk (or a file-size limit) while the old file is still in place.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-        && file.flush() && file.error() == QFileDevice::NoError;
+    // Unbuffered, every write reaches the system at once and its failure is seen here: Qt 6.4's
+    // commit() does not notice a failed flush of buffered data and renames the short
+    // temporary file over the old one.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        && WriteWholly(file, bytes) && file.flush() && file.error() == QFileDevice::NoError;
     if (!written) {
         const QString reason = file.errorString();
         // The destructor discards the temporary file; the old file stays as it was.

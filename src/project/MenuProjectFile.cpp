@@ -62,7 +62,14 @@ bool ReadMenuProjectFile(const QString& path, QString* editorText, QString* erro
 bool ReadMenuProjectDevice(QIODevice& device, const QString& name, QString* editorText, QString* error)
 {
     // One byte more than allowed tells a file that grew, or an endless stream, from one that fits.
-    const QByteArray bytes = device.read(kMaxMenuFileBytes + 1);
+    // A pipe hands over what it holds at the moment: read on until its end or past the limit.
+    QByteArray bytes;
+    while (bytes.size() <= kMaxMenuFileBytes) {
+        const QByteArray chunk = device.read(kMaxMenuFileBytes + 1 - bytes.size());
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
     if (bytes.size() > kMaxMenuFileBytes) {
         *error = TooLarge(name);
         return false;

@@ -149,7 +149,12 @@ public:
 
     bool WriteItemIfMissing(const QString& item, const QString& path)
     {
-        return !IsMissing(path) || WriteItem(item, path);
+        // An existing entry is kept; one that is not a regular file inside is also reported.
+        if (!IsMissing(path)) {
+            IsWritableHere(path);
+            return true;
+        }
+        return WriteItem(item, path);
     }
 
     bool FindBoardItem(const QString& item, const QString& path, QByteArray* bytes)
@@ -283,8 +288,9 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
     }
 
     const QString propertiesPath = run.PathOf(kUserFilesFolder, kPropertiesSource);
-    if (TWriterRun::IsMissing(propertiesPath)
-        && !run.WriteBytes(propertiesPath, WindowTextFileBytes(inputs.properties)))
+    if (!TWriterRun::IsMissing(propertiesPath))
+        run.IsWritableHere(propertiesPath);
+    else if (!run.WriteBytes(propertiesPath, WindowTextFileBytes(inputs.properties)))
         return false;
 
     // The stored callback template and properties table belong to the second sample menu:

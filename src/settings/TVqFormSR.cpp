@@ -190,20 +190,26 @@ void TVqFormSR::RestorePos()
     }
 
     // A stored placement is kept on a screen: a damaged or hostile file must not make the
-    // window larger than the screen or put its title bar out of reach.
+    // window larger than the screen or put its title bar out of reach. A readable stored
+    // value answers the same whatever the default.
+    const auto stored = [&](const QString& name) { return read(name, 0) == read(name, 1); };
     const QRect primary = PrimaryScreenGeometry();
     if (!FRestoreOnlyPosition) {
-        const QSize room = AvailableScreenGeometry(QPoint(read(kLeft, primary.x()), read(kTop, primary.y()))).size();
-        const qint32 width = read(kWidth, window->width());
-        const qint32 height = read(kHeight, window->height());
-        window->resize(qMin(width, room.width()), qMin(height, room.height()));
+        const QSize room
+            = AvailableScreenGeometry(QPoint(read(kLeft, primary.x()), read(kTop, primary.y())))
+                  .size();
+        qint32 width = read(kWidth, window->width());
+        qint32 height = read(kHeight, window->height());
+        if (stored(kWidth))
+            width = qMin(width, room.width());
+        if (stored(kHeight))
+            height = qMin(height, room.height());
+        window->resize(width, height);
     }
     // The first run centres the window on the primary screen (integer division truncates
     // toward zero), even when it is larger than the screen.
     const qint32 top = read(kTop, primary.y() + (primary.height() - window->height()) / 2);
     const qint32 left = read(kLeft, primary.x() + (primary.width() - window->width()) / 2);
-    // A readable stored value answers the same whatever the default.
-    const auto stored = [&](const QString& name) { return read(name, 0) == read(name, 1); };
     if (stored(kTop) || stored(kLeft))
         window->move(KeptOnScreen(left, top, window->size()));
     else

@@ -61,9 +61,6 @@ private slots:
 
 private:
     QTemporaryDir FDir;
-
-private:
-    QTemporaryDir FDir;
 };
 
 void TestCliCheck::initTestCase()

@@ -630,7 +630,7 @@ void TestProjectFolder::hazardsAreSkipped()
     for (const QString& written : result.writtenFiles)
         QVERIFY2(!written.startsWith(At(hazard)), qPrintable(written));
     // The run went on past the hazard as for a kept file.
-    if (!hazard.startsWith(kLib))
+    if (!hazard.startsWith(kLib.chopped(1)))
         QCOMPARE(ReadFileBytes(At(kLib + "vq_menu_include.h")), StoredItemBytes("vq_menu_include.h"));
     QCOMPARE(QFileInfo(path).isSymLink(), kind != QLatin1String("fifo"));
 #endif

@@ -1,6 +1,7 @@
 #include "TPackageDownload.h"
 
 #include "UpdateRequest.h"
+#include "project/FileIo.h"
 #include "UpdateUrlPolicy.h"
 
 #include <QDir>
@@ -62,7 +63,7 @@ void TPackageDownload::Start(
         return;
     }
     FFile = std::make_unique<QSaveFile>(FPath);
-    if (!QDir().mkpath(folder) || !FFile->open(QIODevice::WriteOnly)) {
+    if (!QDir().mkpath(folder) || !FFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = QStringLiteral("Cannot write the update package \"%1\": %2")
                     .arg(QDir::toNativeSeparators(FPath), FFile->errorString());
         QTimer::singleShot(0, this, [this, error] { Fail(error); });
@@ -133,7 +134,7 @@ void TPackageDownload::AddChunk(const QByteArray& chunk)
         FAbortReason = QStringLiteral("The update package is larger than the published %1 bytes.")
                            .arg(FInfo.packageSize)
             + kNotRun;
-    } else if (FFile->write(chunk) != chunk.size()) {
+    } else if (!WriteWholly(*FFile, chunk)) {
         FAbortReason = QStringLiteral("Cannot write the update package \"%1\": %2")
                            .arg(QDir::toNativeSeparators(FPath), FFile->errorString());
     } else {

@@ -133,7 +133,7 @@ void TestUpdateWizard::downloadVerifyAndRestart()
 {
     auto wizard = OpenWizard();
     QCOMPARE(wizard->windowTitle(), QStringLiteral("VoZIDO Zazidaruv update"));
-    QVERIFY(WaitForStep(*wizard, TUpdateWizard::TStep::Available));
+    QVERIFY2(WaitForStep(*wizard, TUpdateWizard::TStep::Available), qPrintable(Status(*wizard)));
     QCOMPARE(wizard->findChild<QLabel*>(QStringLiteral("lblCurrentVersion"))->text(),
         QStringLiteral("Current version: 3.0.0.0"));
     QCOMPARE(wizard->findChild<QLabel*>(QStringLiteral("lblNewVersion"))->text(),
