@@ -273,8 +273,10 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
 
     for (const QString& file : kUserFiles) {
         const QString path = run.PathOf(kUserFilesFolder, file);
-        if (QFileInfo::exists(path))
+        if (!TWriterRun::IsMissing(path)) {
+            run.IsWritableHere(path); // kept; reported when it is no regular file inside
             continue;
+        }
         if (inputs.boardFiles && file == kDisplaySource && inputs.characterDisplay) {
             if (!run.WriteBoardItem(kBoardDisplayLcd, path))
                 return false;
