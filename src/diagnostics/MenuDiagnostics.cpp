@@ -1,0 +1,36 @@
+#include "MenuDiagnostics.h"
+
+#include "TSizeEstimate.h"
+
+#include "generator/TItemAnalyser.h"
+#include "menu/MenuListing.h"
+#include "menu/MenuText.h"
+
+std::vector<TItemValues> AnalyseMenuItems(const QString& numberedListing)
+{
+    const QStringList lines = SplitEditorLines(numberedListing);
+    std::vector<TItemValues> items;
+    items.reserve(std::size_t(lines.size()));
+    TItemAnalyser analyser;
+    for (const QString& line : lines)
+        items.push_back(analyser.Analyse(line));
+    return items;
+}
+
+TFindings DiagnoseMenuItems(
+    const std::vector<TItemValues>& items, const TDiagnosticsOptions& options)
+{
+    TFindings findings;
+    CheckOptions(options, findings);
+    CheckSize(EstimateSize(items, options), findings);
+    CheckMenuStructure(items, findings);
+    CheckCNames(items, findings);
+    CheckDisplayWidths(items, options, findings);
+    SortFindings(findings);
+    return findings;
+}
+
+TFindings DiagnoseMenuTree(const TMenuTree& tree, const TDiagnosticsOptions& options)
+{
+    return DiagnoseMenuItems(AnalyseMenuItems(BuildMenuListing(tree, true)), options);
+}

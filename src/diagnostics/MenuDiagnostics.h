@@ -1,0 +1,46 @@
+#pragma once
+
+#include "TChip.h"
+#include "TFinding.h"
+
+#include "generator/MenuSources.h"
+#include "generator/TItemValues.h"
+
+#include <vector>
+
+class TMenuTree;
+
+// What the diagnostics need besides the menu: the generator options (PROGMEM, display fields,
+// main menu name), the project option that sizes a property record, and the chip.
+struct TDiagnosticsOptions
+{
+    TGeneratorOptions generator;
+    bool useAsteriskDefaults = true;
+    TChip chip = DefaultChip();
+    // The project gets the second sample's own callback file, editors and property table.
+    bool secondSampleMenu = false;
+};
+
+// Limits of the engine's TNODE fields and cursors (vq_menu.h, vq_menu.c).
+inline constexpr int kMaxCallbackIds = 128; // TNODE.function is int8_t: ids 0 to 127
+inline constexpr int kMaxPropertyIds = 128; // TNODE.property is int8_t: ids 0 to 127
+inline constexpr int kMaxLevelNodes = 128; // nodes_cursor is int8_t: indexes 0 to 127
+inline constexpr int kMaxNodeIds = 256; // TNODE.node_id is uint8_t
+
+// The per-item values of every line of a numbered listing, as a generator run derives them.
+std::vector<TItemValues> AnalyseMenuItems(const QString& numberedListing);
+
+// Every finding about the menu: limits, levels, C names, display widths and options. Line n
+// is item n-1 of the listing. Pure: the same items and options give the same findings.
+TFindings DiagnoseMenuItems(
+    const std::vector<TItemValues>& items, const TDiagnosticsOptions& options);
+
+// The same for the tree that Visual check left.
+TFindings DiagnoseMenuTree(const TMenuTree& tree, const TDiagnosticsOptions& options);
+
+// Parts of DiagnoseMenuItems, each on its own.
+void CheckMenuStructure(const std::vector<TItemValues>& items, TFindings& findings);
+void CheckCNames(const std::vector<TItemValues>& items, TFindings& findings);
+void CheckDisplayWidths(const std::vector<TItemValues>& items, const TDiagnosticsOptions& options,
+    TFindings& findings);
+void CheckOptions(const TDiagnosticsOptions& options, TFindings& findings);

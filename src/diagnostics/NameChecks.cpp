@@ -1,0 +1,133 @@
+// The C names and literals that menu_items.c, menu_items.h and vq_properties.c get from the
+// titles: what avr-gcc would reject, or read differently from what the user typed.
+#include "MenuDiagnostics.h"
+
+#include <QHash>
+
+namespace {
+
+TFinding Make(TSeverity severity, const char* code, int itemIndex, const QString& message)
+{
+    return { severity, QString::fromLatin1(code), itemIndex + 1, message };
+}
+
+bool IsCNameChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+        || c == u'_';
+}
+
+// Why a generated name is no C identifier, or empty when it is one.
+QString CNameProblem(const QString& name)
+{
+    if (!name.isEmpty() && name.at(0).isDigit())
+        return QStringLiteral("it starts with a digit");
+    for (QChar c : name) {
+        if (!IsCNameChar(c))
+            return QStringLiteral("'%1' cannot stand in a C name").arg(c);
+    }
+    return {};
+}
+
+// The property kinds that vq_properties.h declares, as the generator lower-cases a type word.
+bool IsKnownPropertyType(const QString& typeWord)
+{
+    static const QStringList known = { QStringLiteral("bool"), QStringLiteral("byte"),
+        QStringLiteral("int"), QStringLiteral("str"), QStringLiteral("ip"), QStringLiteral("rgb") };
+    return known.contains(typeWord, Qt::CaseInsensitive);
+}
+
+bool BreaksLiteral(const QString& text)
+{
+    return text.contains(u'"') || text.contains(u'\\');
+}
+
+} // namespace
+
+void CheckCNames(const std::vector<TItemValues>& items, TFindings& findings)
+{
+    // Node names end in "_<index>" and string names begin with "str<index>_", so two items
+    // never share one of them; a node name can still meet a string name ("STR3" as item 7
+    // and "7" as item 3 both give str3_7). Only titles starting with STR need the lookup.
+    QHash<QString, int> stringNames;
+    bool stringNamesBuilt = false;
+
+    for (int i = 0; i < int(items.size()); ++i) {
+        const TItemValues& item = items[std::size_t(i)];
+        const QString problem = CNameProblem(item.identifier);
+        if (!problem.isEmpty()) {
+            findings << Make(TSeverity::Error, "c-name", i,
+                QStringLiteral("\"%1\" gives the C name %2, which avr-gcc rejects: %3. Change "
+                               "the title.")
+                    .arg(item.title, item.nodeName, problem));
+        }
+        if (BreaksLiteral(item.title)) {
+            findings << Make(TSeverity::Error, "title-literal", i,
+                QStringLiteral("The title \"%1\" holds a double quote or a backslash, which "
+                               "ends or changes its C string in menu_items.c. Remove it.")
+                    .arg(item.title));
+        }
+        if (item.hasPropertyMarker && !IsKnownPropertyType(item.typeWord)) {
+            findings << Make(TSeverity::Error, "property-type", i,
+                QStringLiteral("\"%1\" has the property type %2, which vq_properties.h does not "
+                               "declare (_%3): use BYTE, INT, STR, IP or RGB, or * alone for "
+                               "on/off.")
+                    .arg(item.title, item.typeWord, item.typeWord.toLower()));
+        }
+        if (item.identifier.startsWith(QLatin1String("str")) && item.identifier.size() > 3
+            && item.identifier.at(3).isDigit()) {
+            if (!stringNamesBuilt) {
+                for (int k = 0; k < int(items.size()); ++k)
+                    stringNames.insert(items[std::size_t(k)].stringName, k);
+                stringNamesBuilt = true;
+            }
+            const auto other = stringNames.constFind(item.nodeName);
+            if (other != stringNames.constEnd()) {
+                findings << Make(TSeverity::Error, "name-clash", i,
+                    QStringLiteral("\"%1\" and \"%2\" (line %3) both give the C name %4: "
+                                   "menu_items.c will not compile. Change one of the titles.")
+                        .arg(item.title, items[std::size_t(*other)].title)
+                        .arg(*other + 1)
+                        .arg(item.nodeName));
+            }
+        }
+    }
+}
+
+void CheckOptions(const TDiagnosticsOptions& options, TFindings& findings)
+{
+    const TGeneratorOptions& generator = options.generator;
+    if (generator.progmemText.isEmpty()) {
+        findings << TFinding { TSeverity::Error, QStringLiteral("progmem"), 0,
+            QStringLiteral("\"AVR PROGMEM\" is off, but the engine reads the node table and the "
+                           "titles from flash (pgm_read_*): on the chip it reads garbage and "
+                           "the firmware crashes at start. Tick \"AVR PROGMEM\".") };
+    }
+    const QList<QPair<QString, QString>> fields = {
+        { QStringLiteral("Menu lines count"), generator.menuLinesCount },
+        { QStringLiteral("First line pos"), generator.firstLinePos },
+        { QStringLiteral("Line height"), generator.lineHeight },
+    };
+    for (const auto& [name, value] : fields) {
+        bool number = false;
+        const int n = value.trimmed().toInt(&number);
+        // A blank field becomes "1" when the files are created.
+        if (value.trimmed().isEmpty())
+            continue;
+        if (!number || n < 0 || n > 255) {
+            findings << TFinding { TSeverity::Error, QStringLiteral("display-field"), 0,
+                QStringLiteral("\"%1\" is \"%2\", which menu_items.h writes into a uint8_t "
+                               "computation: enter a number from 0 to 255.")
+                    .arg(name, value) };
+        } else if (n == 0 && name == fields.front().first) {
+            findings << TFinding { TSeverity::Error, QStringLiteral("display-field"), 0,
+                QStringLiteral("\"Menu lines count\" is 0: the engine draws no menu line.") };
+        }
+    }
+    if (BreaksLiteral(generator.mainMenuName)) {
+        findings << TFinding { TSeverity::Error, QStringLiteral("title-literal"), 0,
+            QStringLiteral("The main menu name \"%1\" holds a double quote or a backslash, which "
+                           "ends or changes its C string in menu_items.c.")
+                .arg(generator.mainMenuName) };
+    }
+}

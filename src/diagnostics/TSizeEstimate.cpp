@@ -1,0 +1,167 @@
+#include "TSizeEstimate.h"
+
+#include <algorithm>
+
+namespace {
+
+// sizeof(TNODE) on AVR: node_id, function, property (1 byte each) and five 2-byte pointers.
+constexpr int kNodeRecordBytes = 13;
+// sizeof(TPROPERTY): the type byte, the 4-byte value and, with asterisk defaults, the default.
+constexpr int kPropertyBytes = 5;
+constexpr int kPropertyWithDefaultBytes = 9;
+// nodes_count, nodes_cursor and screen_cursor.
+constexpr int kEngineCursorBytes = 3;
+
+// The firmware of a written project without any menu table: engine, starter files, main.c and
+// the libraries, built with -Os. Measured with avr-size and kept per chip, per kind of callback
+// file (the second sample's own, with its editors and stored table, or the generated switch)
+// and per asterisk option, which changes the starter files' code.
+struct TFirmwareBase
+{
+    const char* mcu;
+    bool secondSample;
+    bool asteriskDefaults;
+    int flash;
+    int ram;
+};
+
+const TFirmwareBase kBases[] = {
+    { "atmega328p", false, true, 5059, 52 },
+    { "atmega328p", false, false, 4843, 52 },
+    { "atmega2560", false, true, 5209, 52 },
+    { "atmega2560", false, false, 4993, 52 },
+    { "atmega328p", true, true, 0, 0 },
+    { "atmega328p", true, false, 0, 0 },
+    { "atmega2560", true, true, 0, 0 },
+    { "atmega2560", true, false, 0, 0 },
+};
+
+const TFirmwareBase& BaseFor(const TChip& chip, bool secondSample, bool asteriskDefaults)
+{
+    // Parts with more than 128 KB of flash use 3-byte calls and a longer vector table, as
+    // the atmega2560 does; the smaller ones are closest to the atmega328p.
+    const char* like = chip.flash > 131072 ? "atmega2560" : "atmega328p";
+    for (const TFirmwareBase& base : kBases) {
+        if (chip.name == QLatin1String(base.mcu) && base.secondSample == secondSample
+            && base.asteriskDefaults == asteriskDefaults)
+            return base;
+    }
+    for (const TFirmwareBase& base : kBases) {
+        if (QLatin1String(like) == QLatin1String(base.mcu) && base.secondSample == secondSample
+            && base.asteriskDefaults == asteriskDefaults)
+            return base;
+    }
+    return kBases[0];
+}
+
+QString Bytes(int n)
+{
+    return QString::number(n);
+}
+
+QString UseLine(const QString& name, const TMemoryUse& use)
+{
+    return QStringLiteral("%1 %2 / %3 bytes (%4%)")
+        .arg(name, Bytes(use.used), Bytes(use.available))
+        .arg(use.Percent());
+}
+
+} // namespace
+
+TSizeEstimate EstimateSize(
+    const std::vector<TItemValues>& items, const TDiagnosticsOptions& options)
+{
+    const bool secondSample = options.secondSampleMenu;
+    TSizeEstimate estimate;
+    estimate.chip = options.chip;
+    estimate.secondSample = secondSample;
+    estimate.propertyRecordBytes
+        = options.useAsteriskDefaults ? kPropertyWithDefaultBytes : kPropertyBytes;
+
+    int topLevel = 0;
+    int largestChildCount = 0;
+    bool backSeen = false;
+    int titleBytes = int(options.generator.mainMenuName.size()) + 1;
+    for (const TItemValues& item : items) {
+        if (item.propertyIndex >= 0)
+            ++estimate.propertyCount;
+        if (item.depth == 0)
+            ++topLevel;
+        largestChildCount = std::max(largestChildCount, item.childCount.toInt());
+        // All BACK items share the first one's string.
+        if (!item.isBack || !backSeen)
+            titleBytes += int(item.title.size()) + 1;
+        backSeen = backSeen || item.isBack;
+    }
+    const int nodes = int(items.size());
+    const int firstNodePointer = nodes > 0 ? 2 : 0;
+    estimate.nodeTableBytes = kNodeRecordBytes * nodes;
+    estimate.titleBytes = titleBytes;
+    estimate.levelListBytes = 2 * std::max(topLevel + 1, largestChildCount);
+    const int propertyTable = estimate.propertyRecordBytes * estimate.propertyCount;
+
+    const TFirmwareBase& base = BaseFor(options.chip, secondSample, options.useAsteriskDefaults);
+    // Without PROGMEM the node table and the titles are initialised data: in flash and,
+    // copied at start, in RAM as well.
+    const int menuConstants = estimate.nodeTableBytes + titleBytes + firstNodePointer;
+    const bool progmem = !options.generator.progmemText.isEmpty();
+    estimate.flash = { base.flash + menuConstants + propertyTable, options.chip.flash };
+    estimate.ram = { base.ram + estimate.levelListBytes + kEngineCursorBytes + propertyTable
+            + (progmem ? 0 : menuConstants),
+        options.chip.ram };
+    estimate.eeprom = { propertyTable, options.chip.eeprom };
+    return estimate;
+}
+
+void CheckSize(const TSizeEstimate& estimate, TFindings& findings)
+{
+    const QString chip = estimate.chip.name;
+    if (!estimate.eeprom.Fits()) {
+        findings << TFinding { TSeverity::Error, QStringLiteral("eeprom"), 0,
+            QStringLiteral("The %1 properties need %2 bytes of EEPROM (%3 bytes each), but the "
+                           "%4 has %5: the link fails with \"region 'eeprom' overflowed\".%6")
+                .arg(estimate.propertyCount)
+                .arg(estimate.eeprom.used)
+                .arg(estimate.propertyRecordBytes)
+                .arg(chip)
+                .arg(estimate.eeprom.available)
+                .arg(estimate.propertyRecordBytes == kPropertyWithDefaultBytes
+                        ? QStringLiteral(" Without \"Use Asterisk Defaults\" a property takes "
+                                         "%1 bytes.")
+                              .arg(kPropertyBytes)
+                        : QString()) };
+    }
+    if (!estimate.flash.Fits()) {
+        findings << TFinding { TSeverity::Error, QStringLiteral("flash"), 0,
+            QStringLiteral("The firmware needs about %1 bytes of flash, but the %2 has %3.")
+                .arg(Bytes(estimate.flash.used), chip, Bytes(estimate.flash.available)) };
+    }
+    if (!estimate.ram.Fits()) {
+        findings << TFinding { TSeverity::Error, QStringLiteral("ram"), 0,
+            QStringLiteral("The firmware needs about %1 bytes of RAM before any stack, but the "
+                           "%2 has %3.")
+                .arg(Bytes(estimate.ram.used), chip, Bytes(estimate.ram.available)) };
+    } else if (estimate.ram.available - estimate.ram.used < kStackReserve) {
+        findings << TFinding { TSeverity::Warning, QStringLiteral("stack"), 0,
+            QStringLiteral("The firmware uses about %1 of the %2 bytes of RAM of the %3: %4 "
+                           "bytes are left for the stack.")
+                .arg(Bytes(estimate.ram.used), Bytes(estimate.ram.available), chip)
+                .arg(estimate.ram.available - estimate.ram.used) };
+    }
+}
+
+QStringList SizeEstimateLines(const TSizeEstimate& estimate)
+{
+    return { UseLine(QStringLiteral("Flash "), estimate.flash),
+        UseLine(QStringLiteral("RAM   "), estimate.ram),
+        UseLine(QStringLiteral("EEPROM"), estimate.eeprom) };
+}
+
+QString SizeEstimateSummary(const TSizeEstimate& estimate)
+{
+    return QStringLiteral("%1: flash %2%, RAM %3%, EEPROM %4%")
+        .arg(estimate.chip.name)
+        .arg(estimate.flash.Percent())
+        .arg(estimate.ram.Percent())
+        .arg(estimate.eeprom.Percent());
+}

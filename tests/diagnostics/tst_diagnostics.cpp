@@ -1,0 +1,449 @@
+// Every finding with the smallest menu that shows it and a menu just under its limit that
+// does not; the chip table and the parts of the size estimate.
+#include "diagnostics/MenuDiagnostics.h"
+#include "diagnostics/TDisplayModel.h"
+#include "diagnostics/TSizeEstimate.h"
+#include "menu/MenuListing.h"
+#include "menu/MenuParser.h"
+#include "menu/TMenuTree.h"
+#include "project/SampleMenus.h"
+
+#include <QtTest>
+
+namespace {
+
+// Options as a test names them: "lcd" or "oled" for the display, "noprogmem", "noasterisk",
+// and "mcu=<part>".
+TDiagnosticsOptions OptionsFor(const QString& spec)
+{
+    TDiagnosticsOptions options;
+    for (const QString& word : spec.split(u' ', Qt::SkipEmptyParts)) {
+        if (word == QLatin1String("lcd"))
+            options.generator.lineHeight = QStringLiteral("1");
+        else if (word == QLatin1String("oled"))
+            options.generator.lineHeight = QStringLiteral("8");
+        else if (word == QLatin1String("noprogmem"))
+            options.generator.progmemText.clear();
+        else if (word == QLatin1String("noasterisk"))
+            options.useAsteriskDefaults = false;
+        else if (word.startsWith(QLatin1String("mcu=")))
+            FindChip(word.mid(4), &options.chip);
+        else if (word.startsWith(QLatin1String("lines=")))
+            options.generator.menuLinesCount = word.mid(6);
+        else if (word.startsWith(QLatin1String("name=")))
+            options.generator.mainMenuName = word.mid(5);
+    }
+    // No display width is checked unless a case asks for one.
+    if (!spec.contains(QLatin1String("lcd")) && !spec.contains(QLatin1String("oled")))
+        options.generator.lineHeight = QStringLiteral("2");
+    return options;
+}
+
+std::vector<TItemValues> CheckedItems(const QStringList& menu)
+{
+    TMenuTree tree;
+    VisualCheck(menu.join(QStringLiteral("\r\n")), false, tree);
+    return AnalyseMenuItems(BuildMenuListing(tree, true));
+}
+
+// count lines made from pattern, %1 being the running number.
+QStringList Lines(int count, const QString& pattern)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << pattern.arg(i);
+    return lines;
+}
+
+QStringList operator+(const QStringList& a, const char* line)
+{
+    return QStringList(a) << QString::fromUtf8(line);
+}
+
+QStringList Menu(std::initializer_list<const char*> lines)
+{
+    QStringList out;
+    for (const char* line : lines)
+        out << QString::fromUtf8(line);
+    return out;
+}
+
+QString Describe(const TFindings& findings)
+{
+    QStringList lines;
+    for (const TFinding& f : findings)
+        lines << QStringLiteral("%1:%2 %3 [%4]").arg(SeverityName(f.severity)).arg(f.line).arg(f.message, f.code);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+class TstDiagnostics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findings_data();
+    void findings();
+    void samplesAreClean_data();
+    void samplesAreClean();
+    void messagesNameTheItem();
+    void sizeEstimateParts();
+    void sizeFindings();
+    void chipTable();
+    void displayModel_data();
+    void displayModel();
+    void findingsSorted();
+};
+
+void TstDiagnostics::findings_data()
+{
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("severity");
+    QTest::addColumn<int>("line"); // -1: no finding of this code
+
+    const int error = int(TSeverity::Error);
+    const int warning = int(TSeverity::Warning);
+    const int note = int(TSeverity::Note);
+
+    // Callback ids: 128 items with a callback fit TNODE.function, the 129th does not.
+    QTest::newRow("128 callbacks") << Lines(128, QStringLiteral("F%1 [2]")) << QString()
+                                   << "function-id" << error << -1;
+    QTest::newRow("129 callbacks") << Lines(129, QStringLiteral("F%1 [2]")) << QString()
+                                   << "function-id" << error << 129;
+    QTest::newRow("128 properties") << Lines(128, QStringLiteral("P%1 [1]")) << "noasterisk"
+                                    << "property-id" << error << -1;
+    QTest::newRow("129 properties") << Lines(129, QStringLiteral("P%1 [1]")) << "noasterisk"
+                                    << "property-id" << error << 129;
+    // The 129th callback is a function item after 128 properties: property ids still fit.
+    QTest::newRow("property ids count properties only")
+        << Lines(128, QStringLiteral("P%1 [1]")) + "SAVE [2]" << "noasterisk" << "property-id"
+        << error << -1;
+
+    // One level: EXIT is added, so 127 items make 128 nodes.
+    QTest::newRow("128 nodes in the main menu")
+        << Lines(127, QStringLiteral("I%1")) << QString() << "level-size" << error << -1;
+    QTest::newRow("129 nodes in the main menu")
+        << Lines(128, QStringLiteral("I%1")) << QString() << "level-size" << error << 129;
+    QTest::newRow("129 nodes in a submenu")
+        << QStringList { QStringLiteral("A") } + Lines(128, QStringLiteral("-I%1")).join(u'\n').split(u'\n')
+        << QString() << "level-size" << error << 130;
+
+    // node_id: 256 items in all fit, 257 do not.
+    QTest::newRow("256 items") << QStringList { QStringLiteral("A") } + Lines(253, QStringLiteral("-I%1"))
+                               << QString() << "node-id" << warning << -1;
+    QTest::newRow("257 items") << QStringList { QStringLiteral("A") } + Lines(254, QStringLiteral("-I%1"))
+                               << QString() << "node-id" << warning << 257;
+
+    // EEPROM of the atmega328p: 1024 bytes, 9 bytes a property with defaults, 5 without.
+    QTest::newRow("113 properties with defaults")
+        << Lines(113, QStringLiteral("P%1 *BYTE [1]")) << QString() << "eeprom" << error << -1;
+    QTest::newRow("114 properties with defaults")
+        << Lines(114, QStringLiteral("P%1 *BYTE [1]")) << QString() << "eeprom" << error << 0;
+    QTest::newRow("114 properties without defaults")
+        << Lines(114, QStringLiteral("P%1 *BYTE [1]")) << "noasterisk" << "eeprom" << error << -1;
+    QTest::newRow("114 properties on the atmega2560")
+        << Lines(114, QStringLiteral("P%1 *BYTE [1]")) << "mcu=atmega2560" << "eeprom" << error
+        << -1;
+
+    QTest::newRow("PROGMEM on") << Menu({ "A" }) << QString() << "progmem" << error << -1;
+    QTest::newRow("PROGMEM off") << Menu({ "A" }) << "noprogmem" << "progmem" << error << 0;
+
+    // 16-column LCD: mark, title from column 1, value right-aligned.
+    QTest::newRow("LCD title of 15") << Menu({ "ABCDEFGHIJKLMNO" }) << "lcd" << "title-width"
+                                     << warning << -1;
+    QTest::newRow("LCD title of 16") << Menu({ "ABCDEFGHIJKLMNOP" }) << "lcd" << "title-width"
+                                     << warning << 1;
+    QTest::newRow("LCD byte property of 9") << Menu({ "EXIT", "ABCDEFGHI *BYTE [1]" }) << "lcd"
+                                            << "title-width" << warning << -1;
+    QTest::newRow("LCD byte property of 10") << Menu({ "ABCDEFGHIJ *BYTE [1]" }) << "lcd"
+                                             << "title-width" << warning << 1;
+    // 6-pixel characters from x 9; the last column of a character is its spacing.
+    QTest::newRow("OLED title of 20") << Menu({ "ABCDEFGHIJKLMNOPQRST" }) << "oled"
+                                      << "title-width" << warning << -1;
+    QTest::newRow("OLED title of 21") << Menu({ "ABCDEFGHIJKLMNOPQRSTU" }) << "oled"
+                                      << "title-width" << warning << 1;
+    QTest::newRow("OLED bool property of 14") << Menu({ "ABCDEFGHIJKLMN * [1]", "EXIT" }) << "oled"
+                                              << "title-width" << warning << -1;
+    QTest::newRow("OLED bool property of 15") << Menu({ "ABCDEFGHIJKLMNO * [1]" }) << "oled"
+                                              << "title-width" << warning << 1;
+    QTest::newRow("OLED IP property of 9") << Menu({ "ABCDEFGHI *IP [1]" }) << "oled"
+                                           << "title-width" << warning << -1;
+    QTest::newRow("OLED IP property of 10") << Menu({ "ABCDEFGHIJ *IP [1]" }) << "oled"
+                                            << "title-width" << warning << 1;
+    QTest::newRow("LCD IP property") << Menu({ "IP *IP [1]" }) << "lcd" << "title-width"
+                                     << warning << 1;
+    QTest::newRow("no width without a known display")
+        << Menu({ "ABCDEFGHIJKLMNOPQRSTUVWXYZ" }) << QString() << "title-width" << warning << -1;
+    QTest::newRow("LCD main menu name of 16")
+        << Menu({ "A" }) << "lcd name=ABCDEFGHIJKLMNOP" << "header-width" << warning << -1;
+    QTest::newRow("LCD main menu name of 17")
+        << Menu({ "A" }) << "lcd name=ABCDEFGHIJKLMNOPQ" << "header-width" << warning << 0;
+
+    QTest::newRow("title beginning with a digit") << Menu({ "1 WIRE" }) << QString() << "c-name"
+                                                  << error << 1;
+    QTest::newRow("digit later") << Menu({ "WIRE 1" }) << QString() << "c-name" << error << -1;
+    QTest::newRow("colon in a title") << Menu({ "A", "TIME: NOW" }) << QString() << "c-name"
+                                      << error << 2;
+    QTest::newRow("letter outside A to Z") << Menu({ "CAFÉ" }) << QString() << "c-name" << error
+                                           << 1;
+    QTest::newRow("Polish letters are folded") << Menu({ "ŻÓŁTY" }) << QString() << "c-name"
+                                               << error << -1;
+
+    QTest::newRow("double quote") << Menu({ "SAY \"HI\"" }) << QString() << "title-literal"
+                                  << error << 1;
+    QTest::newRow("backslash") << Menu({ "A", "B\\C" }) << QString() << "title-literal" << error
+                               << 2;
+    QTest::newRow("plain title") << Menu({ "SAY HI" }) << QString() << "title-literal" << error
+                                 << -1;
+
+    QTest::newRow("unknown property type") << Menu({ "X *FOO [1]" }) << QString()
+                                           << "property-type" << error << 1;
+    QTest::newRow("every known type")
+        << Menu({ "A * [1]", "B *BYTE [1]", "C *INT [1]", "D *STR [1]", "E *IP [1]",
+               "F *RGB [1]" })
+        << QString() << "property-type" << error << -1;
+
+    // "7" as item 3 gives str3_7 as its string, "STR3" as item 7 the node str3_7.
+    QTest::newRow("node name meets a string name")
+        << Menu({ "A", "B", "C", "7", "D", "E", "F", "STR3" }) << QString() << "name-clash" << error
+        << 8;
+    QTest::newRow("one item earlier")
+        << Menu({ "A", "B", "C", "7", "D", "E", "STR3" }) << QString() << "name-clash" << error
+        << -1;
+
+    QTest::newRow("item after BACK") << Menu({ "A", "-BACK", "-X" }) << QString() << "hidden-item"
+                                     << warning << 3;
+    QTest::newRow("BACK last") << Menu({ "A", "-X", "-BACK" }) << QString() << "hidden-item"
+                               << warning << -1;
+    QTest::newRow("item after GO BACK") << Menu({ "A", "-GO BACK", "-X" }) << QString()
+                                        << "hidden-item" << warning << 3;
+
+    QTest::newRow("callback on the last item of the main menu")
+        << Menu({ "EXIT", "SAVE [2]" }) << QString() << "last-item" << error << 2;
+    QTest::newRow("callback before EXIT") << Menu({ "SAVE [2]", "EXIT" }) << QString()
+                                          << "last-item" << error << -1;
+    QTest::newRow("FEEDBACK with a callback ends its level")
+        << Menu({ "A", "-FEEDBACK [2]", "-X" }) << QString() << "last-item" << error << 2;
+    QTest::newRow("FEEDBACK as a plain last item acts as BACK")
+        << Menu({ "A", "-X", "-FEEDBACK" }) << QString() << "level-end" << note << 3;
+
+    QTest::newRow("EXIT in the middle") << Menu({ "EXIT", "A" }) << QString() << "exit-position"
+                                        << warning << 1;
+    QTest::newRow("EXIT last") << Menu({ "A", "EXIT" }) << QString() << "exit-position"
+                               << warning << -1;
+
+    QTest::newRow("callback with a submenu") << Menu({ "A [2]", "-X" }) << QString()
+                                             << "callback-submenu" << error << 1;
+    QTest::newRow("submenu without a callback") << Menu({ "A", "-X" }) << QString()
+                                                << "callback-submenu" << error << -1;
+
+    QTest::newRow("menu lines count not a number") << Menu({ "A" }) << "lines=4x" << "display-field"
+                                                   << error << 0;
+    QTest::newRow("menu lines count 0") << Menu({ "A" }) << "lines=0" << "display-field" << error
+                                        << 0;
+    QTest::newRow("menu lines count 255") << Menu({ "A" }) << "lines=255" << "display-field"
+                                          << error << -1;
+
+    // Flash of the 8 KB atmega88: the firmware takes about 5 KB, each item 13 bytes and its title.
+    QTest::newRow("50 items on the atmega88")
+        << Lines(50, QStringLiteral("ITEM WITH A LONG TITLE %1")) << "mcu=atmega88" << "flash"
+        << error << -1;
+    QTest::newRow("120 items on the atmega88")
+        << Lines(120, QStringLiteral("ITEM WITH A LONG TITLE %1")) << "mcu=atmega88" << "flash"
+        << error << 0;
+    // Without PROGMEM the node table is copied into RAM as well.
+    QTest::newRow("RAM without PROGMEM")
+        << Lines(120, QStringLiteral("ITEM %1")) << "noprogmem" << "ram" << error << 0;
+    QTest::newRow("RAM with PROGMEM")
+        << Lines(120, QStringLiteral("ITEM %1")) << QString() << "ram" << error << -1;
+    QTest::newRow("little RAM left")
+        << Lines(80, QStringLiteral("ITEM %1")) << "noprogmem" << "stack" << warning << 0;
+}
+
+void TstDiagnostics::findings()
+{
+    QFETCH(QStringList, menu);
+    QFETCH(QString, options);
+    QFETCH(QString, code);
+    QFETCH(int, severity);
+    QFETCH(int, line);
+
+    const TFindings findings = DiagnoseMenuItems(CheckedItems(menu), OptionsFor(options));
+    TFindings ofCode;
+    for (const TFinding& f : findings) {
+        if (f.code == code)
+            ofCode << f;
+    }
+    if (line < 0) {
+        QVERIFY2(ofCode.isEmpty(), qPrintable(Describe(ofCode)));
+        return;
+    }
+    QVERIFY2(ofCode.size() == 1, qPrintable(Describe(findings)));
+    QCOMPARE(ofCode.front().line, line);
+    QCOMPARE(int(ofCode.front().severity), severity);
+    QVERIFY(!ofCode.front().message.isEmpty());
+}
+
+void TstDiagnostics::samplesAreClean_data()
+{
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("options");
+    QTest::newRow("first sample, OLED") << FirstSampleMenuLines() << "oled";
+    QTest::newRow("second sample, OLED") << SecondSampleMenuLines() << "oled";
+    QTest::newRow("first sample, atmega2560") << FirstSampleMenuLines() << "mcu=atmega2560";
+}
+
+// The built-in samples are what a user starts from: not one finding.
+void TstDiagnostics::samplesAreClean()
+{
+    QFETCH(QStringList, menu);
+    QFETCH(QString, options);
+    const TFindings findings = DiagnoseMenuItems(CheckedItems(menu), OptionsFor(options));
+    QVERIFY2(findings.isEmpty(), qPrintable(Describe(findings)));
+}
+
+void TstDiagnostics::messagesNameTheItem()
+{
+    QStringList menu = Lines(129, QStringLiteral("F%1 [2]"));
+    menu[128] = QStringLiteral("LAST ONE [2]");
+    const TFindings findings = DiagnoseMenuItems(CheckedItems(menu), OptionsFor(QString()));
+    const auto it = std::find_if(findings.begin(), findings.end(),
+        [](const TFinding& f) { return f.code == QLatin1String("function-id"); });
+    QVERIFY(it != findings.end());
+    QVERIFY2(it->message.contains(QStringLiteral("\"LAST ONE\"")), qPrintable(it->message));
+    QVERIFY2(it->message.contains(QStringLiteral("128")), qPrintable(it->message));
+
+    const TFindings hidden = DiagnoseMenuItems(
+        CheckedItems(Menu({ "A", "-BACK", "-X", "-Y" })), OptionsFor(QString()));
+    QCOMPARE(hidden.size(), 1);
+    QVERIFY2(hidden.front().message.contains(QStringLiteral("\"X\" and 1 more")),
+        qPrintable(hidden.front().message));
+    QVERIFY2(hidden.front().message.contains(QStringLiteral("line 2")),
+        qPrintable(hidden.front().message));
+}
+
+// The menu's share of the estimate, counted by hand for the first sample: 15 nodes, 13
+// strings (three BACK items share one), 8 properties, 5 nodes in the largest level.
+void TstDiagnostics::sizeEstimateParts()
+{
+    const std::vector<TItemValues> items = CheckedItems(FirstSampleMenuLines());
+    TDiagnosticsOptions options = OptionsFor(QString());
+    const TSizeEstimate with = EstimateSize(items, options);
+    QCOMPARE(with.nodeTableBytes, 15 * 13);
+    const int titles = 8 + 11 + 11 + 5 + 10 + 13 + 12 + 13 + 5 + 6 + 5 + 15 + 5;
+    QCOMPARE(with.titleBytes, titles + 5); // and "MENU"
+    QCOMPARE(with.propertyCount, 8);
+    QCOMPARE(with.propertyRecordBytes, 9);
+    QCOMPARE(with.eeprom.used, 72);
+    QCOMPARE(with.eeprom.available, 1024);
+    QCOMPARE(with.levelListBytes, 10);
+    QCOMPARE(with.flash.available, 32768);
+    QCOMPARE(with.ram.available, 2048);
+
+    options.useAsteriskDefaults = false;
+    const TSizeEstimate without = EstimateSize(items, options);
+    QCOMPARE(without.eeprom.used, 40);
+    QVERIFY(without.ram.used == with.ram.used - 32);
+    QVERIFY(without.flash.used < with.flash.used - 32); // the starter files' code as well
+
+    // A longer title adds its bytes to flash and nothing to RAM.
+    options.generator.mainMenuName = QStringLiteral("MENU1234");
+    const TSizeEstimate longer = EstimateSize(items, options);
+    QCOMPARE(longer.flash.used, without.flash.used + 4);
+    QCOMPARE(longer.ram.used, without.ram.used);
+
+    options.generator.progmemText.clear();
+    const TSizeEstimate inRam = EstimateSize(items, options);
+    QCOMPARE(inRam.ram.used, longer.ram.used + 15 * 13 + titles + 9 + 2);
+    QCOMPARE(inRam.flash.used, longer.flash.used);
+
+    QCOMPARE(SizeEstimateLines(with).size(), 3);
+    QVERIFY2(SizeEstimateLines(with).at(2).contains(QStringLiteral("72 / 1024 bytes (7%)")),
+        qPrintable(SizeEstimateLines(with).at(2)));
+    QVERIFY(SizeEstimateSummary(with).startsWith(QStringLiteral("atmega328p: flash ")));
+}
+
+void TstDiagnostics::sizeFindings()
+{
+    TSizeEstimate estimate;
+    estimate.chip = DefaultChip();
+    estimate.flash = { 100, 200 };
+    estimate.ram = { 2048 - kStackReserve, 2048 };
+    estimate.eeprom = { 1024, 1024 };
+    TFindings findings;
+    CheckSize(estimate, findings);
+    QVERIFY2(findings.isEmpty(), qPrintable(Describe(findings)));
+
+    estimate.ram.used += 1;
+    estimate.eeprom.used += 1;
+    estimate.flash.used = 201;
+    CheckSize(estimate, findings);
+    QStringList codes;
+    for (const TFinding& f : findings)
+        codes << f.code;
+    QCOMPARE(codes, QStringList({ "eeprom", "flash", "stack" }));
+}
+
+void TstDiagnostics::chipTable()
+{
+    TChip chip;
+    QVERIFY(FindChip(QStringLiteral("ATmega2560"), &chip));
+    QCOMPARE(chip.name, QStringLiteral("atmega2560"));
+    QCOMPARE(chip.flash, 262144);
+    QCOMPARE(chip.ram, 8192);
+    QCOMPARE(chip.eeprom, 4096);
+    QVERIFY(!FindChip(QStringLiteral("atmega9999"), &chip));
+    QCOMPARE(DefaultChip().name, QStringLiteral("atmega328p"));
+    QCOMPARE(KnownChipNames().front(), QStringLiteral("atmega328p"));
+    for (const TChip& known : KnownChips()) {
+        QVERIFY(known.flash > known.ram);
+        QVERIFY(known.eeprom > 0);
+        QCOMPARE(KnownChipNames().count(known.name), 1);
+    }
+}
+
+void TstDiagnostics::displayModel_data()
+{
+    QTest::addColumn<QString>("lineHeight");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    QTest::newRow("text rows") << "1" << int(TDisplayModel::TKind::Character) << 16;
+    QTest::newRow("pixel rows") << "8" << int(TDisplayModel::TKind::Graphic) << 128;
+    QTest::newRow("blank around") << " 10 " << int(TDisplayModel::TKind::Graphic) << 128;
+    QTest::newRow("two") << "2" << int(TDisplayModel::TKind::Unknown) << 0;
+    QTest::newRow("no number") << "x" << int(TDisplayModel::TKind::Unknown) << 0;
+}
+
+void TstDiagnostics::displayModel()
+{
+    QFETCH(QString, lineHeight);
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    const TDisplayModel display = DisplayForLineHeight(lineHeight);
+    QCOMPARE(int(display.kind), kind);
+    QCOMPARE(display.width, width);
+}
+
+void TstDiagnostics::findingsSorted()
+{
+    TFindings findings = {
+        { TSeverity::Warning, QStringLiteral("a"), 3, QStringLiteral("first of 3") },
+        { TSeverity::Error, QStringLiteral("b"), 0, QStringLiteral("menu") },
+        { TSeverity::Note, QStringLiteral("c"), 3, QStringLiteral("second of 3") },
+        { TSeverity::Error, QStringLiteral("d"), 1, QStringLiteral("line 1") },
+    };
+    SortFindings(findings);
+    QStringList order;
+    for (const TFinding& f : findings)
+        order << f.message;
+    QCOMPARE(order, QStringList({ "menu", "line 1", "first of 3", "second of 3" }));
+    QCOMPARE(CountFindings(findings, TSeverity::Error), 2);
+    QVERIFY(HasErrors(findings));
+    QCOMPARE(SeverityName(TSeverity::Note), QStringLiteral("note"));
+}
+
+QTEST_GUILESS_MAIN(TstDiagnostics)
+#include "tst_diagnostics.moc"
