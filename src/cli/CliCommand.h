@@ -10,6 +10,7 @@ enum TCliExit : int {
     CliOk = 0,
     CliEmptyMenu = 1, // the menu text holds no item
     CliError = 2, // unreadable input, unwritable output, bad arguments
+    CliFindingErrors = 3, // the menu has errors (or warnings with --werror)
 };
 
 // A sub-command of zelmora-cli. args starts with the program name followed by the command.

@@ -1,10 +1,13 @@
 // "check" and "listing": Visual check of a menu file, printed as the editor or the
-// generator would see it.
+// generator would see it; "check" also reports the findings about the menu.
 #include "CliCommand.h"
+#include "DiagnosticsCliOptions.h"
+#include "GeneratorCliOptions.h"
 
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
+#include "project/SampleMenus.h"
 
 #include <QCommandLineParser>
 
@@ -16,26 +19,42 @@ int RunCheckOrListing(const QStringList& args, bool listing)
     parser.setApplicationDescription(listing
             ? QStringLiteral(
                 "Prints the plain or numbered listing of the tree that Visual check builds.")
-            : QStringLiteral("Prints the menu text that Visual check leaves in the editor."));
+            : QStringLiteral(
+                "Prints the menu text that Visual check leaves in the editor. Findings about the\n"
+                "menu (limits, clashes, widths, sizes) go to stderr as FILE:LINE: severity:\n"
+                "message; the exit code is 3 when one is an error, unless --allow-errors."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
     const QCommandLineOption enOnly(QStringLiteral("en-only"),
         QStringLiteral("Use only EN alphabet: fold Polish letters to ASCII."));
-    parser.addOption(enOnly);
     const QCommandLineOption numbered(QStringLiteral("numbered"),
         QStringLiteral("Print the numbered listing (function numbers and child counts)."));
-    if (listing)
-        parser.addOption(numbered);
+    const TGeneratorCliOptions generatorOptions;
+    const TDiagnosticsCliOptions diagnosticsOptions(true);
+    if (listing) {
+        parser.addOptions({ enOnly, numbered });
+    } else {
+        generatorOptions.AddTo(parser);
+        diagnosticsOptions.AddTo(parser);
+    }
 
     if (const int exitCode
         = ParseCommandArgs(parser, args, 1, QStringLiteral("exactly one FILE argument"));
         exitCode >= 0)
         return exitCode;
 
-    QString text;
+    TDiagnosticsOptions options;
     QString error;
-    if (!ReadMenuInput(parser.positionalArguments().at(0), &text, &error)) {
+    if (!listing
+        && (!generatorOptions.Read(parser, &options.generator, &error)
+            || !diagnosticsOptions.Read(parser, &options, &error))) {
+        PrintError(error);
+        return CliError;
+    }
+    const QString input = parser.positionalArguments().at(0);
+    QString text;
+    if (!ReadMenuInput(input, &text, &error)) {
         PrintError(error);
         return CliError;
     }
@@ -46,12 +65,18 @@ int RunCheckOrListing(const QStringList& args, bool listing)
         PrintError(kEmptyMenuMessage);
         return CliEmptyMenu;
     }
-    PrintOut(listing ? BuildMenuListing(tree, listing && parser.isSet(numbered)) : result.text);
-    return CliOk;
+    if (listing) {
+        PrintOut(BuildMenuListing(tree, parser.isSet(numbered)));
+        return CliOk;
+    }
+    PrintOut(result.text);
+    options.secondSampleMenu = IsSecondSampleMenu(result.text);
+    return ReportFindings(input, DiagnoseMenuTree(tree, options),
+        diagnosticsOptions.Werror(parser), diagnosticsOptions.AllowErrors(parser));
 }
 
 const TCliRegistration checkCommand(QStringLiteral("check"),
-    QStringLiteral("Visual check: print the normalised menu text"),
+    QStringLiteral("Visual check: print the normalised menu text and report findings"),
     [](const QStringList& args) { return RunCheckOrListing(args, false); });
 
 const TCliRegistration listingCommand(QStringLiteral("listing"),

@@ -1,9 +1,11 @@
 // "generate": Visual check and Create files of a menu file, written into a folder.
 #include "CliCommand.h"
+#include "DiagnosticsCliOptions.h"
 #include "GeneratorCliOptions.h"
 
 #include "generator/MenuSources.h"
 #include "menu/Win1250.h"
+#include "project/SampleMenus.h"
 #include "project/FileIo.h"
 
 #include <QCommandLineParser>
@@ -33,7 +35,8 @@ int RunGenerate(const QStringList& args)
     parser.setApplicationDescription(QStringLiteral(
         "Visual check, then Create files: writes menu_items.c, menu_items.h, vq_properties.c\n"
         "and switch.txt (Windows-1250, CR LF) into DIR. The banner date is taken from\n"
-        "SOURCE_DATE_EPOCH when it is set."));
+        "SOURCE_DATE_EPOCH when it is set. Findings about the menu go to stderr; with an\n"
+        "error nothing is written and the exit code is 3, unless --allow-errors."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
@@ -43,6 +46,8 @@ int RunGenerate(const QStringList& args)
     parser.addOption(outDir);
     const TGeneratorCliOptions generatorOptions;
     generatorOptions.AddTo(parser);
+    const TDiagnosticsCliOptions diagnosticsOptions(true);
+    diagnosticsOptions.AddTo(parser);
 
     if (const int exitCode
         = ParseCommandArgs(parser, args, 1, QStringLiteral("exactly one FILE argument"));
@@ -53,18 +58,26 @@ int RunGenerate(const QStringList& args)
         return CliError;
     }
 
-    TGeneratorOptions options;
+    TDiagnosticsOptions options;
     QString error;
-    if (!generatorOptions.Read(parser, &options, &error)) {
+    if (!generatorOptions.Read(parser, &options.generator, &error)
+        || !diagnosticsOptions.Read(parser, &options, &error)) {
         PrintError(error);
         return CliError;
     }
+    const QString input = parser.positionalArguments().at(0);
     TCreateFilesRun run;
-    const int exitCode = RunCreateFiles(
-        parser.positionalArguments().at(0), generatorOptions.EnOnly(parser), options, &run);
+    const int exitCode
+        = RunCreateFiles(input, generatorOptions.EnOnly(parser), options.generator, &run);
     if (exitCode != CliOk)
         return exitCode;
     const TGeneratorResult& result = run.generated;
+    options.secondSampleMenu = IsSecondSampleMenu(run.editorText);
+    const int findingsExit = ReportFindings(input,
+        DiagnoseMenuItems(AnalyseMenuItems(run.numberedListing), options),
+        diagnosticsOptions.Werror(parser), diagnosticsOptions.AllowErrors(parser));
+    if (findingsExit != CliOk)
+        return findingsExit;
 
     const QString dir = parser.value(outDir);
     if (!PrepareFolder(dir, &error)) {

@@ -1,11 +1,13 @@
 // "project": Visual check, Create files and the project folder writer, as the window does
 // them with "Auto save" ticked.
 #include "CliCommand.h"
+#include "DiagnosticsCliOptions.h"
 #include "GeneratorCliOptions.h"
 
 #include "project/BoardProject.h"
 #include "project/DestinationFolder.h"
 #include "project/ProjectFolderWriter.h"
+#include "project/SampleMenus.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +30,12 @@ int RunProject(const QStringList& args)
         "holds this menu's switch. A line height of 1 (the LCD presets) selects the\n"
         "character display: main.c, vq_menu_display.c and the Makefile are written for it.\n"
         "Then, in DEST: make (atmega328p, 16 MHz), make MCU=atmega2560, make size,\n"
-        "make flash PORT=/dev/ttyUSB0 (avrdude; PROGRAMMER=... for another programmer)."));
+        "make flash PORT=/dev/ttyUSB0 (avrdude; PROGRAMMER=... for another programmer).\n"
+        "\n"
+        "Findings about the menu go to stderr; with an error nothing is written and the exit\n"
+        "code is 3, unless --allow-errors. A kept vq_properties.c or vq_menu_exe.c that no\n"
+        "longer matches the menu is never replaced: the fresh text is written beside it as\n"
+        "vq_properties.c.new or vq_menu_exe_switch.c.new, and the mismatch is reported."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
@@ -46,18 +53,22 @@ int RunProject(const QStringList& args)
     parser.addOptions({ noDoc, noAsterisk, noBoardFiles, verbose });
     const TGeneratorCliOptions generatorOptions;
     generatorOptions.AddTo(parser);
+    const TDiagnosticsCliOptions diagnosticsOptions(false);
+    diagnosticsOptions.AddTo(parser);
 
     if (const int exitCode
         = ParseCommandArgs(parser, args, 2, QStringLiteral("the arguments FILE and DEST"));
         exitCode >= 0)
         return exitCode;
 
-    TGeneratorOptions options;
+    TDiagnosticsOptions options;
     QString error;
-    if (!generatorOptions.Read(parser, &options, &error)) {
+    if (!generatorOptions.Read(parser, &options.generator, &error)
+        || !diagnosticsOptions.Read(parser, &options, &error)) {
         PrintError(error);
         return CliError;
     }
+    options.useAsteriskDefaults = !parser.isSet(noAsterisk);
     // Like a folder chosen in the dialog, the destination must exist already.
     const QFileInfo destination(parser.positionalArguments().at(1));
     if (!destination.isDir()) {
@@ -65,11 +76,19 @@ int RunProject(const QStringList& args)
                        .arg(QDir::toNativeSeparators(destination.filePath())));
         return CliError;
     }
+    const QString input = parser.positionalArguments().at(0);
     TCreateFilesRun run;
-    const int exitCode = RunCreateFiles(
-        parser.positionalArguments().at(0), generatorOptions.EnOnly(parser), options, &run);
+    const int exitCode
+        = RunCreateFiles(input, generatorOptions.EnOnly(parser), options.generator, &run);
     if (exitCode != CliOk)
         return exitCode;
+    const bool werror = diagnosticsOptions.Werror(parser);
+    const bool allowErrors = diagnosticsOptions.AllowErrors(parser);
+    options.secondSampleMenu = IsSecondSampleMenu(run.editorText);
+    const int findingsExit = ReportFindings(input,
+        DiagnoseMenuItems(AnalyseMenuItems(run.numberedListing), options), werror, allowErrors);
+    if (findingsExit != CliOk)
+        return findingsExit;
 
     TProjectFolderInputs inputs;
     inputs.menuItemsC = LinesToText(run.generated.source);
@@ -79,7 +98,7 @@ int RunProject(const QStringList& args)
     inputs.generateDocFiles = !parser.isSet(noDoc);
     inputs.useAsteriskDefaults = !parser.isSet(noAsterisk);
     inputs.boardFiles = !parser.isSet(noBoardFiles);
-    inputs.characterDisplay = IsCharacterDisplayLineHeight(options.lineHeight);
+    inputs.characterDisplay = IsCharacterDisplayLineHeight(options.generator.lineHeight);
     inputs.switchLines = run.generated.switchList;
 
     const QString folder = WithTrailingSeparator(destination.absoluteFilePath());
@@ -105,7 +124,7 @@ int RunProject(const QStringList& args)
                        .arg(QDir::toNativeSeparators(
                            folder + kLibraryFolder + QStringLiteral("/vq_menu.c"))));
     }
-    return CliOk;
+    return ReportFindings(input, result.findings, werror, allowErrors);
 }
 
 const TCliRegistration projectCommand(QStringLiteral("project"),

@@ -97,7 +97,8 @@ int RunCreateFiles(
         PrintError(kEmptyMenuMessage);
         return CliEmptyMenu;
     }
-    run->generated = GenerateMenuSources(BuildMenuListing(tree, true), options);
+    run->numberedListing = BuildMenuListing(tree, true);
+    run->generated = GenerateMenuSources(run->numberedListing, options);
     run->editorText = check.text;
     return CliOk;
 }

@@ -33,6 +33,7 @@ struct TCreateFilesRun
 {
     TGeneratorResult generated;
     QString editorText; // the plain listing that the editor shows after "Create files"
+    QString numberedListing; // what the generator read
 };
 
 // Reads the menu file (or "-" for standard input), checks and generates. On failure prints

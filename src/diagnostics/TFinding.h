@@ -14,10 +14,21 @@ enum class TSeverity : int {
 // One problem found in a menu, before the compiler or the chip finds it.
 struct TFinding
 {
+    TFinding() = default;
+    TFinding(TSeverity severity, const QString& code, int line, const QString& message,
+        const QString& file = QString())
+        : severity(severity)
+        , code(code)
+        , line(line)
+        , message(message)
+        , file(file)
+    { }
+
     TSeverity severity = TSeverity::Warning;
     QString code; // short stable name of the check, such as "function-id"
     int line = 0; // 1-based line of the item in the checked menu listing; 0: the whole menu
     QString message;
+    QString file; // empty: the menu; else a file of the project, line being a line of it
 
     bool operator==(const TFinding&) const = default;
 };

@@ -30,10 +30,10 @@ const TFirmwareBase kBases[] = {
     { "atmega328p", false, false, 4843, 52 },
     { "atmega2560", false, true, 5209, 52 },
     { "atmega2560", false, false, 4993, 52 },
-    { "atmega328p", true, true, 0, 0 },
-    { "atmega328p", true, false, 0, 0 },
-    { "atmega2560", true, true, 0, 0 },
-    { "atmega2560", true, false, 0, 0 },
+    { "atmega328p", true, true, 6603, 64 },
+    { "atmega328p", true, false, 6369, 64 },
+    { "atmega2560", true, true, 6821, 64 },
+    { "atmega2560", true, false, 6587, 64 },
 };
 
 const TFirmwareBase& BaseFor(const TChip& chip, bool secondSample, bool asteriskDefaults)

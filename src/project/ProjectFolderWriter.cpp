@@ -7,11 +7,15 @@
 #include "TBoardFileStore.h"
 #include "TTemplateStore.h"
 #include "TextEncoding.h"
+#include "diagnostics/KeptFileChecks.h"
 #include "menu/MenuText.h"
+#include "menu/Win1250.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -193,6 +197,30 @@ public:
         return WriteBytes(path, rewritten);
     }
 
+    // Compares a kept user file with what the menu needs now. When it no longer matches, it
+    // stays as it is and the fresh text goes beside it under freshName.
+    bool CheckKeptFile(const QString& path, const QString& freshName, const QByteArray& fresh,
+        const std::function<TFindings(const QString& keptText)>& check)
+    {
+        QByteArray bytes;
+        if (!ReadWholeFile(path, &bytes, &FResult.error))
+            return Fail();
+        const TFindings findings = check(DecodeWin1250(bytes));
+        if (findings.isEmpty())
+            return true;
+        FResult.findings << findings;
+        const QString freshPath = QFileInfo(path).absolutePath() + u'/' + freshName;
+        if (!WriteBytes(freshPath, fresh))
+            return false;
+        FResult.freshCopies << freshPath;
+        FResult.findings << TFinding { TSeverity::Note, QStringLiteral("fresh-copy"), 0,
+            QStringLiteral("The file was kept unchanged; what this menu needs was written beside "
+                           "it as %1.")
+                .arg(freshName),
+            QDir::toNativeSeparators(path) };
+        return true;
+    }
+
     TProjectWriteResult& Result() { return FResult; }
 
 private:
@@ -271,6 +299,8 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
         }
     }
 
+    const QString callbackPath = run.PathOf(kUserFilesFolder, kCallbackSource);
+    const bool callbackKept = QFileInfo(callbackPath).isFile() && !QFileInfo(callbackPath).isSymLink();
     for (const QString& file : kUserFiles) {
         const QString path = run.PathOf(kUserFilesFolder, file);
         if (!TWriterRun::IsMissing(path)) {
@@ -288,16 +318,31 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
             return false;
         }
     }
+    const bool secondSample = IsSecondSampleMenu(inputs.editorText);
+    if (callbackKept
+        && !run.CheckKeptFile(callbackPath, kFreshSwitchName,
+            WindowTextFileBytes(JoinCrLf(inputs.switchLines)), [&](const QString& kept) {
+                return CheckKeptCallbackSource(QDir::toNativeSeparators(callbackPath), kept,
+                    CallbackIdNames(inputs.menuItemsH));
+            }))
+        return false;
 
     const QString propertiesPath = run.PathOf(kUserFilesFolder, kPropertiesSource);
-    if (!TWriterRun::IsMissing(propertiesPath))
-        run.IsWritableHere(propertiesPath);
-    else if (!run.WriteBytes(propertiesPath, WindowTextFileBytes(inputs.properties)))
+    if (TWriterRun::IsMissing(propertiesPath)) {
+        if (!run.WriteBytes(propertiesPath, WindowTextFileBytes(inputs.properties)))
+            return false;
+    } else if (run.IsWritableHere(propertiesPath) && !secondSample
+        && !run.CheckKeptFile(propertiesPath, kFreshPropertiesName,
+            WindowTextFileBytes(inputs.properties), [&](const QString& kept) {
+                return CheckKeptPropertiesSource(
+                    QDir::toNativeSeparators(propertiesPath), kept, inputs.properties);
+            })) {
         return false;
+    }
 
     // The stored callback template and properties table belong to the second sample menu:
     // for it they come with the two editors they use, and its table replaces the generated one.
-    if (IsSecondSampleMenu(inputs.editorText)) {
+    if (secondSample) {
         for (const QString& file : kSampleEditorFiles) {
             if (!run.WriteItemIfMissing(StoredItemFor(file), run.PathOf(kUserFilesFolder, file)))
                 return false;

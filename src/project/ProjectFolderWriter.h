@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagnostics/TFinding.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -42,7 +44,16 @@ struct TProjectWriteResult
     // Runs that end early without an error, as the window wants them (it shows nothing):
     bool libraryFolderMissing = false; // VQ_MENU_LIB is not a folder: nothing was written
     bool coreFilesSkipped = false; // an existing vq_menu.c could not be deleted
+
+    // Kept user files that no longer match the menu. They are never overwritten: the fresh
+    // text goes beside them under a name ending in ".new" (freshCopies, full paths).
+    TFindings findings;
+    QStringList freshCopies;
 };
+
+// Names of the fresh copies written beside kept user files that no longer match the menu.
+inline const QString kFreshPropertiesName = QStringLiteral("vq_properties.c.new");
+inline const QString kFreshSwitchName = QStringLiteral("vq_menu_exe_switch.c.new");
 
 // Writes the project folder layout into destination: the generated texts, the stored engine
 // core, the user-file starters (only where missing) and, when asked, the documentation copies;

@@ -1,12 +1,15 @@
 // Every finding with the smallest menu that shows it and a menu just under its limit that
 // does not; the chip table and the parts of the size estimate.
+#include "diagnostics/KeptFileChecks.h"
 #include "diagnostics/MenuDiagnostics.h"
 #include "diagnostics/TDisplayModel.h"
 #include "diagnostics/TSizeEstimate.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
+#include "menu/Win1250.h"
 #include "project/SampleMenus.h"
+#include "project/TTemplateStore.h"
 
 #include <QtTest>
 
@@ -94,6 +97,9 @@ private slots:
     void displayModel_data();
     void displayModel();
     void findingsSorted();
+    void keptPropertiesTable_data();
+    void keptPropertiesTable();
+    void keptCallbacks();
 };
 
 void TstDiagnostics::findings_data()
@@ -443,6 +449,116 @@ void TstDiagnostics::findingsSorted()
     QCOMPARE(CountFindings(findings, TSeverity::Error), 2);
     QVERIFY(HasErrors(findings));
     QCOMPARE(SeverityName(TSeverity::Note), QStringLiteral("note"));
+}
+
+namespace {
+
+TGeneratorResult Generated(const QStringList& menu)
+{
+    TMenuTree tree;
+    VisualCheck(menu.join(QStringLiteral("\r\n")), false, tree);
+    return GenerateMenuSources(BuildMenuListing(tree, true), TGeneratorOptions());
+}
+
+QString StoredText(const char* item)
+{
+    QByteArray bytes;
+    QString error;
+    if (!TTemplateStore::Find(QString::fromLatin1(item), &bytes, &error))
+        qFatal("%s", qPrintable(error));
+    return DecodeWin1250(bytes);
+}
+
+} // namespace
+
+void TstDiagnostics::keptPropertiesTable_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QStringList>("messages"); // a piece of each finding's message, in order
+    QTest::addColumn<int>("line"); // of the first finding
+
+    const QString three = LinesToText(
+        Generated(Menu({ "A", "-W *INT [1]", "-X *BYTE [1]", "-Y * [1]" })).properties);
+    const QString two
+        = LinesToText(Generated(Menu({ "A", "-X *BYTE [1]", "-Y * [1]" })).properties);
+    const QString swapped
+        = LinesToText(Generated(Menu({ "A", "-Y * [1]", "-X *BYTE [1]" })).properties);
+    QTest::newRow("same table") << three << three << QStringList() << 0;
+    QTest::newRow("one inserted")
+        << two << three
+        << QStringList { "has 2 entries, but the menu has 3", "Entry 0 of the kept table is _byte" }
+        << 18;
+    QTest::newRow("one removed") << three << two
+                                 << QStringList { "has 3 entries, but the menu has 2",
+                                        "Entry 0 of the kept table is _int" }
+                                 << 18;
+    QTest::newRow("order changed") << swapped << two
+                                   << QStringList { "Entry 0 of the kept table is _bool, but the "
+                                                    "menu's property 0, X, is _byte" }
+                                   << 18;
+    // The second sample's own table, read through its VALUE macro, has the sample's 20
+    // entries; it was typed by hand and makes REG ADR an int (the writer always replaces it).
+    QTest::newRow("stored sample table")
+        << StoredText("vq_properties.c.txt")
+        << LinesToText(Generated(SecondSampleMenuLines()).properties)
+        << QStringList { "Entry 5 of the kept table is _int, but the menu's property 5, REG ADR, "
+                         "is _byte" }
+        << -1;
+    QTest::newRow("user's table without the array")
+        << QStringLiteral("int x;\r\n") << two << QStringList { "no menu_property_P table" } << 0;
+    // A commented-out entry is not an entry.
+    QString commented = two;
+    commented.replace(QStringLiteral("\t{ .type = _bool"), QStringLiteral("//\t{ .type = _bool"));
+    QTest::newRow("entry commented out")
+        << commented << two << QStringList { "has 1 entries, but the menu has 2" } << 18;
+}
+
+void TstDiagnostics::keptPropertiesTable()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, wanted);
+    QFETCH(QStringList, messages);
+    QFETCH(int, line);
+    const TFindings findings
+        = CheckKeptPropertiesSource(QStringLiteral("dir/vq_properties.c"), kept, wanted);
+    QCOMPARE(findings.size(), messages.size());
+    for (int i = 0; i < findings.size(); ++i) {
+        QVERIFY2(findings.at(i).message.contains(messages.at(i)), qPrintable(findings.at(i).message));
+        QCOMPARE(findings.at(i).file, QStringLiteral("dir/vq_properties.c"));
+        QCOMPARE(findings.at(i).code, QStringLiteral("kept-properties"));
+    }
+    if (!findings.isEmpty() && line >= 0)
+        QCOMPARE(findings.front().line, line);
+}
+
+void TstDiagnostics::keptCallbacks()
+{
+    const QString stored = StoredText("vq_menu_exe.c.txt");
+    const QStringList sample2 = CallbackIdNames(LinesToText(Generated(SecondSampleMenuLines()).header));
+    QCOMPARE(sample2.size(), 30);
+    QCOMPARE(sample2.front(), QStringLiteral("id_pin_nr_0_FP"));
+    QVERIFY(CheckKeptCallbackSource(QStringLiteral("exe.c"), stored, sample2).isEmpty());
+
+    // The first sample has other ids: every label of the stored file is reported at its line.
+    const QStringList sample1 = CallbackIdNames(LinesToText(Generated(FirstSampleMenuLines()).header));
+    const TFindings other = CheckKeptCallbackSource(QStringLiteral("exe.c"), stored, sample1);
+    QCOMPARE(CountFindings(other, TSeverity::Error), 30);
+    QCOMPARE(CountFindings(other, TSeverity::Warning), 1);
+    const QStringList lines = stored.split(QStringLiteral("\r\n"));
+    QVERIFY(lines.value(other.front().line - 1).contains(QStringLiteral("id_pin_nr_0_FP:")));
+    QVERIFY2(other.last().message.startsWith(QStringLiteral("8 callback ids of the menu have no case label")),
+        qPrintable(other.last().message));
+
+    // A matching switch with one label dropped and a commented-out stale label.
+    QString own = QStringLiteral("void execute_node(void) {\r\n") + LinesToText(Generated(FirstSampleMenuLines()).switchList)
+        + QStringLiteral("// case id_old_3_F: break;\r\n}\r\n");
+    own.remove(QStringLiteral("\tcase /* func 07 */ id_brama_domyslna_7_FP:  break;\r\n"));
+    const TFindings missing = CheckKeptCallbackSource(QStringLiteral("exe.c"), own, sample1);
+    QCOMPARE(missing.size(), 1);
+    QCOMPARE(missing.front().severity, TSeverity::Warning);
+    QVERIFY2(missing.front().message.contains(QStringLiteral("id_brama_domyslna_7_FP")),
+        qPrintable(missing.front().message));
 }
 
 QTEST_GUILESS_MAIN(TstDiagnostics)

@@ -90,10 +90,12 @@ void TestCliGenerate::samplesMatchTheGoldenFiles_data()
 
     QTest::newRow("sample1") << FirstSampleMenuText() << QStringList() << "sample1";
     QTest::newRow("sample1 --no-progmem")
-        << FirstSampleMenuText() << QStringList { "--no-progmem" } << "sample1_no_progmem";
+        << FirstSampleMenuText() << QStringList { "--no-progmem", "--allow-errors" }
+        << "sample1_no_progmem";
     QTest::newRow("sample2") << SecondSampleMenuText() << QStringList() << "sample2";
     QTest::newRow("sample2 --no-progmem")
-        << SecondSampleMenuText() << QStringList { "--no-progmem" } << "sample2_no_progmem";
+        << SecondSampleMenuText() << QStringList { "--no-progmem", "--allow-errors" }
+        << "sample2_no_progmem";
 }
 
 void TestCliGenerate::samplesMatchTheGoldenFiles()

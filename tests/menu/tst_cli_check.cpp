@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #endif
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -56,6 +58,10 @@ private slots:
     void commands();
     void errors_data();
     void errors();
+    void findings_data();
+    void findings();
+    void sizeCommand_data();
+    void sizeCommand();
     void helpAndVersion();
     void separatorsAsTheEditor();
 
@@ -110,22 +116,111 @@ void TestCliCheck::commands_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<int>("exitCode");
 
     const QByteArray menu = "a\n-b [1]\n--c *BYTE [2]\n";
-    QTest::newRow("check") << QStringList { "check" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT");
-    QTest::newRow("listing") << QStringList { "listing" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT");
+    QTest::newRow("check") << QStringList { "check" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT") << 3;
+    QTest::newRow("listing") << QStringList { "listing" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT") << 0;
     QTest::newRow("numbered") << QStringList { "listing", "--numbered" }
-                              << QByteArray("A |2\r\n-B * [1] (0) |2\r\n--C *BYTE [2] (1) |0\r\n--BACK |0\r\n-BACK |0\r\nEXIT |0");
-    QTest::newRow("en-only") << QStringList { "check", "--en-only" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT");
+                              << QByteArray("A |2\r\n-B * [1] (0) |2\r\n--C *BYTE [2] (1) |0\r\n--BACK |0\r\n-BACK |0\r\nEXIT |0") << 0;
+    QTest::newRow("en-only") << QStringList { "check", "--en-only" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT") << 3;
 }
 
 void TestCliCheck::commands()
 {
     QFETCH(QStringList, args);
     QFETCH(QByteArray, out);
+    QFETCH(int, exitCode);
     const TRun run = RunCli(args << QStringLiteral("-"), "a\n-b [1]\n--c *BYTE [2]\n");
-    QCOMPARE(run.exitCode, 0);
+    // B has a callback and a submenu: check reports it and ends with 3; listing reports nothing.
+    QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, out);
+    QCOMPARE(run.err.contains("<stdin>:2: error: "), exitCode == 3);
+}
+
+void TestCliCheck::findings_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("menu");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("errLines"); // the start of each line of stderr
+
+    const QByteArray clean = "ALPHA\r\n-ONE [2]\r\n";
+    const QByteArray wide = "A VERY LONG TITLE\r\n";
+    const QByteArray broken = "1 WIRE\r\nA VERY LONG TITLE\r\n";
+    QTest::newRow("clean") << QStringList() << clean << 0 << QStringList();
+    QTest::newRow("warning") << QStringList() << wide << 0
+                             << QStringList { "MENU:1: warning: \"A VERY LONG TITLE\" needs 18 of the 16 columns" };
+    QTest::newRow("werror") << QStringList { "--werror" } << wide << 3
+                            << QStringList { "MENU:1: error: \"A VERY LONG" };
+    QTest::newRow("werror, allowed") << QStringList { "--werror", "--allow-errors" } << wide << 0
+                                     << QStringList { "MENU:1: error: " };
+    QTest::newRow("error and warning") << QStringList() << broken << 3
+                                       << QStringList { "MENU:1: error: \"1 WIRE\" gives the C name 1_wire_0",
+                                              "MENU:2: warning: " };
+    QTest::newRow("no width on the OLED") << QStringList { "--preset", "OLED 128x64" } << wide << 0
+                                          << QStringList();
+    QTest::newRow("whole-menu finding") << QStringList { "--no-progmem" } << clean << 3
+                                        << QStringList { "MENU: error: \"AVR PROGMEM\" is off" };
+    QTest::newRow("EEPROM of a small part") << QStringList { "--mcu", "atmega88" }
+                                            << QByteArray("P0 *INT [1]\r\n").repeated(57) << 3
+                                            << QStringList { "MENU: error: The 57 properties need 513 bytes of EEPROM" };
+    QTest::newRow("unknown chip") << QStringList { "--mcu", "atmega9" } << clean << 2
+                                  << QStringList { "Unknown chip \"atmega9\"" };
+}
+
+// Findings go to stderr in the form compilers use; the exit code follows their severity.
+void TestCliCheck::findings()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, menu);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, errLines);
+    const QString path = FDir.filePath(QStringLiteral("menu.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(menu);
+    file.close();
+
+    const TRun run = RunCli(QStringList { QStringLiteral("check"), path } + args);
+    QCOMPARE(run.exitCode, exitCode);
+    QStringList lines = QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), errLines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString expected = QString(errLines.at(i)).replace(QStringLiteral("MENU"), QDir::toNativeSeparators(path));
+        QVERIFY2(lines.at(i).startsWith(expected), qPrintable(lines.at(i)));
+        if (exitCode != 2)
+            QVERIFY2(lines.at(i).endsWith(u']'), qPrintable(lines.at(i)));
+    }
+    if (exitCode != 2)
+        QVERIFY(run.out.startsWith(menu.left(6)));
+}
+
+void TestCliCheck::sizeCommand_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("out");
+    QTest::newRow("atmega328p") << QStringList() << 0
+                                << QStringList { "atmega328p", "Flash ", "RAM    ", "EEPROM 18 / 1024 bytes (2%)" };
+    QTest::newRow("atmega2560, no defaults") << QStringList { "--mcu", "atmega2560", "--no-asterisk" } << 0
+                                             << QStringList { "atmega2560", "Flash ", "RAM    ", "EEPROM 10 / 4096 bytes (0%)" };
+}
+
+// "size" prints the estimate as used / available, one line a memory.
+void TestCliCheck::sizeCommand()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, out);
+    const TRun run = RunCli(QStringList { QStringLiteral("size"), QStringLiteral("-") } + args,
+        "A *BYTE [1]\r\nB * [1]\r\n");
+    QCOMPARE(run.exitCode, exitCode);
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), out.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines.at(i).startsWith(out.at(i)), qPrintable(lines.at(i)));
+    QVERIFY(run.err.isEmpty());
 }
 
 void TestCliCheck::errors_data()

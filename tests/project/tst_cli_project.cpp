@@ -67,6 +67,8 @@ private slots:
     void projectKeepsUserFiles();
     void projectBoardFiles_data();
     void projectBoardFiles();
+    void projectReportsStaleKeptFiles();
+    void projectStopsOnMenuErrors();
     void projectFailures_data();
     void projectFailures();
     void exportOled_data();
@@ -210,6 +212,9 @@ void TestCliProject::projectKeepsUserFiles()
 
     const TRun run = RunCli({ QStringLiteral("project"), menu, dest, QStringLiteral("--verbose") });
     QCOMPARE(run.exitCode, 0);
+    // The kept vq_menu_exe.c holds this menu's switch: nothing to report, nothing beside it.
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QVERIFY(!QFileInfo::exists(dest + "/VQ_MENU_USER_FILES/vq_menu_exe_switch.c.new"));
     QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_USER_FILES/vq_menu_display.c"), mine);
     QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_LIB/vq_menu.c"), StoredItemBytes("vq_menu.c"));
     // --verbose lists what was written, and only that.
@@ -252,6 +257,61 @@ void TestCliProject::projectBoardFiles()
     QCOMPARE(ReadFileBytes(dest + "/main.c").contains("\n#include \"VU_ZIZ/vu_ziz44780.h\""),
         display == "lcd");
     QVERIFY(exe.contains("id_ustaw_czas_0_FP"));
+}
+
+// A property inserted after the first write: the kept vq_properties.c no longer matches. It
+// stays as the user has it, and the fresh table is written beside it.
+void TestCliProject::projectReportsStaleKeptFiles()
+{
+    const QString dest = Path(QStringLiteral("dest"));
+    QVERIFY(QDir().mkpath(dest));
+    const QString first = Path(QStringLiteral("first.txt"));
+    QVERIFY(WriteFileBytes(first, "A\r\n-X *BYTE [1]\r\n-Y * [1]\r\n"));
+    TRun run = RunCli({ QStringLiteral("project"), first, dest });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QString keptPath = dest + "/VQ_MENU_USER_FILES/vq_properties.c";
+    const QByteArray kept = ReadFileBytes(keptPath);
+
+    const QString second = Path(QStringLiteral("second.txt"));
+    QVERIFY(WriteFileBytes(second, "A\r\n-W *INT [1]\r\n-X *BYTE [1]\r\n-Y * [1]\r\n"));
+    run = RunCli({ QStringLiteral("project"), second, dest });
+    QCOMPARE(run.exitCode, 3);
+    const QString err = QString::fromUtf8(run.err);
+    QVERIFY2(err.contains(QDir::toNativeSeparators(keptPath)
+                 + QStringLiteral(":18: error: The kept table has 2 entries, but the menu has 3")),
+        run.err.constData());
+    QVERIFY2(err.contains(QStringLiteral("property 0, W, is _int")), run.err.constData());
+    QVERIFY2(err.contains(QStringLiteral("vq_properties.c.new")), run.err.constData());
+    QCOMPARE(ReadFileBytes(keptPath), kept);
+
+    const QString generated = Path(QStringLiteral("generated"));
+    QCOMPARE(RunCli({ QStringLiteral("generate"), second, QStringLiteral("-o"), generated }).exitCode,
+        0);
+    QCOMPARE(ReadFileBytes(keptPath + QStringLiteral(".new")),
+        ReadFileBytes(generated + QStringLiteral("/vq_properties.c")));
+
+    // The user's own table that matches the menu is not reported.
+    QVERIFY(WriteFileBytes(keptPath, ReadFileBytes(generated + QStringLiteral("/vq_properties.c"))));
+    run = RunCli({ QStringLiteral("project"), second, dest });
+    QVERIFY2(!run.err.contains("vq_properties.c:"), run.err.constData());
+    run = RunCli({ QStringLiteral("project"), second, dest, QStringLiteral("--allow-errors") });
+    QCOMPARE(run.exitCode, 0);
+}
+
+// An error in the menu itself stops the run before anything is written, unless allowed.
+void TestCliProject::projectStopsOnMenuErrors()
+{
+    const QString dest = Path(QStringLiteral("dest"));
+    QVERIFY(QDir().mkpath(dest));
+    const QString menu = Path(QStringLiteral("menu.txt"));
+    QVERIFY(WriteFileBytes(menu, "1 WIRE\r\n"));
+    TRun run = RunCli({ QStringLiteral("project"), menu, dest });
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(":1: error: \"1 WIRE\""), run.err.constData());
+    QVERIFY(FilesBelow(dest).isEmpty());
+    run = RunCli({ QStringLiteral("project"), menu, dest, QStringLiteral("--allow-errors") });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo::exists(dest + "/VQ_MENU_LIB/menu_items.c"));
 }
 
 void TestCliProject::projectFailures_data()

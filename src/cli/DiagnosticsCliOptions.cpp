@@ -1,0 +1,58 @@
+#include "DiagnosticsCliOptions.h"
+
+#include "CliCommand.h"
+
+#include <QDir>
+
+TDiagnosticsCliOptions::TDiagnosticsCliOptions(bool withAsteriskOption)
+    : FWithAsterisk(withAsteriskOption)
+    , FMcu(QStringLiteral("mcu"),
+          QStringLiteral("Chip for the size estimate and its limits, default atmega328p: %1.")
+              .arg(KnownChipNames().join(QStringLiteral(", "))),
+          QStringLiteral("PART"), DefaultChip().name)
+    , FWerror(QStringLiteral("werror"), QStringLiteral("Treat warnings as errors."))
+    , FAllowErrors(QStringLiteral("allow-errors"),
+          QStringLiteral("Exit 0 even when errors are found (they are still printed)."))
+    , FNoAsterisk(QStringLiteral("no-asterisk"),
+          QStringLiteral("Use Asterisk Defaults off: 5-byte instead of 9-byte property records."))
+{ }
+
+void TDiagnosticsCliOptions::AddTo(QCommandLineParser& parser) const
+{
+    parser.addOptions({ FMcu, FWerror, FAllowErrors });
+    if (FWithAsterisk)
+        parser.addOption(FNoAsterisk);
+}
+
+bool TDiagnosticsCliOptions::Read(
+    const QCommandLineParser& parser, TDiagnosticsOptions* options, QString* error) const
+{
+    if (!FindChip(parser.value(FMcu), &options->chip)) {
+        *error = QStringLiteral("Unknown chip \"%1\"; choose one of %2.")
+                     .arg(parser.value(FMcu), KnownChipNames().join(QStringLiteral(", ")));
+        return false;
+    }
+    if (FWithAsterisk)
+        options->useAsteriskDefaults = !parser.isSet(FNoAsterisk);
+    return true;
+}
+
+int ReportFindings(
+    const QString& menuFile, const TFindings& findings, bool werror, bool allowErrors)
+{
+    const QString menu = menuFile == QLatin1String("-") ? QStringLiteral("<stdin>")
+                                                        : QDir::toNativeSeparators(menuFile);
+    bool failed = false;
+    for (const TFinding& f : findings) {
+        TSeverity severity = f.severity;
+        if (werror && severity == TSeverity::Warning)
+            severity = TSeverity::Error;
+        failed = failed || severity == TSeverity::Error;
+        const QString file = f.file.isEmpty() ? menu : f.file;
+        const QString where
+            = f.line > 0 ? file + u':' + QString::number(f.line) : file;
+        PrintError(where + QStringLiteral(": ") + SeverityName(severity) + QStringLiteral(": ")
+            + f.message + QStringLiteral(" [") + f.code + u']');
+    }
+    return failed && !allowErrors ? CliFindingErrors : CliOk;
+}
