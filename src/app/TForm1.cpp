@@ -70,6 +70,13 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     connect(memoH, &TCodeViewer::DoubleClick, memoH, &QPlainTextEdit::selectAll);
     connect(Memo, &QPlainTextEdit::textChanged, this, &TForm1::MemoChange);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    connect(lvProblems, &QTreeWidget::itemClicked, this, &TForm1::lvProblemsItemClicked);
+    // The findings follow the options they depend on.
+    connect(cbMcu, &QComboBox::currentIndexChanged, this, &TForm1::RunDiagnostics);
+    for (QCheckBox* box : { cbxAvrProgmem, cbxAsteriskDefaults })
+        connect(box, &QCheckBox::toggled, this, &TForm1::RunDiagnostics);
+    for (QLineEdit* edit : { edMLC, edFLP, edLH, edMMN })
+        connect(edit, &QLineEdit::editingFinished, this, &TForm1::RunDiagnostics);
     // The option boxes save at each click (clicked() never fires for setChecked()).
     for (QCheckBox* box :
         { cbxAvrProgmem, cbxDocFiles, cbxAsteriskDefaults, cbxShowProperties, cbxBoardFiles })

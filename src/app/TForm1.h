@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagnostics/TFinding.h"
+#include "diagnostics/TSizeEstimate.h"
 #include "menu/TMenuTree.h"
 
 #include <QPointer>
@@ -66,6 +68,11 @@ public:
     // whether every file was written.
     bool WriteProjectFolder(const QString& destination);
 
+    // Findings and size estimate of the last diagnostics run (after Visual check, Create
+    // files or a changed option).
+    const TFindings& Findings() const { return FFindings; }
+    const TSizeEstimate& SizeEstimate() const { return FSizeEstimate; }
+
     // Handlers, public so that they read as the operations they are.
     void AdvGlowButton2Click(); // Visual check
     void btnCgenClick(); // Create files
@@ -117,6 +124,13 @@ private:
     void UpdateStatusPanel1();
     QString EditorText() const;
     void SetEditorText(const QString& text);
+    // Diagnostics of the current tree with the page's options, shown in the problems list,
+    // the size label and the status bar.
+    void RunDiagnostics();
+    void ShowFindings();
+    void lvProblemsItemClicked(QTreeWidgetItem* item);
+    // With errors found, asks whether to create the files anyway; true to go on.
+    bool ConfirmCreateWithErrors();
 
     // Owned data of the run.
     TMenuTree FTree;
@@ -124,6 +138,9 @@ private:
     QStringList switchList;
     QStringList nodes;
     QString eclipse_path;
+    TFindings FFindings;
+    TFindings FTextFindings; // about the text as typed before the last Visual check
+    TSizeEstimate FSizeEstimate;
     int FPanel8Height = 200;
     bool FPanel8Pending = true;
     // The generator page has been laid out at its real size in this run.
@@ -184,6 +201,7 @@ private:
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QPlainTextEdit* Memo1b = nullptr;
+    QTreeWidget* lvProblems = nullptr; // findings under the editor
 
     // "AVR C Generator".
     QSplitter* Splitter2 = nullptr;
@@ -210,4 +228,6 @@ private:
     QCheckBox* cbxShowProperties = nullptr;
     TVqLinkLabel* Label2 = nullptr;
     TCodeViewer* memoH = nullptr;
+    QLabel* lbSize = nullptr; // size estimate and count of problems
+    QComboBox* cbMcu = nullptr; // the chip of the size estimate
 };

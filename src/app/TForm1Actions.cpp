@@ -9,6 +9,7 @@
 #include "TfrmAboutReg.h"
 #include "TfrmProperties.h"
 #include "VqAppTools.h"
+#include "diagnostics/MenuDiagnostics.h"
 #include "generator/MenuSources.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
@@ -66,6 +67,14 @@ QString RunFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode
 
 void TForm1::AdvGlowButton2Click()
 {
+    // The typed text is gone after the check: what it says about the typed lines is kept,
+    // with the line named in the message.
+    FTextFindings.clear();
+    for (TFinding f : CheckMenuText(EditorText())) {
+        f.message = QStringLiteral("Typed line %1: ").arg(f.line) + f.message;
+        f.line = 0;
+        FTextFindings << f;
+    }
     const TVisualCheckResult result
         = VisualCheck(EditorText(), UseonlyENalphabet1->isChecked(), FTree);
     if (result.emptyMenu) {
@@ -81,6 +90,7 @@ void TForm1::AdvGlowButton2Click()
     memoH->clear();
     SetEditorText(result.text);
     MirrorTree();
+    RunDiagnostics();
     TreeView1->expandAll();
     if (QTreeWidgetItem* current = TreeView1->currentItem())
         TreeView1->scrollToItem(current);
@@ -104,6 +114,10 @@ void TForm1::LoadSimulator()
 
 void TForm1::btnCgenClick()
 {
+    RunDiagnostics();
+    if (!ConfirmCreateWithErrors())
+        return;
+
     TGeneratorOptions options;
     options.progmemText = cbxAvrProgmem->isChecked() ? QStringLiteral("PROGMEM") : QString();
     options.menuLinesCount = edMLC->text();
@@ -134,6 +148,7 @@ void TForm1::btnCgenClick()
     }
 
     SetEditorText(BuildMenuListing(FTree, false));
+    RunDiagnostics();
 
     if (cbxAutoSave->isChecked() && eclipse_path != kNoDestinationFolder)
         WriteProjectFolder(eclipse_path);
@@ -148,12 +163,18 @@ bool TForm1::WriteProjectFolder(const QString& destination)
     inputs.menuItemsH = memoH->toPlainText() + u'\n';
     inputs.properties = (frmProperties ? frmProperties->Text() : QString()) + u'\n';
     inputs.editorText = EditorText();
+    inputs.switchList = switchList;
     inputs.generateDocFiles = cbxDocFiles->isChecked();
     inputs.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
     inputs.boardFiles = cbxBoardFiles->isChecked();
     inputs.characterDisplay = IsCharacterDisplayLineHeight(edLH->text());
     inputs.switchLines = switchList;
     const TProjectWriteResult result = ::WriteProjectFolder(destination, inputs);
+    // Kept user files that no longer match the menu join the problems list.
+    if (!result.findings.isEmpty()) {
+        FFindings << result.findings;
+        ShowFindings();
+    }
     if (!result.ok) {
         ShowMessageBox(this, result.error, kErrorCaption, QMessageBox::Critical);
         return false;

@@ -13,6 +13,7 @@
 #include "TVqStatusBar.h"
 #include "TWindowDrag.h"
 #include "VqAppTools.h"
+#include "diagnostics/TChip.h"
 #include "project/DisplayPresets.h"
 
 #include <QAction>
@@ -363,6 +364,21 @@ void TForm1::BuildBuilderPage()
     Memo->setPalette(WithColor(Memo->palette(), QPalette::Base, QColor(255, 255, 244)));
     panel5Layout->addWidget(Memo);
 
+    // The findings of the last check: severity, line, message; hidden while there are none.
+    lvProblems = new QTreeWidget(Panel5);
+    lvProblems->setObjectName(QStringLiteral("lvProblems"));
+    lvProblems->setColumnCount(3);
+    lvProblems->setHeaderLabels(
+        { QStringLiteral("Severity"), QStringLiteral("Line"), QStringLiteral("Message") });
+    lvProblems->setRootIsDecorated(false);
+    lvProblems->setUniformRowHeights(true);
+    lvProblems->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    lvProblems->setColumnWidth(0, 80);
+    lvProblems->setColumnWidth(1, 40);
+    lvProblems->setMaximumHeight(96);
+    lvProblems->hide();
+    panel5Layout->addWidget(lvProblems);
+
     Memo1 = NewHiddenMemo(TabSheet1, "Memo1");
     Memo2 = NewHiddenMemo(TabSheet1, "Memo2");
     Memo1b = NewHiddenMemo(TabSheet1, "Memo1b");
@@ -453,6 +469,16 @@ void TForm1::BuildGeneratorPage()
     memoC->setObjectName(QStringLiteral("memoC"));
     layout->AddWidget(memoC, QRect(0, 130, 459, 141), A::kAll);
 
+    // The chip of the size estimate, and the estimate with the count of problems.
+    cbMcu = new QComboBox(Panel8);
+    cbMcu->setObjectName(QStringLiteral("cbMcu"));
+    cbMcu->addItems(KnownChipNames());
+    cbMcu->setToolTip(QStringLiteral("Chip of the size estimate"));
+    layout->AddWidget(cbMcu, QRect(376, 3, 80, 22), A::kTopLeft);
+    lbSize = NewLabel(Panel8, "lbSize", QString(), PixelFont(QStringLiteral("Verdana"), 9),
+        Qt::black);
+    layout->AddWidget(lbSize, QRect(5, 116, 350, 12), A::kTopLeft | A::kRight);
+
     lbCHfiles = NewLabel(Panel8, "lbCHfiles", QString(), PixelFont(QStringLiteral("Verdana"), 9),
         QColor(87, 149, 242));
     layout->AddWidget(lbCHfiles, QRect(5, 271, 445, 12), A::kLeft | A::kRight | A::kBottom);
@@ -497,6 +523,7 @@ void TForm1::BuildStatusBar()
     TVqStatusPanel* about = StatusBar1->AddPanel(QStringLiteral("ABOUT"), 300);
     about->SetButton(true);
     StatusBar1->AddPanel(QString(), 0)->setMinimumWidth(50);
+    StatusBar1->AddPanel(QString(), 0)->setObjectName(QStringLiteral("StatusProblems"));
     layout->addWidget(StatusBar1);
     connect(StatusBar1, &TVqStatusBar::PanelClick, this, &TForm1::StatusBar1PanelClick);
 }

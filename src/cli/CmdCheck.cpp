@@ -71,7 +71,8 @@ int RunCheckOrListing(const QStringList& args, bool listing)
     }
     PrintOut(result.text);
     options.secondSampleMenu = IsSecondSampleMenu(result.text);
-    return ReportFindings(input, DiagnoseMenuTree(tree, options),
+    return ReportFindings(input,
+        FindingsForTypedText(DiagnoseMenuTree(tree, options), text, result.text),
         diagnosticsOptions.Werror(parser), diagnosticsOptions.AllowErrors(parser));
 }
 

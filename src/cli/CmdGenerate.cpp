@@ -74,7 +74,8 @@ int RunGenerate(const QStringList& args)
     const TGeneratorResult& result = run.generated;
     options.secondSampleMenu = IsSecondSampleMenu(run.editorText);
     const int findingsExit = ReportFindings(input,
-        DiagnoseMenuItems(AnalyseMenuItems(run.numberedListing), options),
+        FindingsForTypedText(DiagnoseMenuItems(AnalyseMenuItems(run.numberedListing), options),
+            run.typedText, run.editorText),
         diagnosticsOptions.Werror(parser), diagnosticsOptions.AllowErrors(parser));
     if (findingsExit != CliOk)
         return findingsExit;

@@ -86,7 +86,9 @@ int RunProject(const QStringList& args)
     const bool allowErrors = diagnosticsOptions.AllowErrors(parser);
     options.secondSampleMenu = IsSecondSampleMenu(run.editorText);
     const int findingsExit = ReportFindings(input,
-        DiagnoseMenuItems(AnalyseMenuItems(run.numberedListing), options), werror, allowErrors);
+        FindingsForTypedText(DiagnoseMenuItems(AnalyseMenuItems(run.numberedListing), options),
+            run.typedText, run.editorText),
+        werror, allowErrors);
     if (findingsExit != CliOk)
         return findingsExit;
 

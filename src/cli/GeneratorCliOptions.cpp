@@ -97,6 +97,7 @@ int RunCreateFiles(
         PrintError(kEmptyMenuMessage);
         return CliEmptyMenu;
     }
+    run->typedText = text;
     run->numberedListing = BuildMenuListing(tree, true);
     run->generated = GenerateMenuSources(run->numberedListing, options);
     run->editorText = check.text;

@@ -34,6 +34,7 @@ struct TCreateFilesRun
     TGeneratorResult generated;
     QString editorText; // the plain listing that the editor shows after "Create files"
     QString numberedListing; // what the generator read
+    QString typedText; // the menu file as read
 };
 
 // Reads the menu file (or "-" for standard input), checks and generates. On failure prints

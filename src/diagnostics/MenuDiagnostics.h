@@ -38,6 +38,16 @@ TFindings DiagnoseMenuItems(
 // The same for the tree that Visual check left.
 TFindings DiagnoseMenuTree(const TMenuTree& tree, const TDiagnosticsOptions& options);
 
+// The menu text as typed: lines deeper than 6 levels (dropped by Visual check) and lines
+// without the item they nest under. Line n is line n of that text.
+TFindings CheckMenuText(const QString& editorText);
+
+// The findings of the items (lines of the plain listing that Visual check wrote) moved onto the
+// lines of the typed text they came from, with the findings of CheckMenuText. When Visual
+// check reshaped the text so that its lines no longer match, listing lines stay.
+TFindings FindingsForTypedText(
+    const TFindings& itemFindings, const QString& typedText, const QString& plainListing);
+
 // Parts of DiagnoseMenuItems, each on its own.
 void CheckMenuStructure(const std::vector<TItemValues>& items, TFindings& findings);
 void CheckCNames(const std::vector<TItemValues>& items, TFindings& findings);

@@ -85,6 +85,7 @@ private slots:
     void emptyMenuIsReported();
     void createFilesFollowsPageChange();
     void createFilesFillsViewers();
+    void problemsListAndSize();
     void autoSaveWritesProjectFolder();
     void autoSaveIdleWithoutDestination();
     void boardFilesFollowTheOption();
@@ -314,7 +315,17 @@ void TestForm1::createFilesFillsViewers()
     Control<QCheckBox>(form, "cbxShowProperties")->click();
     Control<QCheckBox>(form, "cbxAvrProgmem")->click();
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    // Without PROGMEM the menu has an error: the window asks first, and the user goes on.
+    QString question;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("CreateWithErrors"));
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
     ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    QVERIFY2(question.contains(QStringLiteral("\"AVR PROGMEM\" is off")), qPrintable(question));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
     QVERIFY(
         !Control<TCodeViewer>(form, "memoC")->toPlainText().contains(QStringLiteral("PROGMEM")));
@@ -328,6 +339,67 @@ void TestForm1::createFilesFillsViewers()
     QVERIFY(Control<TCodeViewer>(form, "memoC")->toPlainText().isEmpty());
     QVERIFY(Control<TCodeViewer>(form, "memoH")->toPlainText().isEmpty());
     QCOMPARE(form->SwitchList().value(0), QStringLiteral("switch( fun_id ) {"));
+}
+
+// A menu with problems: the list under the editor names them, a click selects the line, the
+// generator page and the status bar count them with the size estimate, and "Create files"
+// asks first, doing nothing on "No".
+void TestForm1::problemsListAndSize()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* memo = Control<QPlainTextEdit>(form, "Memo");
+    auto* problems = Control<QTreeWidget>(form, "lvProblems");
+    QVERIFY(problems->isHidden());
+    memo->setPlainText(QStringLiteral("EXIT\r\nA VERY LONG TITLE\r\n1 WIRE [2]\r\nOK"));
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+
+    QVERIFY(!problems->isHidden());
+    QCOMPARE(problems->topLevelItemCount(), form->Findings().size());
+    QStringList rows;
+    for (int i = 0; i < problems->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = problems->topLevelItem(i);
+        rows << item->text(0) + u' ' + item->text(1);
+    }
+    // EXIT in the middle, the long title on the 16-column LCD, the C name of "1 WIRE".
+    QCOMPARE(rows, QStringList({ "warning 1", "warning 2", "error 3" }));
+    QVERIFY(problems->topLevelItem(2)->text(2).contains(QStringLiteral("1_wire_2")));
+
+    problems->itemClicked(problems->topLevelItem(2), 2);
+    QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("1 WIRE [2]"));
+
+    const QString status = Control<TVqStatusBar>(form, "StatusBar1")->Panel(2)->PanelText();
+    QVERIFY2(status.startsWith(QStringLiteral("1 error, 2 warnings | atmega328p: flash ")),
+        qPrintable(status));
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    const QString size = Control<QLabel>(form, "lbSize")->text();
+    QVERIFY2(size.contains(QStringLiteral("EEPROM 0 / 1024 bytes")), qPrintable(size));
+
+    // Another chip: the estimate follows at once.
+    Control<QComboBox>(form, "cbMcu")->setCurrentText(QStringLiteral("atmega2560"));
+    QVERIFY2(Control<QLabel>(form, "lbSize")->text().contains(QStringLiteral("/ 4096 bytes")),
+        qPrintable(Control<QLabel>(form, "lbSize")->text()));
+
+    OnNextModal([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        box->button(QMessageBox::No)->click();
+    });
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    QVERIFY(Control<TCodeViewer>(form, "memoC")->toPlainText().isEmpty());
+
+    // Fixed, the menu creates files without a question.
+    memo->setPlainText(QStringLiteral("OK\r\nONE WIRE [2]"));
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(0);
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    QVERIFY(problems->isHidden());
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    QVERIFY(!Control<TCodeViewer>(form, "memoC")->toPlainText().isEmpty());
+    QVERIFY(Control<TVqStatusBar>(form, "StatusBar1")
+                ->Panel(2)
+                ->PanelText()
+                .startsWith(QStringLiteral("0 errors, 0 warnings")));
 }
 
 void TestForm1::autoSaveWritesProjectFolder()

@@ -1,6 +1,7 @@
 // Benchmark: "Visual check" (upper-casing, two parses, two listings) on generated menus of
 // 1,000, 10,000 and 100,000 lines. Prints the median time per run and per line, and the
 // growth of the per-line time from 1,000 to 100,000 lines (1.0 = perfectly linear).
+#include "BenchMenu.h"
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
 
@@ -13,23 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A menu shaped like real ones: top-level groups with submenus two and three levels deep,
-// property and function items, lower-case text with Polish letters, no BACK/EXIT lines.
-QString GeneratedMenu(int lineCount)
-{
-    static const char* const kinds[] = { "", " [1]", " *BYTE [1]", " [2]", " *IP [1]" };
-    QStringList lines;
-    lines.reserve(lineCount);
-    for (int i = 0; lines.size() < lineCount; ++i) {
-        const int phase = i % 12;
-        const int depth = phase == 0 ? 0 : phase < 4 ? 1 : phase < 6 ? 2 : phase < 7 ? 3 : 1;
-        const char* marker = (phase == 0 || phase == 3 || phase == 5) ? "" : kinds[i % 5];
-        lines << QString(depth, u'-') + QStringLiteral("pozycja łączy %1").arg(i)
-                + QString::fromLatin1(marker);
-    }
-    return lines.join(QStringLiteral("\r\n"));
-}
 
 double MedianMs(const QString& text, int repeats)
 {

@@ -100,6 +100,8 @@ private slots:
     void keptPropertiesTable_data();
     void keptPropertiesTable();
     void keptCallbacks();
+    void typedText_data();
+    void typedText();
 };
 
 void TstDiagnostics::findings_data()
@@ -559,6 +561,43 @@ void TstDiagnostics::keptCallbacks()
     QCOMPARE(missing.front().severity, TSeverity::Warning);
     QVERIFY2(missing.front().message.contains(QStringLiteral("id_brama_domyslna_7_FP")),
         qPrintable(missing.front().message));
+}
+
+void TstDiagnostics::typedText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected"); // "code line" of every finding, in order
+
+    // "1 WIRE" is listing line 4 (after the BACK that Visual check adds), typed line 5.
+    QTest::newRow("item findings move to their typed line")
+        << QStringLiteral("\r\n\r\na\r\n-b\r\n1 wire (remark)\r\n") << QStringList { "c-name 5" };
+    QTest::newRow("six dashes are dropped")
+        << QStringLiteral("a\r\n-b\r\n--c\r\n---d\r\n----e\r\n-----f\r\n------g\r\n")
+        << QStringList { "depth 7" };
+    QTest::newRow("five dashes are kept")
+        << QStringLiteral("a\r\n-b\r\n--c\r\n---d\r\n----e\r\n-----f\r\n") << QStringList();
+    // X ends up after the EXIT that Visual check adds; the listing no longer follows the
+    // typed lines, so that finding keeps its listing line.
+    QTest::newRow("no item to nest under") << QStringLiteral("-x\r\ny\r\n")
+                                           << QStringList { "nesting 1", "exit-position 2" };
+    QTest::newRow("two levels deeper") << QStringLiteral("a\r\n-b\r\nc\r\n--d\r\n")
+                                       << QStringList { "nesting 4" };
+    QTest::newRow("one level deeper") << QStringLiteral("a\r\n-b\r\n--c\r\nd\r\n-e\r\n")
+                                      << QStringList();
+}
+
+void TstDiagnostics::typedText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    TMenuTree tree;
+    const TVisualCheckResult check = VisualCheck(typed, false, tree);
+    const TFindings findings = FindingsForTypedText(
+        DiagnoseMenuTree(tree, OptionsFor(QString())), typed, check.text);
+    QStringList got;
+    for (const TFinding& f : findings)
+        got << f.code + u' ' + QString::number(f.line);
+    QCOMPARE(got, expected);
 }
 
 QTEST_GUILESS_MAIN(TstDiagnostics)

@@ -1,3 +1,5 @@
+#include "diagnostics/MenuDiagnostics.h"
+#include "diagnostics/TSizeEstimate.h"
 #include "generator/MenuSources.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
@@ -11,11 +13,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -178,6 +184,68 @@ QString MissingInOrder(const QStringList& output, const QStringList& want)
     return {};
 }
 
+// As a user does for a menu other than the second sample: the generated switch in place of
+// the sample's in vq_menu_exe.c, and the editors' includes dropped (they are not written).
+bool UseGeneratedSwitch(const QString& root, const TGeneratedMenu& menu, QString* error)
+{
+    const QString path = root + QStringLiteral("/VQ_MENU_USER_FILES/vq_menu_exe.c");
+    QByteArray bytes;
+    if (!ReadWholeFile(path, &bytes, error))
+        return false;
+    QString text = DecodeWin1250(bytes);
+    text.remove(QRegularExpression(QStringLiteral("#include \"change_[a-z_]+\\.h\"\\r\\n")));
+    const qsizetype begin = text.indexOf(QStringLiteral("\tswitch( fun_id ) {"));
+    const qsizetype end = text.indexOf(QStringLiteral("\t};"), begin);
+    if (begin <= 0 || end <= begin) {
+        *error = QStringLiteral("no switch in vq_menu_exe.c");
+        return false;
+    }
+    text.replace(begin, end + 3 - begin, LinesToText(menu.sources.switchList));
+    return WriteFileAtomically(path, EncodeWin1250(text), error);
+}
+
+// The diagnostics of a generated menu, with the options it was generated with.
+TDiagnosticsOptions DiagnosticsFor(
+    const TGeneratorOptions& generator, bool asteriskDefaults, const QString& mcu)
+{
+    TDiagnosticsOptions options;
+    options.generator = generator;
+    options.useAsteriskDefaults = asteriskDefaults;
+    FindChip(mcu, &options.chip);
+    return options;
+}
+
+std::vector<TItemValues> ItemsOf(const QStringList& lines)
+{
+    TMenuTree tree;
+    VisualCheck(lines.join(QStringLiteral("\r\n")), false, tree);
+    return AnalyseMenuItems(BuildMenuListing(tree, true));
+}
+
+bool HasFinding(const TFindings& findings, const char* code)
+{
+    return std::any_of(findings.begin(), findings.end(),
+        [code](const TFinding& f) { return f.code == QLatin1String(code); });
+}
+
+// A menu as users write them: submenus two levels deep, every property type, a few callbacks.
+QStringList RandomWellFormedMenu(quint32 seed, int count)
+{
+    QRandomGenerator rng(seed);
+    static const char* const markers[]
+        = { "", "", " [2]", " * [1]", " *BYTE [1]", " *INT [1]", " *IP [1]", " *STR [1]" };
+    QStringList lines;
+    int depth = 0;
+    for (int i = 0; i < count; ++i) {
+        depth = int(rng.bounded(0, std::min(depth + 1, 2) + 1));
+        const bool parentNext = i + 1 < count && depth < 2 && rng.bounded(3) == 0;
+        const char* marker = parentNext ? "" : markers[rng.bounded(8)];
+        lines << QString(depth, u'-') + QStringLiteral("ITEM ") + QString(int(rng.bounded(6)), u'Q')
+                + QString::number(i) + QLatin1String(marker);
+    }
+    return lines;
+}
+
 QByteArray RecordBytes(const QString& hexDump, int record, int recordSize)
 {
     return QByteArray::fromHex(hexDump.toLatin1()).mid(record * recordSize, recordSize);
@@ -211,6 +279,11 @@ private slots:
     void propertiesInEeprom();
     void templatesOnTheChip_data();
     void templatesOnTheChip();
+    void idLimitsOnTheChip();
+    void eepromLimitAtLink_data();
+    void eepromLimitAtLink();
+    void sizeEstimateMatchesAvrSize_data();
+    void sizeEstimateMatchesAvrSize();
 
 private:
     // Compiles (and links, unless compileOnly) the sources below root into root/fw.elf.
@@ -218,6 +291,8 @@ private:
         const QStringList& sources, const QStringList& extraFlags, QString* diagnostics);
     // Runs root/fw.elf in simavr; the firmware's UART lines.
     QStringList Simulate(const QString& root, const QString& mcu);
+    // avr-size -A of root/fw.elf: flash (.text + .data), RAM (.data + .bss) and .eeprom.
+    bool MeasureSize(const QString& root, int* flash, int* ram, int* eeprom);
     // The engine test firmware for kEngineMenu, built once.
     QString EngineProject();
 
@@ -298,19 +373,8 @@ void TstFirmware::sampleProjectBuilds()
     QVERIFY2(LayOutProject(dir.path(), menu, true, &error), qPrintable(error));
 
     if (sample == 1) {
-        // As a user does for another menu: the generated switch in place of the sample's,
-        // and the editors' includes dropped (the editors are not in the folder).
-        const QString path = dir.filePath(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"));
-        QByteArray bytes;
-        QVERIFY(ReadWholeFile(path, &bytes, &error));
-        QString text = DecodeWin1250(bytes);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("VQ_MENU_USER_FILES/change_ip.c"))));
-        text.remove(QRegularExpression(QStringLiteral("#include \"change_[a-z_]+\\.h\"\\r\\n")));
-        const qsizetype begin = text.indexOf(QStringLiteral("\tswitch( fun_id ) {"));
-        const qsizetype end = text.indexOf(QStringLiteral("\t};"), begin);
-        QVERIFY(begin > 0 && end > begin);
-        text.replace(begin, end + 3 - begin, LinesToText(menu.sources.switchList));
-        QVERIFY(WriteFileAtomically(path, EncodeWin1250(text), &error));
+        QVERIFY2(UseGeneratedSwitch(dir.path(), menu, &error), qPrintable(error));
     }
 
     QString diagnostics;
@@ -701,6 +765,161 @@ void TstFirmware::templatesOnTheChip()
         for (const QString& line : out)
             QVERIFY2(!line.contains(QStringLiteral(" R 1 '*")), qPrintable(line));
     }
+}
+
+bool TstFirmware::MeasureSize(const QString& root, int* flash, int* ram, int* eeprom)
+{
+    const TProcessResult result
+        = RunProgram(FAvrSize, { QStringLiteral("-A"), QStringLiteral("fw.elf") }, root);
+    if (!result.started || result.exitCode != 0)
+        return false;
+    QHash<QString, int> sections;
+    for (const QString& line : result.out.split(u'\n')) {
+        const QStringList fields = line.simplified().split(u' ');
+        if (fields.size() >= 2)
+            sections.insert(fields.at(0), fields.at(1).toInt());
+    }
+    *flash = sections.value(QStringLiteral(".text")) + sections.value(QStringLiteral(".data"));
+    *ram = sections.value(QStringLiteral(".data")) + sections.value(QStringLiteral(".bss"));
+    *eeprom = sections.value(QStringLiteral(".eeprom"));
+    return sections.contains(QStringLiteral(".text"));
+}
+
+// The limits of TNODE's int8_t function and property fields, on the chip: 127 properties in
+// a submenu, then Q and Z on the top level with callback and property ids 127 and 128. Q runs
+// its callback and shows its value; Z shows no value and a click on it runs nothing, as the
+// findings say.
+void TstFirmware::idLimitsOnTheChip()
+{
+    QStringList lines = { QStringLiteral("A") };
+    for (int i = 0; i < 127; ++i)
+        lines << QStringLiteral("-P%1 [1]").arg(i);
+    lines << QStringLiteral("Q [1]") << QStringLiteral("Z [1]");
+    const TGeneratorOptions geometry = Geometry(QStringLiteral("3"), QStringLiteral("1"),
+        QStringLiteral("10"), QStringLiteral("MAIN"));
+    const TFindings findings
+        = DiagnoseMenuItems(ItemsOf(lines), DiagnosticsFor(geometry, false, "atmega328p"));
+    QVERIFY(HasFinding(findings, "function-id"));
+    QVERIFY(HasFinding(findings, "property-id"));
+    lines.removeLast();
+    QVERIFY(!HasFinding(
+        DiagnoseMenuItems(ItemsOf(lines), DiagnosticsFor(geometry, false, "atmega328p")),
+        "function-id"));
+    lines << QStringLiteral("Z [1]");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    QVERIFY2(LayOutProject(dir.path(), GenerateMenu(lines, geometry), false, &error),
+        qPrintable(error));
+    QVERIFY(CopyTree(kFixtures + QStringLiteral("/fw"), dir.filePath(QStringLiteral("fw"))));
+    QVERIFY(WriteScript(dir.path(), "fw_script", QStringLiteral("cdcdc")));
+    QString diagnostics;
+    QVERIFY2(
+        Build(dir.path(), QStringLiteral("atmega328p"), QStringLiteral("-Os"),
+            { QStringLiteral("VQ_MENU_LIB/vq_menu.c"), QStringLiteral("VQ_MENU_LIB/menu_items.c"),
+                QStringLiteral("VQ_MENU_USER_FILES/vq_properties.c"),
+                QStringLiteral("fw/engine_test.c"), QStringLiteral("fw/script.c"),
+                QStringLiteral("trace/fw_trace.c") },
+            {}, &diagnostics),
+        qPrintable(diagnostics));
+    const QStringList out = Simulate(dir.path(), QStringLiteral("atmega328p"));
+    QCOMPARE(out,
+        QStringList({ "> c", "= MAIN |>A | Q #127 | Z", "> d", "= MAIN | A |>Q #127 | Z", "> c",
+            "execute 127 127 Q", "= CALLBACK", "= MAIN | A |>Q #127 | Z", "reset_pos", "> d",
+            "= MAIN | A | Q #127 |>Z", "> c", "END" }));
+}
+
+void TstFirmware::eepromLimitAtLink_data()
+{
+    QTest::addColumn<int>("properties");
+    QTest::addColumn<bool>("asteriskDefaults");
+    QTest::addColumn<bool>("links");
+    QTest::newRow("113 with defaults") << 113 << true << true;
+    QTest::newRow("114 with defaults") << 114 << true << false;
+    QTest::newRow("114 without defaults") << 114 << false << true;
+}
+
+// The EEPROM finding is the linker's "region 'eeprom' overflowed", said before the build.
+void TstFirmware::eepromLimitAtLink()
+{
+    QFETCH(int, properties);
+    QFETCH(bool, asteriskDefaults);
+    QFETCH(bool, links);
+    QStringList lines = { QStringLiteral("A") };
+    for (int i = 0; i < properties; ++i)
+        lines << QStringLiteral("-P%1 *BYTE [1]").arg(i);
+    const TGeneratorOptions geometry
+        = Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10"));
+    const TFindings findings = DiagnoseMenuItems(
+        ItemsOf(lines), DiagnosticsFor(geometry, asteriskDefaults, "atmega328p"));
+    QCOMPARE(HasFinding(findings, "eeprom"), !links);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    QVERIFY2(LayOutProject(dir.path(), GenerateMenu(lines, geometry), asteriskDefaults, &error),
+        qPrintable(error));
+    QVERIFY(CopyTree(kFixtures + QStringLiteral("/fw"), dir.filePath(QStringLiteral("fw"))));
+    QString diagnostics;
+    const bool built = Build(dir.path(), QStringLiteral("atmega328p"), QStringLiteral("-Os"),
+        { QStringLiteral("fw/eeprom_test.c"), QStringLiteral("VQ_MENU_USER_FILES/vq_properties.c"),
+            QStringLiteral("trace/fw_trace.c") },
+        {}, &diagnostics);
+    QVERIFY2(built == links, qPrintable(diagnostics));
+    if (!links)
+        QVERIFY2(diagnostics.contains(QStringLiteral("region `eeprom' overflowed")),
+            qPrintable(diagnostics));
+}
+
+void TstFirmware::sizeEstimateMatchesAvrSize_data()
+{
+    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("mcu");
+    QTest::addColumn<bool>("asteriskDefaults");
+    for (const char* mcu : { "atmega328p", "atmega2560" }) {
+        QTest::addRow("first sample, %s", mcu) << FirstSampleMenuLines() << mcu << true;
+        QTest::addRow("second sample, %s", mcu) << SecondSampleMenuLines() << mcu << true;
+        QTest::addRow("random 40, %s", mcu) << RandomWellFormedMenu(7, 40) << mcu << true;
+        QTest::addRow("random 110, no defaults, %s", mcu)
+            << RandomWellFormedMenu(11, 110) << mcu << false;
+    }
+}
+
+// The size estimate against avr-size of the built project (engine, generated files, starter
+// files, main.c from its template and the libraries beside them), within 5%.
+void TstFirmware::sizeEstimateMatchesAvrSize()
+{
+    QFETCH(QStringList, menu);
+    QFETCH(QString, mcu);
+    QFETCH(bool, asteriskDefaults);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const TGeneratorOptions geometry
+        = Geometry(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10"));
+    const TGeneratedMenu generated = GenerateMenu(menu, geometry);
+    QString error;
+    QVERIFY2(LayOutProject(dir.path(), generated, asteriskDefaults, &error), qPrintable(error));
+    TDiagnosticsOptions options = DiagnosticsFor(geometry, asteriskDefaults, mcu);
+    options.secondSampleMenu = IsSecondSampleMenu(generated.editorText);
+    if (!options.secondSampleMenu)
+        QVERIFY2(UseGeneratedSwitch(dir.path(), generated, &error), qPrintable(error));
+    QString diagnostics;
+    QVERIFY2(Build(dir.path(), mcu, QStringLiteral("-Os"), ProjectSources(dir.path()), {},
+                 &diagnostics),
+        qPrintable(diagnostics));
+    int flash = 0;
+    int ram = 0;
+    int eeprom = 0;
+    QVERIFY(MeasureSize(dir.path(), &flash, &ram, &eeprom));
+
+    const TSizeEstimate estimate = EstimateSize(ItemsOf(menu), options);
+    qInfo("%s: flash %d / estimated %d, RAM %d / %d, EEPROM %d / %d", qPrintable(mcu), flash,
+        estimate.flash.used, ram, estimate.ram.used, eeprom, estimate.eeprom.used);
+    QVERIFY2(qAbs(estimate.flash.used - flash) <= flash / 20, "flash off by more than 5%");
+    QVERIFY2(qAbs(estimate.ram.used - ram) <= ram / 20, "RAM off by more than 5%");
+    QCOMPARE(estimate.eeprom.used, eeprom);
 }
 
 QTEST_GUILESS_MAIN(TstFirmware)

@@ -1,0 +1,133 @@
+// What the main window shows of the diagnostics: the problems list under the editor, the
+// size estimate on the generator page and in the status bar, and the question before files
+// are created from a menu with errors.
+#include "TForm1.h"
+
+#include "TVqStatusBar.h"
+#include "VqAppTools.h"
+#include "diagnostics/MenuDiagnostics.h"
+#include "menu/MenuListing.h"
+#include "project/SampleMenus.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTreeWidget>
+
+namespace {
+
+// Status bar panel with the count of problems and the size estimate.
+constexpr int kDiagnosticsPanel = 2;
+
+QIcon SeverityIcon(TSeverity severity)
+{
+    const QStyle::StandardPixmap pixmap = severity == TSeverity::Error
+        ? QStyle::SP_MessageBoxCritical
+        : severity == TSeverity::Warning ? QStyle::SP_MessageBoxWarning
+                                         : QStyle::SP_MessageBoxInformation;
+    return QApplication::style()->standardIcon(pixmap);
+}
+
+QString CountText(const TFindings& findings)
+{
+    const int errors = CountFindings(findings, TSeverity::Error);
+    const int warnings = CountFindings(findings, TSeverity::Warning);
+    return QStringLiteral("%1 error%2, %3 warning%4")
+        .arg(errors)
+        .arg(errors == 1 ? QString() : QStringLiteral("s"))
+        .arg(warnings)
+        .arg(warnings == 1 ? QString() : QStringLiteral("s"));
+}
+
+} // namespace
+
+void TForm1::RunDiagnostics()
+{
+    TDiagnosticsOptions options;
+    options.generator.progmemText
+        = cbxAvrProgmem->isChecked() ? QStringLiteral("PROGMEM") : QString();
+    options.generator.menuLinesCount = edMLC->text();
+    options.generator.firstLinePos = edFLP->text();
+    options.generator.lineHeight = edLH->text();
+    options.generator.mainMenuName = edMMN->text();
+    options.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
+    FindChip(cbMcu->currentText(), &options.chip);
+    options.secondSampleMenu = IsSecondSampleMenu(EditorText());
+
+    const std::vector<TItemValues> items = AnalyseMenuItems(BuildMenuListing(FTree, true));
+    FFindings = FTextFindings;
+    if (FTree.NodeCount() > 1)
+        FFindings << DiagnoseMenuItems(items, options);
+    SortFindings(FFindings);
+    FSizeEstimate = EstimateSize(items, options);
+    ShowFindings();
+}
+
+void TForm1::ShowFindings()
+{
+    lvProblems->clear();
+    for (const TFinding& f : FFindings) {
+        auto* item = new QTreeWidgetItem(lvProblems);
+        item->setIcon(0, SeverityIcon(f.severity));
+        item->setText(0, SeverityName(f.severity));
+        item->setText(1, f.line > 0 ? QString::number(f.line) : QString());
+        item->setText(2, f.file.isEmpty() ? f.message : f.file + QStringLiteral(": ") + f.message);
+        item->setToolTip(2, item->text(2));
+        item->setData(0, Qt::UserRole, f.file.isEmpty() ? f.line : 0);
+    }
+    lvProblems->setVisible(!FFindings.isEmpty());
+
+    const bool sized = FTree.NodeCount() > 1;
+    const QString count = CountText(FFindings);
+    QStringList sizes;
+    for (const QString& line : SizeEstimateLines(FSizeEstimate))
+        sizes << line.simplified();
+    lbSize->setText(sized ? count + QStringLiteral(" | ") + sizes.join(QStringLiteral(" | ")) : QString());
+    lbSize->setToolTip(sized ? SizeEstimateLines(FSizeEstimate).join(u'\n') : QString());
+    StatusBar1->Panel(kDiagnosticsPanel)
+        ->SetPanelText(sized ? count + QStringLiteral(" | ") + SizeEstimateSummary(FSizeEstimate)
+                             : QString(),
+            false);
+}
+
+void TForm1::lvProblemsItemClicked(QTreeWidgetItem* item)
+{
+    const int line = item ? item->data(0, Qt::UserRole).toInt() : 0;
+    const QTextBlock block = Memo->document()->findBlockByNumber(line - 1);
+    if (line <= 0 || !block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    Memo->setTextCursor(cursor);
+    Memo->setFocus();
+}
+
+bool TForm1::ConfirmCreateWithErrors()
+{
+    const int errors = CountFindings(FFindings, TSeverity::Error);
+    if (errors == 0)
+        return true;
+    QString first;
+    for (const TFinding& f : FFindings) {
+        if (f.severity == TSeverity::Error) {
+            first = (f.line > 0 ? QStringLiteral("Line %1: ").arg(f.line) : QString()) + f.message;
+            break;
+        }
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral(" Create files"),
+        QStringLiteral("The menu has %1 error%2; the firmware will not work as the menu says.\n\n"
+                       "%3\n\nCreate the files anyway?")
+            .arg(errors)
+            .arg(errors == 1 ? QString() : QStringLiteral("s"), first),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("CreateWithErrors"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

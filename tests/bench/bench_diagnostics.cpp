@@ -1,0 +1,65 @@
+// Benchmark: what the diagnostics pass adds to "Visual check". On generated menus of 1,000,
+// 10,000 and 100,000 lines it times Visual check alone and the diagnostics of its tree (the
+// numbered listing, the per-item values, every check and the size estimate), and prints the
+// medians and the share the diagnostics add.
+#include "BenchMenu.h"
+#include "diagnostics/MenuDiagnostics.h"
+#include "menu/MenuParser.h"
+#include "menu/TMenuTree.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    struct TCase
+    {
+        int lines;
+        int repeats;
+    };
+    const TCase cases[] = { { 1000, 41 }, { 10000, 11 }, { 100000, 5 } };
+    TDiagnosticsOptions options;
+    options.generator.lineHeight = QStringLiteral("8"); // the OLED: widths are checked
+    std::printf("%10s %18s %18s %10s %10s\n", "lines", "Visual check ms", "diagnostics ms",
+        "added", "findings");
+    for (const TCase& c : cases) {
+        const QString text = GeneratedMenu(c.lines);
+        std::vector<double> check;
+        std::vector<double> diagnose;
+        qsizetype findings = 0;
+        for (int r = 0; r <= c.repeats; ++r) { // the first run warms up
+            TMenuTree tree;
+            QElapsedTimer timer;
+            timer.start();
+            VisualCheck(text, false, tree);
+            const double checkMs = double(timer.nsecsElapsed()) / 1e6;
+            timer.restart();
+            findings = DiagnoseMenuTree(tree, options).size();
+            const double diagnoseMs = double(timer.nsecsElapsed()) / 1e6;
+            if (r > 0) {
+                check.push_back(checkMs);
+                diagnose.push_back(diagnoseMs);
+            }
+        }
+        const double checkMs = Median(check);
+        const double diagnoseMs = Median(diagnose);
+        std::printf("%10d %18.2f %18.2f %9.1f%% %10lld\n", c.lines, checkMs, diagnoseMs,
+            100.0 * diagnoseMs / checkMs, static_cast<long long>(findings));
+    }
+    return 0;
+}
