@@ -73,7 +73,7 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     connect(lvProblems, &QTreeWidget::itemClicked, this, &TForm1::lvProblemsItemClicked);
     // The findings follow the options they depend on.
     connect(cbMcu, &QComboBox::currentIndexChanged, this, &TForm1::RunDiagnostics);
-    for (QCheckBox* box : { cbxAvrProgmem, cbxAsteriskDefaults })
+    for (QCheckBox* box : { cbxAvrProgmem, cbxAsteriskDefaults, cbxBoardFiles })
         connect(box, &QCheckBox::toggled, this, &TForm1::RunDiagnostics);
     for (QLineEdit* edit : { edMLC, edFLP, edLH, edMMN })
         connect(edit, &QLineEdit::editingFinished, this, &TForm1::RunDiagnostics);

@@ -163,7 +163,6 @@ bool TForm1::WriteProjectFolder(const QString& destination)
     inputs.menuItemsH = memoH->toPlainText() + u'\n';
     inputs.properties = (frmProperties ? frmProperties->Text() : QString()) + u'\n';
     inputs.editorText = EditorText();
-    inputs.switchList = switchList;
     inputs.generateDocFiles = cbxDocFiles->isChecked();
     inputs.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
     inputs.boardFiles = cbxBoardFiles->isChecked();

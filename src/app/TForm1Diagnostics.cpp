@@ -58,6 +58,7 @@ void TForm1::RunDiagnostics()
     options.generator.lineHeight = edLH->text();
     options.generator.mainMenuName = edMMN->text();
     options.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
+    options.boardFiles = cbxBoardFiles->isChecked();
     FindChip(cbMcu->currentText(), &options.chip);
     options.secondSampleMenu = IsSecondSampleMenu(EditorText());
 

@@ -69,6 +69,7 @@ int RunProject(const QStringList& args)
         return CliError;
     }
     options.useAsteriskDefaults = !parser.isSet(noAsterisk);
+    options.boardFiles = !parser.isSet(noBoardFiles);
     // Like a folder chosen in the dialog, the destination must exist already.
     const QFileInfo destination(parser.positionalArguments().at(1));
     if (!destination.isDir()) {

@@ -15,13 +15,15 @@ TDiagnosticsCliOptions::TDiagnosticsCliOptions(bool withAsteriskOption)
           QStringLiteral("Exit 0 even when errors are found (they are still printed)."))
     , FNoAsterisk(QStringLiteral("no-asterisk"),
           QStringLiteral("Use Asterisk Defaults off: 5-byte instead of 9-byte property records."))
+    , FNoBoardFiles(QStringLiteral("no-board-files"),
+          QStringLiteral("Size without the board files' libraries (the project's own instead)."))
 { }
 
 void TDiagnosticsCliOptions::AddTo(QCommandLineParser& parser) const
 {
     parser.addOptions({ FMcu, FWerror, FAllowErrors });
     if (FWithAsterisk)
-        parser.addOption(FNoAsterisk);
+        parser.addOptions({ FNoAsterisk, FNoBoardFiles });
 }
 
 bool TDiagnosticsCliOptions::Read(
@@ -32,8 +34,10 @@ bool TDiagnosticsCliOptions::Read(
                      .arg(parser.value(FMcu), KnownChipNames().join(QStringLiteral(", ")));
         return false;
     }
-    if (FWithAsterisk)
+    if (FWithAsterisk) {
         options->useAsteriskDefaults = !parser.isSet(FNoAsterisk);
+        options->boardFiles = !parser.isSet(FNoBoardFiles);
+    }
     return true;
 }
 

@@ -6,7 +6,8 @@
 #include <QCommandLineParser>
 
 // The options that decide which findings a command reports and how they end it: the chip,
-// --werror and --allow-errors, and (unless the command has its own) --no-asterisk.
+// --werror and --allow-errors, and (unless the command has its own, as "project" does)
+// --no-asterisk and --no-board-files.
 struct TDiagnosticsCliOptions
 {
     explicit TDiagnosticsCliOptions(bool withAsteriskOption);
@@ -23,6 +24,7 @@ private:
     QCommandLineOption FWerror;
     QCommandLineOption FAllowErrors;
     QCommandLineOption FNoAsterisk;
+    QCommandLineOption FNoBoardFiles;
 };
 
 // Prints the findings on stderr as compilers do ("FILE:LINE: warning: message [code]";

@@ -19,6 +19,9 @@ struct TDiagnosticsOptions
     TChip chip = DefaultChip();
     // The project gets the second sample's own callback file, editors and property table.
     bool secondSampleMenu = false;
+    // The project gets our display and encoder libraries, main.c and the Makefile (for the
+    // character display with a line height of 1, else for the OLED).
+    bool boardFiles = false;
 };
 
 // Limits of the engine's TNODE fields and cursors (vq_menu.h, vq_menu.c).

@@ -1,5 +1,7 @@
 #include "TSizeEstimate.h"
 
+#include "TDisplayModel.h"
+
 #include <algorithm>
 
 namespace {
@@ -13,12 +15,17 @@ constexpr int kPropertyWithDefaultBytes = 9;
 constexpr int kEngineCursorBytes = 3;
 
 // The firmware of a written project without any menu table: engine, starter files, main.c and
-// the libraries, built with -Os. Measured with avr-size and kept per chip, per kind of callback
-// file (the second sample's own, with its editors and stored table, or the generated switch)
-// and per asterisk option, which changes the starter files' code.
+// the libraries, built with -Os. Measured with avr-size and kept per chip, per library set (the
+// board files for the OLED or the LCD, built by their Makefile, or, without board files, the
+// smallest libraries the starter files link with), per kind of callback file (the second
+// sample's own, with its editors and stored table, or the generated switch) and per asterisk
+// option, which changes the starter files' code.
+enum class TLibraries { Minimal, BoardOled, BoardLcd };
+
 struct TFirmwareBase
 {
     const char* mcu;
+    TLibraries libraries;
     bool secondSample;
     bool asteriskDefaults;
     int flash;
@@ -26,32 +33,49 @@ struct TFirmwareBase
 };
 
 const TFirmwareBase kBases[] = {
-    { "atmega328p", false, true, 5059, 52 },
-    { "atmega328p", false, false, 4843, 52 },
-    { "atmega2560", false, true, 5209, 52 },
-    { "atmega2560", false, false, 4993, 52 },
-    { "atmega328p", true, true, 6603, 64 },
-    { "atmega328p", true, false, 6369, 64 },
-    { "atmega2560", true, true, 6821, 64 },
-    { "atmega2560", true, false, 6587, 64 },
+    { "atmega328p", TLibraries::Minimal, false, true, 5059, 52 },
+    { "atmega328p", TLibraries::Minimal, false, false, 4843, 52 },
+    { "atmega2560", TLibraries::Minimal, false, true, 5209, 52 },
+    { "atmega2560", TLibraries::Minimal, false, false, 4993, 52 },
+    { "atmega328p", TLibraries::Minimal, true, true, 6603, 64 },
+    { "atmega328p", TLibraries::Minimal, true, false, 6369, 64 },
+    { "atmega2560", TLibraries::Minimal, true, true, 6821, 64 },
+    { "atmega2560", TLibraries::Minimal, true, false, 6587, 64 },
+    { "atmega328p", TLibraries::BoardOled, false, true, 7413, 1059 },
+    { "atmega328p", TLibraries::BoardOled, false, false, 7227, 1059 },
+    { "atmega2560", TLibraries::BoardOled, false, true, 7567, 1059 },
+    { "atmega2560", TLibraries::BoardOled, false, false, 7381, 1059 },
+    { "atmega328p", TLibraries::BoardOled, true, true, 9203, 1083 },
+    { "atmega328p", TLibraries::BoardOled, true, false, 8969, 1083 },
+    { "atmega2560", TLibraries::BoardOled, true, true, 9425, 1083 },
+    { "atmega2560", TLibraries::BoardOled, true, false, 9191, 1083 },
+    { "atmega328p", TLibraries::BoardLcd, false, true, 4589, 32 },
+    { "atmega328p", TLibraries::BoardLcd, false, false, 4403, 32 },
+    { "atmega2560", TLibraries::BoardLcd, false, true, 4747, 32 },
+    { "atmega2560", TLibraries::BoardLcd, false, false, 4561, 32 },
+    { "atmega328p", TLibraries::BoardLcd, true, true, 5403, 47 },
+    { "atmega328p", TLibraries::BoardLcd, true, false, 5187, 47 },
+    { "atmega2560", TLibraries::BoardLcd, true, true, 5617, 47 },
+    { "atmega2560", TLibraries::BoardLcd, true, false, 5401, 47 },
 };
 
-const TFirmwareBase& BaseFor(const TChip& chip, bool secondSample, bool asteriskDefaults)
+const TFirmwareBase& BaseFor(
+    const TChip& chip, TLibraries libraries, bool secondSample, bool asteriskDefaults)
 {
     // Parts with more than 128 KB of flash use 3-byte calls and a longer vector table, as
     // the atmega2560 does; the smaller ones are closest to the atmega328p.
-    const char* like = chip.flash > 131072 ? "atmega2560" : "atmega328p";
+    const QLatin1String like(chip.flash > 131072 ? "atmega2560" : "atmega328p");
+    const TFirmwareBase* fallback = &kBases[0];
     for (const TFirmwareBase& base : kBases) {
-        if (chip.name == QLatin1String(base.mcu) && base.secondSample == secondSample
-            && base.asteriskDefaults == asteriskDefaults)
+        if (base.libraries != libraries || base.secondSample != secondSample
+            || base.asteriskDefaults != asteriskDefaults)
+            continue;
+        if (chip.name == QLatin1String(base.mcu))
             return base;
+        if (like == QLatin1String(base.mcu))
+            fallback = &base;
     }
-    for (const TFirmwareBase& base : kBases) {
-        if (QLatin1String(like) == QLatin1String(base.mcu) && base.secondSample == secondSample
-            && base.asteriskDefaults == asteriskDefaults)
-            return base;
-    }
-    return kBases[0];
+    return *fallback;
 }
 
 QString Bytes(int n)
@@ -100,7 +124,15 @@ TSizeEstimate EstimateSize(
     estimate.levelListBytes = 2 * std::max(topLevel + 1, largestChildCount);
     const int propertyTable = estimate.propertyRecordBytes * estimate.propertyCount;
 
-    const TFirmwareBase& base = BaseFor(options.chip, secondSample, options.useAsteriskDefaults);
+    TLibraries libraries = TLibraries::Minimal;
+    if (options.boardFiles) {
+        libraries = DisplayForLineHeight(options.generator.lineHeight).kind
+                == TDisplayModel::TKind::Character
+            ? TLibraries::BoardLcd
+            : TLibraries::BoardOled;
+    }
+    const TFirmwareBase& base
+        = BaseFor(options.chip, libraries, secondSample, options.useAsteriskDefaults);
     // Without PROGMEM the node table and the titles are initialised data: in flash and,
     // copied at start, in RAM as well.
     const int menuConstants = estimate.nodeTableBytes + titleBytes + firstNodePointer;
