@@ -288,7 +288,8 @@ void TestCliCheck::separatorsAsTheEditor()
     const QByteArray file = "\xEF\xBB\xBF" + QString::fromUtf8("A\u00A0B [1]\u2028-C\u2029-D [2]\r\n").toUtf8();
     const TRun fromFile = RunCli({ QStringLiteral("check"), QStringLiteral("-") }, file);
     const TRun asEditor = RunCli({ QStringLiteral("check"), QStringLiteral("-") }, "A B [1]\n-C\n-D [2]\n");
-    QCOMPARE(fromFile.exitCode, 0);
+    // "A B" has a callback and a submenu: both report it the same way.
+    QCOMPARE(fromFile.exitCode, asEditor.exitCode);
     QCOMPARE(fromFile.out, asEditor.out);
     QVERIFY(fromFile.out.contains("-C"));
 }
