@@ -1,4 +1,4 @@
-# Desktop integration files in the places the freedesktop.org specifications name, and the
+# Desktop integration files where freedesktop.org desktops look for them, and the
 # Debian package.
 set(ZELMORA_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 set(linux_dir ${CMAKE_CURRENT_LIST_DIR})

@@ -98,7 +98,7 @@ TSimulatorView::TSimulatorView(QWidget* parent)
         if (FHasSource)
             Reload();
         else
-            FPanel->SetFrame({ Display(), QByteArray(1024, '\0'), false, {} });
+            FPanel->SetFrame({ Display(), QByteArray(1024, '\0'), false, false, {} });
     });
 }
 
