@@ -17,10 +17,10 @@ namespace {
 
 // Options as a test names them: "lcd" or "oled" for the display, "noprogmem", "noasterisk",
 // and "mcu=<part>".
-TDiagnosticsOptions OptionsFor(const QString& spec)
+TDiagnosticsOptions OptionsFor(const QString& words)
 {
     TDiagnosticsOptions options;
-    for (const QString& word : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& word : words.split(u' ', Qt::SkipEmptyParts)) {
         if (word == QLatin1String("lcd"))
             options.generator.lineHeight = QStringLiteral("1");
         else if (word == QLatin1String("oled"))
@@ -37,7 +37,7 @@ TDiagnosticsOptions OptionsFor(const QString& spec)
             options.generator.mainMenuName = word.mid(5);
     }
     // No display width is checked unless a case asks for one.
-    if (!spec.contains(QLatin1String("lcd")) && !spec.contains(QLatin1String("oled")))
+    if (!words.contains(QLatin1String("lcd")) && !words.contains(QLatin1String("oled")))
         options.generator.lineHeight = QStringLiteral("2");
     return options;
 }
