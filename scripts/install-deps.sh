@@ -9,7 +9,7 @@ packages=(
     qt6-qpa-plugins libqt6test6
     xvfb xauth
     gcc-avr binutils-avr avr-libc simavr libsimavr-dev libelf-dev
-    python3 unzip ca-certificates fonts-dejavu-core
+    python3 unzip ca-certificates fonts-dejavu-core tzdata
     dpkg-dev desktop-file-utils appstream man-db
     libsodium-dev
     clang libclang-rt-14-dev

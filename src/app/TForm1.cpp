@@ -10,7 +10,6 @@
 #include "TfrmAboutReg.h"
 #include "TfrmProperties.h"
 #include "VqAppTools.h"
-#include "menu/MenuParser.h"
 #include "project/DestinationFolder.h"
 #include "settings/TVqFormSR.h"
 
@@ -20,7 +19,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +28,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -103,24 +100,18 @@ void TForm1::FormCreate()
     pal.setColor(QPalette::Window, QColor(255, 0, 255));
     setPalette(pal);
 
-    ResetMenuTree(FTree);
+    FDocument.Clear();
     MirrorTree();
     PageControl1->setCurrentIndex(0);
 
-    nodesStringList.clear();
-    switchList.clear();
-    nodes.clear();
-
-    eclipse_path = VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir);
+    // A remembered folder that is gone (or an empty value) means no destination.
+    FDocument.RestoreDestination(VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir));
     SetCheckedSilently(cbxAvrProgmem, VqFormSR1->ReadRegINI(AppSettings::avr_progmem));
     SetCheckedSilently(cbxDocFiles, VqFormSR1->ReadRegINI(AppSettings::generate_doc_files));
     SetCheckedSilently(
         cbxAsteriskDefaults, VqFormSR1->ReadRegINI(AppSettings::use_asterisk_defaults));
     SetCheckedSilently(cbxShowProperties, VqFormSR1->ReadRegINI(AppSettings::show_properties));
     SetCheckedSilently(cbxBoardFiles, VqFormSR1->ReadRegINI(AppSettings::board_files));
-    // A remembered folder that is gone (or an empty value) means no destination.
-    if (eclipse_path.isEmpty() || !QFileInfo(eclipse_path).isDir())
-        eclipse_path = kNoDestinationFolder;
 
     FPanel8Height = VqFormSR1->ReadRegINI(AppSettings::pnl8);
     // The split comes back only when one was stored: a first run keeps the designed split
@@ -259,11 +250,7 @@ void TForm1::ApplyPanel8Height()
 
 void TForm1::PageControl1Change()
 {
-    // "Create files" needs a tree with more than its root node.
-    int nodeCount = 0;
-    for (QTreeWidgetItemIterator it(TreeView1); *it && nodeCount < 2; ++it)
-        ++nodeCount;
-    btnCgen->setEnabled(nodeCount > 1);
+    btnCgen->setEnabled(FDocument.CanCreateFiles());
     ShowDestinationFolder();
     if (PageControl1->currentWidget() == TabSheet2 && FPanel8Pending && FSplashDone)
         QTimer::singleShot(0, this, &TForm1::ApplyPanel8Height);
@@ -293,7 +280,7 @@ void TForm1::MemoChange()
 void TForm1::ShowDestinationFolder()
 {
     const QFontMetrics metrics(lbCHfiles->font());
-    lbCHfiles->setText(DestinationLabelText(eclipse_path, memoC->width(),
+    lbCHfiles->setText(DestinationLabelText(FDocument.Destination(), memoC->width(),
         [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
 }
 
@@ -303,7 +290,8 @@ void TForm1::MirrorTree()
     TreeView1->clear();
     QTreeWidgetItem* selected = nullptr;
     // Items in pre-order, parallel to the model's nodes.
-    const std::vector<TMenuNode*>& order = FTree.PreOrder();
+    const TMenuTree& tree = FDocument.Tree();
+    const std::vector<TMenuNode*>& order = tree.PreOrder();
     QHash<const TMenuNode*, QTreeWidgetItem*> items;
     for (TMenuNode* node : order) {
         QTreeWidgetItem* parentItem = node->Parent() ? items.value(node->Parent()) : nullptr;
@@ -312,7 +300,7 @@ void TForm1::MirrorTree()
         item->setData(0, Qt::UserRole, int(node->Kind()));
         SetNodeBold(item, node->Kind() == MenuItemKind::Property);
         items.insert(node, item);
-        if (node == FTree.Selected())
+        if (node == tree.Selected())
             selected = item;
     }
     if (!selected && TreeView1->topLevelItemCount() > 0)

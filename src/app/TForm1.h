@@ -1,8 +1,6 @@
 #pragma once
 
-#include "diagnostics/TFinding.h"
-#include "diagnostics/TSizeEstimate.h"
-#include "menu/TMenuTree.h"
+#include "document/TMenuDocument.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -37,8 +35,8 @@ class TfrmAboutReg;
 class TfrmProperties;
 
 // The main window: the menu builder and the generator pages, a self-drawn title bar and
-// frame, and the status bar. Every operation its controls start is a core function; the
-// window gathers the inputs, calls, and shows the results.
+// frame, and the status bar. Every operation its controls start is one call on the menu
+// document (TMenuDocument); the window gathers the inputs, calls, and shows the result.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -51,22 +49,24 @@ public:
     TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const TMenuTree& MenuTree() const { return FTree; }
-    QString EclipsePath() const { return eclipse_path; }
-    const QStringList& SwitchList() const { return switchList; }
-    const QStringList& Nodes() const { return nodes; }
-    const QStringList& NodesStringList() const { return nodesStringList; }
+    // The menu document behind the window: tree, last run's outputs, destination folder.
+    const TMenuDocument& Document() const { return FDocument; }
+    const TMenuTree& MenuTree() const { return FDocument.Tree(); }
+    QString EclipsePath() const { return FDocument.Destination(); }
+    const QStringList& SwitchList() const { return FDocument.SwitchList(); }
+    const QStringList& Nodes() const { return FDocument.Nodes(); }
+    const QStringList& NodesStringList() const { return FDocument.NodesStringList(); }
     TVqFormSR* Store() const { return VqFormSR1; }
-    // The once-per-run update check behind status panel 1 (null when built without it).
+    // The once-per-run update check behind status panel 1.
     TUpdateCheck* UpdateCheck() const { return FUpdateCheck; }
     int StartupMessagesHandled() const { return FStartupMessages; }
     bool SplashDone() const { return FSplashDone; }
 
     // Shows eclipse_path followed by "*.*" in lbCHfiles, shortened to the width of memoC.
     void ShowDestinationFolder();
-    // Writes the project folder into destination; errors go to a message box. Returns
+    // Writes the project folder into the destination; errors go to a message box. Returns
     // whether every file was written.
-    bool WriteProjectFolder(const QString& destination);
+    bool WriteProjectFolder();
 
     // Findings and size estimate of the last diagnostics run (after Visual check, Create
     // files or a changed option).
@@ -124,6 +124,8 @@ private:
     void UpdateStatusPanel1();
     QString EditorText() const;
     void SetEditorText(const QString& text);
+    // The page's options as the diagnostics read them.
+    TDiagnosticsOptions DiagnosticsOptions() const;
     // Diagnostics of the current tree with the page's options, shown in the problems list,
     // the size label and the status bar.
     void RunDiagnostics();
@@ -132,14 +134,9 @@ private:
     // With errors found, asks whether to create the files anyway; true to go on.
     bool ConfirmCreateWithErrors();
 
-    // Owned data of the run.
-    TMenuTree FTree;
-    QStringList nodesStringList;
-    QStringList switchList;
-    QStringList nodes;
-    QString eclipse_path;
+    TMenuDocument FDocument;
+    // The last diagnostics run: the document's findings, with those of a project write after it.
     TFindings FFindings;
-    TFindings FTextFindings; // about the text as typed before the last Visual check
     TSizeEstimate FSizeEstimate;
     int FPanel8Height = 200;
     bool FPanel8Pending = true;

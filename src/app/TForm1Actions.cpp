@@ -9,15 +9,12 @@
 #include "TfrmAboutReg.h"
 #include "TfrmProperties.h"
 #include "VqAppTools.h"
-#include "diagnostics/MenuDiagnostics.h"
 #include "generator/MenuSources.h"
-#include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
-#include "project/BoardProject.h"
+#include "menu/Win1250.h"
 #include "project/DestinationFolder.h"
 #include "project/DisplayPresets.h"
 #include "project/MenuProjectFile.h"
-#include "project/ProjectFolderWriter.h"
 #include "project/SampleArchive.h"
 #include "project/SampleMenus.h"
 #include "settings/TVqFormSR.h"
@@ -67,16 +64,8 @@ QString RunFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode
 
 void TForm1::AdvGlowButton2Click()
 {
-    // The typed text is gone after the check: what it says about the typed lines is kept,
-    // with the line named in the message.
-    FTextFindings.clear();
-    for (TFinding f : CheckMenuText(EditorText())) {
-        f.message = QStringLiteral("Typed line %1: ").arg(f.line) + f.message;
-        f.line = 0;
-        FTextFindings << f;
-    }
-    const TVisualCheckResult result
-        = VisualCheck(EditorText(), UseonlyENalphabet1->isChecked(), FTree);
+    const TCheckResult result
+        = FDocument.VisualCheck(EditorText(), UseonlyENalphabet1->isChecked());
     if (result.emptyMenu) {
         QPalette pal = Memo->palette();
         pal.setColor(QPalette::Base, QColor(255, 223, 223));
@@ -88,7 +77,7 @@ void TForm1::AdvGlowButton2Click()
     }
     memoC->clear();
     memoH->clear();
-    SetEditorText(result.text);
+    SetEditorText(result.editorText);
     MirrorTree();
     RunDiagnostics();
     TreeView1->expandAll();
@@ -99,10 +88,10 @@ void TForm1::AdvGlowButton2Click()
 
 void TForm1::LoadSimulator()
 {
-    if (FTree.NodeCount() <= 1)
+    if (!FDocument.CanCreateFiles())
         return;
     TSimSource source;
-    source.numberedListing = BuildMenuListing(FTree, true);
+    source.numberedListing = FDocument.Listing(true);
     source.options.menuLinesCount = edMLC->text();
     source.options.firstLinePos = edFLP->text();
     source.options.lineHeight = edLH->text();
@@ -118,57 +107,38 @@ void TForm1::btnCgenClick()
     if (!ConfirmCreateWithErrors())
         return;
 
-    TGeneratorOptions options;
-    options.progmemText = cbxAvrProgmem->isChecked() ? QStringLiteral("PROGMEM") : QString();
-    options.menuLinesCount = edMLC->text();
-    options.firstLinePos = edFLP->text();
-    options.lineHeight = edLH->text();
-    options.mainMenuName = edMMN->text();
+    TGeneratorOptions options = DiagnosticsOptions().generator;
     options.createdOn = QDateTime::currentDateTime();
+    const TCreateResult result = FDocument.CreateFiles(options);
 
-    // The run reads the numbered listing back from the editor, as the user sees it there.
-    SetEditorText(BuildMenuListing(FTree, true));
-    const TGeneratorResult result = GenerateMenuSources(EditorText(), options);
-
-    edMLC->setText(result.menuLinesCount);
-    edFLP->setText(result.firstLinePos);
-    edLH->setText(result.lineHeight);
-    edMMN->setText(result.mainMenuName);
-    nodesStringList = result.nodesStringList;
-    nodes = result.nodes;
-    switchList = result.switchList;
-    memoH->setPlainText(result.header.join(u'\n'));
-    memoC->setPlainText(result.source.join(u'\n'));
+    edMLC->setText(result.generated.menuLinesCount);
+    edFLP->setText(result.generated.firstLinePos);
+    edLH->setText(result.generated.lineHeight);
+    edMMN->setText(result.generated.mainMenuName);
+    memoH->setPlainText(GeneratedViewerText(result.generated.header));
+    memoC->setPlainText(GeneratedViewerText(result.generated.source));
     if (frmProperties) {
-        frmProperties->SetText(result.properties.join(u'\n'));
+        frmProperties->SetText(GeneratedViewerText(result.generated.properties));
         if (cbxShowProperties->isChecked()) {
-            QGuiApplication::clipboard()->setText(LinesToText(result.properties));
+            QGuiApplication::clipboard()->setText(DecodeWin1250(result.generated.properties));
             frmProperties->ShowViewer();
         }
     }
-
-    SetEditorText(BuildMenuListing(FTree, false));
+    SetEditorText(result.editorText);
     RunDiagnostics();
 
-    if (cbxAutoSave->isChecked() && eclipse_path != kNoDestinationFolder)
-        WriteProjectFolder(eclipse_path);
+    if (FDocument.AutoSaves(cbxAutoSave->isChecked()))
+        WriteProjectFolder();
 }
 
-bool TForm1::WriteProjectFolder(const QString& destination)
+bool TForm1::WriteProjectFolder()
 {
-    // A viewer's lines are its blocks: a line break after the last one keeps a last empty
-    // line (the node table ends with one) when the writer splits the text into lines.
-    TProjectFolderInputs inputs;
-    inputs.menuItemsC = memoC->toPlainText() + u'\n';
-    inputs.menuItemsH = memoH->toPlainText() + u'\n';
-    inputs.properties = (frmProperties ? frmProperties->Text() : QString()) + u'\n';
-    inputs.editorText = EditorText();
-    inputs.generateDocFiles = cbxDocFiles->isChecked();
-    inputs.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
-    inputs.boardFiles = cbxBoardFiles->isChecked();
-    inputs.characterDisplay = IsCharacterDisplayLineHeight(edLH->text());
-    inputs.switchLines = switchList;
-    const TProjectWriteResult result = ::WriteProjectFolder(destination, inputs);
+    TProjectOptions options;
+    options.generateDocFiles = cbxDocFiles->isChecked();
+    options.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
+    options.boardFiles = cbxBoardFiles->isChecked();
+    options.lineHeight = edLH->text();
+    const TWriteResult result = FDocument.WriteProject(options, EditorText());
     // Kept user files that no longer match the menu join the problems list.
     if (!result.findings.isEmpty()) {
         FFindings << result.findings;
@@ -200,14 +170,12 @@ QString TForm1::SelectFolder(const QString& startFolder)
 
 void TForm1::AdvGlowButton5Click()
 {
-    QString folder = SelectFolder(VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir));
-    if (folder.isEmpty() || folder == kNoDestinationFolder)
+    if (!FDocument.ChooseDestination(
+            SelectFolder(VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir))))
         return;
-    folder = QDir::toNativeSeparators(WithTrailingSeparator(folder));
-    VqFormSR1->SaveRegINI(AppSettings::save_chfiles_dir, folder);
-    eclipse_path = VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir);
+    VqFormSR1->SaveRegINI(AppSettings::save_chfiles_dir, FDocument.Destination());
     ShowDestinationFolder();
-    WriteProjectFolder(folder);
+    WriteProjectFolder();
 }
 
 void TForm1::AdvGlowButton4Click()
@@ -258,7 +226,7 @@ void TForm1::AdvGlowButton1Click()
 void TForm1::btnClearClick()
 {
     Memo->clear();
-    ResetMenuTree(FTree);
+    FDocument.Clear();
     MirrorTree();
 }
 
@@ -271,9 +239,9 @@ void TForm1::AdvGlowButton6Click()
         return;
     VqFormSR1->SaveRegINI(
         AppSettings::zip_sample_save_path, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
-    QString error;
-    if (!ExportSampleArchive(path, &error))
-        ShowMessageBox(this, error, kErrorCaption, QMessageBox::Critical);
+    const TWriteResult result = TMenuDocument::ExportSampleArchive(path);
+    if (!result.ok)
+        ShowMessageBox(this, result.error, kErrorCaption, QMessageBox::Critical);
 }
 
 void TForm1::ComboBox1Change()
@@ -300,7 +268,7 @@ void TForm1::Label2Click()
 
 void TForm1::Label6Click()
 {
-    QGuiApplication::clipboard()->setText(LinesToText(switchList));
+    QGuiApplication::clipboard()->setText(LinesToText(FDocument.SwitchList()));
 }
 
 void TForm1::Image5Click()

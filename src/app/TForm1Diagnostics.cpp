@@ -5,9 +5,6 @@
 
 #include "TVqStatusBar.h"
 #include "VqAppTools.h"
-#include "diagnostics/MenuDiagnostics.h"
-#include "menu/MenuListing.h"
-#include "project/SampleMenus.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,7 +45,7 @@ QString CountText(const TFindings& findings)
 
 } // namespace
 
-void TForm1::RunDiagnostics()
+TDiagnosticsOptions TForm1::DiagnosticsOptions() const
 {
     TDiagnosticsOptions options;
     options.generator.progmemText
@@ -60,14 +57,14 @@ void TForm1::RunDiagnostics()
     options.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
     options.boardFiles = cbxBoardFiles->isChecked();
     FindChip(cbMcu->currentText(), &options.chip);
-    options.secondSampleMenu = IsSecondSampleMenu(EditorText());
+    return options;
+}
 
-    const std::vector<TItemValues> items = AnalyseMenuItems(BuildMenuListing(FTree, true));
-    FFindings = FTextFindings;
-    if (FTree.NodeCount() > 1)
-        FFindings << DiagnoseMenuItems(items, options);
-    SortFindings(FFindings);
-    FSizeEstimate = EstimateSize(items, options);
+void TForm1::RunDiagnostics()
+{
+    const TDiagnoseResult result = FDocument.Diagnose(DiagnosticsOptions());
+    FFindings = result.findings;
+    FSizeEstimate = result.size;
     ShowFindings();
 }
 
@@ -85,7 +82,7 @@ void TForm1::ShowFindings()
     }
     lvProblems->setVisible(!FFindings.isEmpty());
 
-    const bool sized = FTree.NodeCount() > 1;
+    const bool sized = FDocument.CanCreateFiles();
     const QString count = CountText(FFindings);
     QStringList sizes;
     for (const QString& line : SizeEstimateLines(FSizeEstimate))

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // Exit codes shared by every command.
 enum TCliExit : int {
     CliOk = 0,
@@ -13,25 +11,16 @@ enum TCliExit : int {
     CliFindingErrors = 3, // the menu has errors (or warnings with --werror)
 };
 
-// A sub-command of zelmora-cli. args starts with the program name followed by the command.
-struct TCliCommand
-{
-    QString name;
-    QString summary;
-    std::function<int(const QStringList& args)> run;
-};
-
-// Commands register themselves from their own source file through a static TCliRegistration.
-QList<TCliCommand>& CliCommands();
-
-struct TCliRegistration
-{
-    TCliRegistration(
-        const QString& name, const QString& summary, std::function<int(const QStringList&)> run)
-    {
-        CliCommands().append({ name, summary, std::move(run) });
-    }
-};
+// The commands, one function each in its own Cmd*.cpp; main.cpp lists them in one table.
+// args starts with the command's name, followed by its arguments.
+int RunCheck(const QStringList& args);
+int RunListing(const QStringList& args);
+int RunGenerate(const QStringList& args);
+int RunProject(const QStringList& args);
+int RunSample(const QStringList& args);
+int RunSimulate(const QStringList& args);
+int RunSize(const QStringList& args);
+int RunExportOled(const QStringList& args);
 
 // Helpers shared by the commands.
 void PrintError(const QString& message);

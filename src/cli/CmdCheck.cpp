@@ -1,13 +1,7 @@
 // "check" and "listing": Visual check of a menu file, printed as the editor or the
 // generator would see it; "check" also reports the findings about the menu.
 #include "CliCommand.h"
-#include "DiagnosticsCliOptions.h"
-#include "GeneratorCliOptions.h"
-
-#include "menu/MenuListing.h"
-#include "menu/MenuParser.h"
-#include "menu/TMenuTree.h"
-#include "project/SampleMenus.h"
+#include "MenuCommandInput.h"
 
 #include <QCommandLineParser>
 
@@ -44,44 +38,33 @@ int RunCheckOrListing(const QStringList& args, bool listing)
         exitCode >= 0)
         return exitCode;
 
-    TDiagnosticsOptions options;
-    QString error;
-    if (!listing
-        && (!generatorOptions.Read(parser, &options.generator, &error)
-            || !diagnosticsOptions.Read(parser, &options, &error))) {
-        PrintError(error);
-        return CliError;
-    }
-    const QString input = parser.positionalArguments().at(0);
-    QString text;
-    if (!ReadMenuInput(input, &text, &error)) {
-        PrintError(error);
-        return CliError;
-    }
-
-    TMenuTree tree;
-    const TVisualCheckResult result = VisualCheck(text, parser.isSet(enOnly), tree);
-    if (result.emptyMenu) {
-        PrintError(kEmptyMenuMessage);
-        return CliEmptyMenu;
-    }
     if (listing) {
-        PrintOut(BuildMenuListing(tree, parser.isSet(numbered)));
+        TMenuDocument document;
+        TCheckResult check;
+        if (const int exitCode = CheckMenuFile(
+                parser.positionalArguments().at(0), parser.isSet(enOnly), {}, document, &check);
+            exitCode >= 0)
+            return exitCode;
+        PrintOut(document.Listing(parser.isSet(numbered)));
         return CliOk;
     }
-    PrintOut(result.text);
-    options.secondSampleMenu = IsSecondSampleMenu(result.text);
-    return ReportFindings(input,
-        FindingsForTypedText(DiagnoseMenuTree(tree, options), text, result.text),
-        diagnosticsOptions.Werror(parser), diagnosticsOptions.AllowErrors(parser));
+    TMenuCommandInput input;
+    if (const int exitCode
+        = ReadMenuCommandInput(parser, generatorOptions, &diagnosticsOptions, {}, &input);
+        exitCode >= 0)
+        return exitCode;
+    PrintOut(input.check.editorText);
+    return input.ReportFindings(input.diagnosis.findings);
 }
 
-const TCliRegistration checkCommand(QStringLiteral("check"),
-    QStringLiteral("Visual check: print the normalised menu text and report findings"),
-    [](const QStringList& args) { return RunCheckOrListing(args, false); });
-
-const TCliRegistration listingCommand(QStringLiteral("listing"),
-    QStringLiteral("Print the plain or numbered listing of the checked menu"),
-    [](const QStringList& args) { return RunCheckOrListing(args, true); });
-
 } // namespace
+
+int RunCheck(const QStringList& args)
+{
+    return RunCheckOrListing(args, false);
+}
+
+int RunListing(const QStringList& args)
+{
+    return RunCheckOrListing(args, true);
+}

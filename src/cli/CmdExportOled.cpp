@@ -1,13 +1,12 @@
 // "export-oled": saves the sample archive of OLED user files, as the "OLED" button does.
 #include "CliCommand.h"
 
+#include "document/TMenuDocument.h"
 #include "project/SampleArchive.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
 
 int RunExportOled(const QStringList& args)
 {
@@ -31,15 +30,10 @@ int RunExportOled(const QStringList& args)
     QString path = parser.positionalArguments().at(0);
     if (QFileInfo(path).isDir())
         path = QDir(path).filePath(kSampleArchiveFileName);
-    QString error;
-    if (!ExportSampleArchive(path, &error)) {
-        PrintError(error);
+    const TWriteResult result = TMenuDocument::ExportSampleArchive(path);
+    if (!result.ok) {
+        PrintError(result.error);
         return CliError;
     }
     return CliOk;
 }
-
-const TCliRegistration exportOledCommand(QStringLiteral("export-oled"),
-    QStringLiteral("Save the sample archive of OLED user files"), RunExportOled);
-
-} // namespace

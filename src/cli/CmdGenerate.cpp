@@ -1,33 +1,8 @@
 // "generate": Visual check and Create files of a menu file, written into a folder.
 #include "CliCommand.h"
-#include "DiagnosticsCliOptions.h"
-#include "GeneratorCliOptions.h"
-
-#include "generator/MenuSources.h"
-#include "menu/Win1250.h"
-#include "project/SampleMenus.h"
-#include "project/FileIo.h"
+#include "MenuCommandInput.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
-
-namespace {
-
-bool PrepareFolder(const QString& path, QString* error)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isDir()) {
-        *error = QStringLiteral("\"%1\" is not a folder.").arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    if (!info.exists() && !QDir().mkpath(path)) {
-        *error = QStringLiteral("Cannot create the folder \"%1\".")
-                     .arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    return true;
-}
 
 int RunGenerate(const QStringList& args)
 {
@@ -58,50 +33,16 @@ int RunGenerate(const QStringList& args)
         return CliError;
     }
 
-    TDiagnosticsOptions options;
-    QString error;
-    if (!generatorOptions.Read(parser, &options.generator, &error)
-        || !diagnosticsOptions.Read(parser, &options, &error)) {
-        PrintError(error);
-        return CliError;
-    }
-    const QString input = parser.positionalArguments().at(0);
-    TCreateFilesRun run;
-    const int exitCode
-        = RunCreateFiles(input, generatorOptions.EnOnly(parser), options.generator, &run);
-    if (exitCode != CliOk)
+    TMenuCommandInput input;
+    TCreateResult created;
+    if (const int exitCode
+        = CreateMenuFiles(parser, generatorOptions, diagnosticsOptions, &input, &created);
+        exitCode >= 0)
         return exitCode;
-    const TGeneratorResult& result = run.generated;
-    options.secondSampleMenu = IsSecondSampleMenu(run.editorText);
-    const int findingsExit = ReportFindings(input,
-        FindingsForTypedText(DiagnoseMenuItems(AnalyseMenuItems(run.numberedListing), options),
-            run.typedText, run.editorText),
-        diagnosticsOptions.Werror(parser), diagnosticsOptions.AllowErrors(parser));
-    if (findingsExit != CliOk)
-        return findingsExit;
-
-    const QString dir = parser.value(outDir);
-    if (!PrepareFolder(dir, &error)) {
-        PrintError(error);
+    const TWriteResult written = input.document.WriteSources(parser.value(outDir));
+    if (!written.ok) {
+        PrintError(written.error);
         return CliError;
-    }
-    const QList<QPair<QString, const QStringList*>> files = {
-        { QStringLiteral("menu_items.c"), &result.source },
-        { QStringLiteral("menu_items.h"), &result.header },
-        { QStringLiteral("vq_properties.c"), &result.properties },
-        { QStringLiteral("switch.txt"), &result.switchList },
-    };
-    for (const auto& [name, content] : files) {
-        const QByteArray bytes = EncodeWin1250(LinesToText(*content));
-        if (!WriteFileAtomically(QDir(dir).filePath(name), bytes, &error)) {
-            PrintError(error);
-            return CliError;
-        }
     }
     return CliOk;
 }
-
-const TCliRegistration generateCommand(QStringLiteral("generate"),
-    QStringLiteral("Visual check and Create files: write the C sources of a menu"), RunGenerate);
-
-} // namespace

@@ -1,18 +1,12 @@
 // "project": Visual check, Create files and the project folder writer, as the window does
 // them with "Auto save" ticked.
 #include "CliCommand.h"
-#include "DiagnosticsCliOptions.h"
-#include "GeneratorCliOptions.h"
+#include "MenuCommandInput.h"
 
-#include "project/BoardProject.h"
-#include "project/DestinationFolder.h"
 #include "project/ProjectFolderWriter.h"
-#include "project/SampleMenus.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
 
 int RunProject(const QStringList& args)
 {
@@ -61,15 +55,6 @@ int RunProject(const QStringList& args)
         exitCode >= 0)
         return exitCode;
 
-    TDiagnosticsOptions options;
-    QString error;
-    if (!generatorOptions.Read(parser, &options.generator, &error)
-        || !diagnosticsOptions.Read(parser, &options, &error)) {
-        PrintError(error);
-        return CliError;
-    }
-    options.useAsteriskDefaults = !parser.isSet(noAsterisk);
-    options.boardFiles = !parser.isSet(noBoardFiles);
     // Like a folder chosen in the dialog, the destination must exist already.
     const QFileInfo destination(parser.positionalArguments().at(1));
     if (!destination.isDir()) {
@@ -77,35 +62,20 @@ int RunProject(const QStringList& args)
                        .arg(QDir::toNativeSeparators(destination.filePath())));
         return CliError;
     }
-    const QString input = parser.positionalArguments().at(0);
-    TCreateFilesRun run;
-    const int exitCode
-        = RunCreateFiles(input, generatorOptions.EnOnly(parser), options.generator, &run);
-    if (exitCode != CliOk)
+    TMenuCommandInput input;
+    TCreateResult created;
+    if (const int exitCode
+        = CreateMenuFiles(parser, generatorOptions, diagnosticsOptions, &input, &created);
+        exitCode >= 0)
         return exitCode;
-    const bool werror = diagnosticsOptions.Werror(parser);
-    const bool allowErrors = diagnosticsOptions.AllowErrors(parser);
-    options.secondSampleMenu = IsSecondSampleMenu(run.editorText);
-    const int findingsExit = ReportFindings(input,
-        FindingsForTypedText(DiagnoseMenuItems(AnalyseMenuItems(run.numberedListing), options),
-            run.typedText, run.editorText),
-        werror, allowErrors);
-    if (findingsExit != CliOk)
-        return findingsExit;
-
-    TProjectFolderInputs inputs;
-    inputs.menuItemsC = LinesToText(run.generated.source);
-    inputs.menuItemsH = LinesToText(run.generated.header);
-    inputs.properties = LinesToText(run.generated.properties);
-    inputs.editorText = run.editorText;
-    inputs.generateDocFiles = !parser.isSet(noDoc);
-    inputs.useAsteriskDefaults = !parser.isSet(noAsterisk);
-    inputs.boardFiles = !parser.isSet(noBoardFiles);
-    inputs.characterDisplay = IsCharacterDisplayLineHeight(options.generator.lineHeight);
-    inputs.switchLines = run.generated.switchList;
-
-    const QString folder = WithTrailingSeparator(destination.absoluteFilePath());
-    const TProjectWriteResult result = WriteProjectFolder(folder, inputs);
+    TProjectOptions projectOptions;
+    projectOptions.generateDocFiles = !parser.isSet(noDoc);
+    projectOptions.useAsteriskDefaults = input.options.useAsteriskDefaults;
+    projectOptions.boardFiles = input.options.boardFiles;
+    projectOptions.lineHeight = input.options.generator.lineHeight;
+    input.document.ChooseDestination(destination.absoluteFilePath());
+    const QString folder = input.document.Destination();
+    const TWriteResult result = input.document.WriteProject(projectOptions, created.editorText);
     if (parser.isSet(verbose)) {
         for (const QString& path : result.writtenFiles)
             PrintOut(QDir::toNativeSeparators(path) + u'\n');
@@ -127,10 +97,5 @@ int RunProject(const QStringList& args)
                        .arg(QDir::toNativeSeparators(
                            folder + kLibraryFolder + QStringLiteral("/vq_menu.c"))));
     }
-    return ReportFindings(input, result.findings, werror, allowErrors);
+    return input.ReportFindings(result.findings);
 }
-
-const TCliRegistration projectCommand(QStringLiteral("project"),
-    QStringLiteral("Create files and write the project folder (as Auto save does)"), RunProject);
-
-} // namespace

@@ -8,8 +8,6 @@
 
 #include <cstdio>
 
-namespace {
-
 int RunSample(const QStringList& args)
 {
     QCommandLineParser parser;
@@ -38,8 +36,3 @@ int RunSample(const QStringList& args)
     }
     return CliOk;
 }
-
-const TCliRegistration sampleCommand(QStringLiteral("sample"),
-    QStringLiteral("Print sample menu 1 or 2 as a menu project file"), RunSample);
-
-} // namespace

@@ -1,11 +1,8 @@
 // "simulate": the menu on the simulated board, driven by a key script; each frame as text
 // and, on request, as a picture.
 #include "CliCommand.h"
-#include "GeneratorCliOptions.h"
+#include "MenuCommandInput.h"
 
-#include "menu/MenuListing.h"
-#include "menu/MenuParser.h"
-#include "menu/TMenuTree.h"
 #include "project/DisplayPresets.h"
 #include "project/SampleMenus.h"
 #include "simulator/SimKeys.h"
@@ -27,6 +24,8 @@ bool WritePicture(const TSimFrame& frame, const QString& dir, int number, QStrin
     }
     return true;
 }
+
+} // namespace
 
 int RunSimulate(const QStringList& args)
 {
@@ -62,12 +61,6 @@ int RunSimulate(const QStringList& args)
         exitCode >= 0)
         return exitCode;
 
-    TGeneratorOptions options;
-    QString error;
-    if (!generatorOptions.Read(parser, &options, &error)) {
-        PrintError(error);
-        return CliError;
-    }
     TSimSetup setup;
     setup.asteriskDefaults = !parser.isSet(noAsterisk);
     if (parser.isSet(displayOption)) {
@@ -82,6 +75,7 @@ int RunSimulate(const QStringList& args)
             &setup.display);
     }
     QList<TSimKey> keys;
+    QString error;
     if (!ParseKeyScript(parser.value(keysOption), &keys, &error)) {
         PrintError(error);
         return CliError;
@@ -93,20 +87,14 @@ int RunSimulate(const QStringList& args)
         return CliError;
     }
 
-    QString text;
-    if (!ReadMenuInput(parser.positionalArguments().at(0), &text, &error)) {
-        PrintError(error);
-        return CliError;
-    }
-    TMenuTree tree;
-    const TVisualCheckResult check = VisualCheck(text, generatorOptions.EnOnly(parser), tree);
-    if (check.emptyMenu || tree.NodeCount() <= 1) {
-        PrintError(kEmptyMenuMessage);
-        return CliError;
-    }
+    TMenuCommandInput input;
+    if (const int exitCode
+        = ReadMenuCommandInput(parser, generatorOptions, nullptr, { true, CliError }, &input);
+        exitCode >= 0)
+        return exitCode;
     TSimMenu menu;
-    if (!BuildSimMenu(
-            BuildMenuListing(tree, true), options, IsSecondSampleMenu(check.text), &menu, &error)) {
+    if (!BuildSimMenu(input.document.Listing(true), input.options.generator,
+            IsSecondSampleMenu(input.check.editorText), &menu, &error)) {
         PrintError(error);
         return CliError;
     }
@@ -133,8 +121,3 @@ int RunSimulate(const QStringList& args)
     }
     return CliOk;
 }
-
-const TCliRegistration simulateCommand(QStringLiteral("simulate"),
-    QStringLiteral("Run the menu on the simulated board with a key script"), RunSimulate);
-
-} // namespace

@@ -1,17 +1,8 @@
 // "size": the flash, RAM and EEPROM that the firmware of a menu's project needs on a chip.
 #include "CliCommand.h"
-#include "DiagnosticsCliOptions.h"
-#include "GeneratorCliOptions.h"
-
-#include "diagnostics/TSizeEstimate.h"
-#include "menu/MenuListing.h"
-#include "menu/MenuParser.h"
-#include "menu/TMenuTree.h"
-#include "project/SampleMenus.h"
+#include "MenuCommandInput.h"
 
 #include <QCommandLineParser>
-
-namespace {
 
 int RunSize(const QStringList& args)
 {
@@ -32,36 +23,14 @@ int RunSize(const QStringList& args)
         exitCode >= 0)
         return exitCode;
 
-    TDiagnosticsOptions options;
-    QString error;
-    if (!generatorOptions.Read(parser, &options.generator, &error)
-        || !diagnosticsOptions.Read(parser, &options, &error)) {
-        PrintError(error);
-        return CliError;
-    }
-    const QString input = parser.positionalArguments().at(0);
-    QString text;
-    if (!ReadMenuInput(input, &text, &error)) {
-        PrintError(error);
-        return CliError;
-    }
-    TMenuTree tree;
-    const TVisualCheckResult result = VisualCheck(text, generatorOptions.EnOnly(parser), tree);
-    if (result.emptyMenu) {
-        PrintError(kEmptyMenuMessage);
-        return CliEmptyMenu;
-    }
-    options.secondSampleMenu = IsSecondSampleMenu(result.text);
-    const TSizeEstimate estimate
-        = EstimateSize(AnalyseMenuItems(BuildMenuListing(tree, true)), options);
-    PrintOut(options.chip.name + u'\n' + SizeEstimateLines(estimate).join(u'\n') + u'\n');
+    TMenuCommandInput input;
+    if (const int exitCode
+        = ReadMenuCommandInput(parser, generatorOptions, &diagnosticsOptions, {}, &input);
+        exitCode >= 0)
+        return exitCode;
+    const TSizeEstimate& estimate = input.diagnosis.size;
+    PrintOut(input.options.chip.name + u'\n' + SizeEstimateLines(estimate).join(u'\n') + u'\n');
     TFindings findings;
     CheckSize(estimate, findings);
-    return ReportFindings(input, findings, diagnosticsOptions.Werror(parser),
-        diagnosticsOptions.AllowErrors(parser));
+    return input.ReportFindings(findings);
 }
-
-const TCliRegistration sizeCommand(QStringLiteral("size"),
-    QStringLiteral("Estimate flash, RAM and EEPROM of the menu's firmware on a chip"), RunSize);
-
-} // namespace

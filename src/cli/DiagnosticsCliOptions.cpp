@@ -34,10 +34,9 @@ bool TDiagnosticsCliOptions::Read(
                      .arg(parser.value(FMcu), KnownChipNames().join(QStringLiteral(", ")));
         return false;
     }
-    if (FWithAsterisk) {
-        options->useAsteriskDefaults = !parser.isSet(FNoAsterisk);
-        options->boardFiles = !parser.isSet(FNoBoardFiles);
-    }
+    // Read by name: "project" offers the two options with its own help texts.
+    options->useAsteriskDefaults = !parser.isSet(FNoAsterisk.names().constFirst());
+    options->boardFiles = !parser.isSet(FNoBoardFiles.names().constFirst());
     return true;
 }
 

@@ -13,7 +13,8 @@ struct TDiagnosticsCliOptions
     explicit TDiagnosticsCliOptions(bool withAsteriskOption);
 
     void AddTo(QCommandLineParser& parser) const;
-    // The chip and the asterisk option; the generator options are filled by the caller.
+    // The chip, --no-asterisk and --no-board-files (the command's own ones when it has them);
+    // the generator options are filled by the caller.
     bool Read(const QCommandLineParser& parser, TDiagnosticsOptions* options, QString* error) const;
     bool Werror(const QCommandLineParser& parser) const { return parser.isSet(FWerror); }
     bool AllowErrors(const QCommandLineParser& parser) const { return parser.isSet(FAllowErrors); }

@@ -1,10 +1,5 @@
 #include "GeneratorCliOptions.h"
 
-#include "CliCommand.h"
-
-#include "menu/MenuListing.h"
-#include "menu/MenuParser.h"
-#include "menu/TMenuTree.h"
 #include "project/DisplayPresets.h"
 
 TGeneratorCliOptions::TGeneratorCliOptions()
@@ -60,14 +55,14 @@ bool TGeneratorCliOptions::Read(
         options->lineHeight = parser.value(FLineHeight);
     if (parser.isSet(FMainName))
         options->mainMenuName = parser.value(FMainName);
-    return BannerTime(&options->createdOn, error);
+    return BannerTime(options, error);
 }
 
-bool BannerTime(QDateTime* createdOn, QString* error)
+bool BannerTime(TGeneratorOptions* options, QString* error)
 {
     const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
     if (epoch.isEmpty()) {
-        *createdOn = QDateTime::currentDateTime();
+        options->createdOn = QDateTime::currentDateTime();
         return true;
     }
     bool ok = false;
@@ -77,29 +72,8 @@ bool BannerTime(QDateTime* createdOn, QString* error)
                      .arg(QString::fromLocal8Bit(epoch));
         return false;
     }
-    *createdOn = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+    // A reproducible run: the same bytes whatever the machine's time zone and language.
+    options->createdOn = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    options->fixedDateFormat = true;
     return true;
-}
-
-int RunCreateFiles(
-    const QString& input, bool enOnly, const TGeneratorOptions& options, TCreateFilesRun* run)
-{
-    QString text;
-    QString error;
-    if (!ReadMenuInput(input, &text, &error)) {
-        PrintError(error);
-        return CliError;
-    }
-    TMenuTree tree;
-    const TVisualCheckResult check = VisualCheck(text, enOnly, tree);
-    // "Create files" is only offered once the tree holds an item besides its root.
-    if (check.emptyMenu || tree.NodeCount() <= 1) {
-        PrintError(kEmptyMenuMessage);
-        return CliEmptyMenu;
-    }
-    run->typedText = text;
-    run->numberedListing = BuildMenuListing(tree, true);
-    run->generated = GenerateMenuSources(run->numberedListing, options);
-    run->editorText = check.text;
-    return CliOk;
 }

@@ -28,19 +28,6 @@ private:
     QCommandLineOption FEnOnly;
 };
 
-// "Visual check" and "Create files" on a menu file: what the window holds afterwards.
-struct TCreateFilesRun
-{
-    TGeneratorResult generated;
-    QString editorText; // the plain listing that the editor shows after "Create files"
-    QString numberedListing; // what the generator read
-    QString typedText; // the menu file as read
-};
-
-// Reads the menu file (or "-" for standard input), checks and generates. On failure prints
-// the error and returns the exit code (CliEmptyMenu for a menu without items); else CliOk.
-int RunCreateFiles(
-    const QString& input, bool enOnly, const TGeneratorOptions& options, TCreateFilesRun* run);
-
-// The banner time: SOURCE_DATE_EPOCH (seconds since 1970, UTC) when set, else now.
-bool BannerTime(QDateTime* createdOn, QString* error);
+// The banner time: SOURCE_DATE_EPOCH (seconds since 1970) when set, written in UTC in one
+// fixed format; else now, in the user's formats.
+bool BannerTime(TGeneratorOptions* options, QString* error);

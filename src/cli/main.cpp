@@ -9,19 +9,12 @@
 #include <QFile>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
 #endif
-
-QList<TCliCommand>& CliCommands()
-{
-    static QList<TCliCommand> commands;
-    return commands;
-}
 
 void PrintError(const QString& message)
 {
@@ -82,16 +75,35 @@ bool ReadMenuInput(const QString& path, QString* text, QString* error)
 
 namespace {
 
+struct TCliCommand
+{
+    const char* name;
+    const char* summary;
+    int (*run)(const QStringList& args);
+};
+
+// Every command of zelmora-cli, in the order the usage text lists them.
+const TCliCommand kCommands[] = {
+    { "check", "Visual check: print the normalised menu text and report findings", RunCheck },
+    { "export-oled", "Save the sample archive of OLED user files", RunExportOled },
+    { "generate", "Visual check and Create files: write the C sources of a menu", RunGenerate },
+    { "listing", "Print the plain or numbered listing of the checked menu", RunListing },
+    { "project", "Create files and write the project folder (as Auto save does)", RunProject },
+    { "sample", "Print sample menu 1 or 2 as a menu project file", RunSample },
+    { "simulate", "Run the menu on the simulated board with a key script", RunSimulate },
+    { "size", "Estimate flash, RAM and EEPROM of the menu's firmware on a chip", RunSize },
+};
+
 QString Usage()
 {
-    QList<TCliCommand> commands = CliCommands();
-    std::sort(commands.begin(), commands.end(),
-        [](const TCliCommand& a, const TCliCommand& b) { return a.name < b.name; });
     QString text = QStringLiteral("Usage: zelmora-cli <command> [options]\n\n"
                                   "Menu generator for AVR menu engines, without a window.\n\n"
                                   "Commands:\n");
-    for (const TCliCommand& c : commands)
-        text += QStringLiteral("  %1%2\n").arg(c.name, -14).arg(c.summary);
+    for (const TCliCommand& c : kCommands) {
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QLatin1String(c.name), -14)
+                    .arg(QLatin1String(c.summary));
+    }
     text += QStringLiteral("\nRun 'zelmora-cli <command> --help' for the options of a command.\n"
                            "Options:\n  -h, --help     Displays this help.\n"
                            "  -v, --version  Displays version information.\n");
@@ -123,8 +135,8 @@ int main(int argc, char* argv[])
         PrintOut(QStringLiteral("zelmora-cli %1\n").arg(QCoreApplication::applicationVersion()));
         return CliOk;
     }
-    for (const TCliCommand& c : CliCommands()) {
-        if (c.name == args.at(1))
+    for (const TCliCommand& c : kCommands) {
+        if (args.at(1) == QLatin1String(c.name))
             return c.run(args.mid(1));
     }
     PrintError(QStringLiteral("zelmora-cli: unknown command \"%1\". Run 'zelmora-cli --help'.")

@@ -37,11 +37,6 @@ bool IsKnownPropertyType(const QString& typeWord)
     return known.contains(typeWord, Qt::CaseInsensitive);
 }
 
-bool BreaksLiteral(const QString& text)
-{
-    return text.contains(u'"') || text.contains(u'\\');
-}
-
 } // namespace
 
 void CheckCNames(const std::vector<TItemValues>& items, TFindings& findings)
@@ -60,12 +55,6 @@ void CheckCNames(const std::vector<TItemValues>& items, TFindings& findings)
                 QStringLiteral("\"%1\" gives the C name %2, which avr-gcc rejects: %3. Change "
                                "the title.")
                     .arg(item.title, item.nodeName, problem));
-        }
-        if (BreaksLiteral(item.title)) {
-            findings << Make(TSeverity::Error, "title-literal", i,
-                QStringLiteral("The title \"%1\" holds a double quote or a backslash, which "
-                               "ends or changes its C string in menu_items.c. Remove it.")
-                    .arg(item.title));
         }
         if (item.hasPropertyMarker && !IsKnownPropertyType(item.typeWord)) {
             findings << Make(TSeverity::Error, "property-type", i,
@@ -123,11 +112,5 @@ void CheckOptions(const TDiagnosticsOptions& options, TFindings& findings)
             findings << TFinding { TSeverity::Error, QStringLiteral("display-field"), 0,
                 QStringLiteral("\"Menu lines count\" is 0: the engine draws no menu line.") };
         }
-    }
-    if (BreaksLiteral(generator.mainMenuName)) {
-        findings << TFinding { TSeverity::Error, QStringLiteral("title-literal"), 0,
-            QStringLiteral("The main menu name \"%1\" holds a double quote or a backslash, which "
-                           "ends or changes its C string in menu_items.c.")
-                .arg(generator.mainMenuName) };
     }
 }

@@ -1,5 +1,6 @@
 #include "MenuSources.h"
 
+#include "FileBanner.h"
 #include "SwitchSkeleton.h"
 #include "TItemAnalyser.h"
 #include "TMenuItemsCEmitter.h"
@@ -8,12 +9,33 @@
 
 #include "menu/MenuText.h"
 #include "menu/VqTools.h"
+#include "menu/Win1250.h"
+
+#include <algorithm>
 
 namespace {
 
 QString OrDefault(const QString& field, const QString& fallback)
 {
     return IsLowCharsOnly(field) ? fallback : field;
+}
+
+// One pass over the numbered listing: every item's values and the run's counts.
+TMenuPass ReadListing(const QString& numberedListing)
+{
+    TMenuPass pass;
+    const QStringList lines = SplitEditorLines(numberedListing);
+    pass.items.reserve(std::size_t(lines.size()));
+    TItemAnalyser analyser;
+    for (const QString& line : lines) {
+        pass.items.push_back(analyser.Analyse(line));
+        const TItemValues& item = pass.items.back();
+        if (item.depth == 0)
+            ++pass.topLevelCount;
+        pass.largestChildCount = std::max(pass.largestChildCount, item.childCount.toInt());
+    }
+    pass.propertyCount = analyser.PropertyCount();
+    return pass;
 }
 
 } // namespace
@@ -32,6 +54,23 @@ QString LinesToText(const QStringList& lines)
     return text;
 }
 
+QStringList GeneratedLines(const QByteArray& bytes)
+{
+    QStringList lines = DecodeWin1250(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString GeneratedViewerText(const QByteArray& bytes)
+{
+    QByteArray text = bytes;
+    if (text.endsWith("\r\n"))
+        text.chop(2);
+    text.replace("\r\n", "\n");
+    return DecodeWin1250(text);
+}
+
 TGeneratorResult GenerateMenuSources(
     const QString& numberedListing, const TGeneratorOptions& options)
 {
@@ -40,33 +79,19 @@ TGeneratorResult GenerateMenuSources(
     result.menuLinesCount = OrDefault(options.menuLinesCount, QStringLiteral("1"));
     result.firstLinePos = OrDefault(options.firstLinePos, QStringLiteral("1"));
     result.lineHeight = OrDefault(options.lineHeight, QStringLiteral("1"));
+    const QString bannerDate = BannerDateText(options.createdOn, options.fixedDateFormat);
 
-    TMenuItemsCEmitter source(options.progmemText, options.createdOn);
-    source.WriteHead(result.mainMenuName);
-    TMenuItemsHEmitter header(options.createdOn);
-    header.WriteHead(result.menuLinesCount, result.firstLinePos, result.lineHeight);
-    TPropertiesEmitter properties;
-    properties.WriteHead();
-
-    // Large menus: the line lists are sized once instead of growing step by step.
-    const QStringList lines = SplitEditorLines(numberedListing);
-    source.Reserve(lines.size());
-    header.Reserve(lines.size());
-    result.nodes.reserve(lines.size());
-
-    TItemAnalyser analyser;
-    for (const QString& line : lines) {
-        const TItemValues item = analyser.Analyse(line);
-        properties.AddItem(item);
-        header.AddItem(item);
-        source.AddItem(item);
+    const TMenuPass pass = ReadListing(numberedListing);
+    result.nodes.reserve(qsizetype(pass.items.size()));
+    for (const TItemValues& item : pass.items)
         result.nodes << item.depthCode + u',' + item.nodeName;
-    }
 
-    result.header = header.Finish(analyser.PropertyCount());
-    result.switchList = BuildSwitchSkeleton(header.EnumEntries());
-    result.source = source.Finish();
-    result.nodesStringList = source.NodeRecords();
-    result.properties = properties.Finish();
+    result.source = TMenuItemsCEmitter(options.progmemText, result.mainMenuName, bannerDate)
+                        .Emit(pass, &result.nodesStringList);
+    result.header = TMenuItemsHEmitter(
+        result.menuLinesCount, result.firstLinePos, result.lineHeight, bannerDate)
+                        .Emit(pass);
+    result.properties = TPropertiesEmitter().Emit(pass);
+    result.switchList = BuildSwitchSkeleton(pass);
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -12,18 +13,20 @@ struct TGeneratorOptions
     QString firstLinePos = QStringLiteral("1"); // edFLP
     QString lineHeight = QStringLiteral("1"); // edLH
     QString mainMenuName = QStringLiteral("MENU"); // edMMN
-    // Banner date and time: the time of the run (the command line takes SOURCE_DATE_EPOCH).
+    // Banner date and time: the time of the run, or SOURCE_DATE_EPOCH on the command line.
     QDateTime createdOn;
+    // A reproducible run (SOURCE_DATE_EPOCH): the banner date in UTC in one fixed format.
+    bool fixedDateFormat = false;
 };
 
-// Outputs of one run. Each text is a list of lines; written out, every line (the last one
-// too) is followed by CR LF.
+// Outputs of one run. The four files are the exact bytes written to disk: Windows-1250,
+// every line (the last one too) followed by CR LF.
 struct TGeneratorResult
 {
-    QStringList source; // menu_items.c
-    QStringList header; // menu_items.h
-    QStringList properties; // vq_properties.c
-    QStringList switchList; // the switch( fun_id ) skeleton
+    QByteArray source; // menu_items.c
+    QByteArray header; // menu_items.h
+    QByteArray properties; // vq_properties.c
+    QByteArray switchList; // the switch( fun_id ) skeleton
     QStringList nodes; // depth code + "," + node name, one per item
     QStringList nodesStringList; // one node record per item: node name and its 8 TNODE values
 
@@ -39,8 +42,15 @@ struct TGeneratorResult
 // Lines joined with CR LF after every line, the last included.
 QString LinesToText(const QStringList& lines);
 
+// A generated file's bytes as the lines of its text (CR LF ends taken off), for a viewer.
+QStringList GeneratedLines(const QByteArray& bytes);
+
+// A generated file's bytes as one text with LF between lines (no line end after the last), as
+// a text viewer holds it.
+QString GeneratedViewerText(const QByteArray& bytes);
+
 // One generator run over the numbered listing of the menu item tree (BuildMenuListing with
-// numbering on): reads it line by line, derives each item's values and writes the four texts.
-// Validates nothing: what the menu holds goes into the C output as it is.
+// numbering on): reads it line by line, derives each item's values and writes the four files.
+// Validates nothing, but a title or name cannot break out of its C string or comment.
 TGeneratorResult GenerateMenuSources(
     const QString& numberedListing, const TGeneratorOptions& options);

@@ -1,22 +1,46 @@
 #include "SwitchSkeleton.h"
 
+#include "TOutputBuffer.h"
+
 #include "menu/VqTools.h"
 
-QString SwitchCaseLine(const QString& enumEntry)
+void WriteEnumEntry(TOutputBuffer& out, const TItemValues& item)
 {
-    const QString enumName = TrimLowChars(TextBefore(enumEntry, QStringLiteral("=")));
-    QString number = TextBefore(TextAfter(enumEntry, QStringLiteral("=")), QStringLiteral(","));
-    if (number.size() == 1)
-        number.prepend(u'0');
-    return QStringLiteral("\tcase /* func ") + number + QStringLiteral(" */ ") + enumName
-        + QStringLiteral(":  break;");
+    const TDecimal index(item.functionIndex);
+    out << "\tid_" << item.identifier << '_' << index << item.suffix << '=' << index << ',';
 }
 
-QStringList BuildSwitchSkeleton(const QStringList& enumEntries)
+void WriteSwitchCase(TOutputBuffer& out, const TItemValues& item)
 {
-    QStringList lines { QStringLiteral("switch( fun_id ) {") };
-    for (const QString& entry : enumEntries)
-        lines << SwitchCaseLine(entry);
-    lines << QStringLiteral("};");
-    return lines;
+    const TDecimal index(item.functionIndex);
+    if (!item.identifier.contains(u'=')) {
+        out << "\tcase /* func " << (index.Size() == 1 ? "0" : "") << index << " */ id_"
+            << item.identifier << '_' << index << item.suffix << ":  break;";
+        return;
+    }
+    // A title may hold "=", which stays in the identifier: the entry then reads as name what
+    // comes before its first "=", and as number what follows it up to the next ",".
+    const QString number = QString::number(item.functionIndex);
+    const QString entry = QStringLiteral("\tid_") + item.identifier + u'_' + number + item.suffix
+        + u'=' + number + u',';
+    const QString enumName = TrimLowChars(TextBefore(entry, QStringLiteral("=")));
+    QString caseNumber = TextBefore(TextAfter(entry, QStringLiteral("=")), QStringLiteral(","));
+    if (caseNumber.size() == 1)
+        caseNumber.prepend(u'0');
+    out << "\tcase /* func " << caseNumber << " */ " << enumName << ":  break;";
+}
+
+QByteArray BuildSwitchSkeleton(const TMenuPass& pass)
+{
+    TOutputBuffer out;
+    out.Reserve(64 + qsizetype(pass.items.size()) * 48);
+    out.Line("switch( fun_id ) {");
+    for (const TItemValues& item : pass.items) {
+        if (item.functionIndex >= 0) {
+            WriteSwitchCase(out, item);
+            out.EndLine();
+        }
+    }
+    out.Line("};");
+    return out.Take();
 }

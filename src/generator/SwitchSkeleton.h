@@ -1,11 +1,18 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "TMenuPass.h"
 
-// One "case" line per enum entry ("\tid_name_N_F=N,"): the enum name and the function
-// number, written with two digits at least (00 to 09, 10, ..., 100).
-QString SwitchCaseLine(const QString& enumEntry);
+#include <QByteArray>
+
+class TOutputBuffer;
+
+// The enum entry of a callback item, "\tid_<identifier>_<N><suffix>=<N>,", without its line end.
+void WriteEnumEntry(TOutputBuffer& out, const TItemValues& item);
+
+// The "case" line of a callback item, "\tcase /* func NN */ <enum name>:  break;", without its
+// line end: the enum name and the function number as the item's enum entry reads up to its
+// first "=" and from there to the next ",", the number with two digits at least.
+void WriteSwitchCase(TOutputBuffer& out, const TItemValues& item);
 
 // The ready switch( fun_id ) statement for the user's node callback.
-QStringList BuildSwitchSkeleton(const QStringList& enumEntries);
+QByteArray BuildSwitchSkeleton(const TMenuPass& pass);

@@ -2,6 +2,9 @@
 
 #include "FileBanner.h"
 #include "TNodeLinker.h"
+#include "TOutputBuffer.h"
+
+#include <array>
 
 namespace {
 
@@ -17,160 +20,136 @@ const char* const kFieldComments[8] = {
 };
 
 // "        value," and blanks up to column 35 (two blanks when the value is long), then the
-// comment. Built in one piece: a node table has eight of these lines per item. The value is
-// prefix + text, so that a link "&name" needs no string of its own.
-QString FieldLine(QStringView prefix, QStringView text, const char* comment)
+// comment. The value is prefix + text, so that a link "&name" needs no string of its own.
+void FieldLine(TOutputBuffer& out, const char* prefix, qsizetype prefixLength, QStringView text,
+    const char* comment)
 {
-    static const QString blanks(25, u' ');
-    const qsizetype length = prefix.size() + text.size();
-    const qsizetype pad = length < 25 ? 25 - length : 2;
-    const QLatin1String tail(comment);
-    QString line;
-    line.reserve(8 + length + 1 + pad + tail.size());
-    line.append(QStringView(blanks).left(8)).append(prefix).append(text).append(u',');
-    line.append(QStringView(blanks).left(pad)).append(tail);
-    return line;
+    const qsizetype length = prefixLength + text.size();
+    out.Spaces(8) << prefix << text << ',';
+    out.Spaces(length < 25 ? 25 - length : 2).Line(comment);
+}
+
+void NumberFieldLine(TOutputBuffer& out, int number, const char* comment)
+{
+    const TDecimal value(number);
+    out.Spaces(8) << value << ',';
+    out.Spaces(value.Size() < 25 ? 25 - value.Size() : 2).Line(comment);
+}
+
+// The four links of every record: branch next, branch prev, node next, node prev; -1 is NULL.
+std::vector<std::array<int, 4>> Links(const std::vector<TItemValues>& items)
+{
+    std::vector<TLinkRecord> records;
+    records.reserve(items.size());
+    for (const TItemValues& item : items)
+        records.push_back({ item.depth, item.depthCode.startsWith(u'b'), item.isLevelEnd });
+    const TNodeLinker linker(std::move(records));
+    std::vector<std::array<int, 4>> links(items.size());
+    for (int j = 0; j < int(items.size()); ++j) {
+        links[std::size_t(j)] = { linker.FindFirstChild(j), linker.FindParent(j),
+            linker.FindNextSameDepth(j), linker.FindPrevSibling(j) };
+    }
+    return links;
 }
 
 } // namespace
 
-TMenuItemsCEmitter::TMenuItemsCEmitter(const QString& progmemText, const QDateTime& createdOn)
+TMenuItemsCEmitter::TMenuItemsCEmitter(
+    const QString& progmemText, const QString& mainMenuName, const QString& bannerDate)
     : FProgmemText(progmemText)
-    , FCreatedOn(createdOn)
+    , FMainMenuName(mainMenuName)
+    , FBannerDate(bannerDate)
 { }
 
-void TMenuItemsCEmitter::WriteHead(const QString& mainMenuName)
+QByteArray TMenuItemsCEmitter::Emit(const TMenuPass& pass, QStringList* nodeRecords) const
 {
-    FText = FileBanner(QStringLiteral(" * vq_items.c"),
-        QStringLiteral(" *         version 3.0      "), FCreatedOn);
-    FText << QStringLiteral("#include <avr/io.h>") << QStringLiteral("#include <avr/pgmspace.h>")
-          << QStringLiteral("#include <stdio.h>") << QString()
-          << QStringLiteral("#include \"vq_menu_include.h\"") << QString() << QString();
+    const std::vector<TItemValues>& items = pass.items;
+    TOutputBuffer out;
+    // About 500 bytes an item (its node constant and its string); one allocation for all.
+    out.Reserve(2048 + qsizetype(items.size()) * 560);
+
+    WriteFileBanner(out, " * vq_items.c", " *         version 3.0      ", FBannerDate);
+    out.Line("#include <avr/io.h>").Line("#include <avr/pgmspace.h>").Line("#include <stdio.h>");
+    out.EmptyLines(1).Line("#include \"vq_menu_include.h\"").EmptyLines(2);
     // Without PROGMEM both blanks around the missing word stay.
-    FText << QStringLiteral("const char main_menu_string[] ") + FProgmemText
-            + QStringLiteral(" = {\"") + mainMenuName + QStringLiteral("\"};")
-          << QString() << QStringLiteral("uint8_t nodes_count;")
-          << QStringLiteral("TNODE * nodes_list[ MAX_LEVEL_NODES ];")
-          << QStringLiteral("int8_t nodes_cursor;") << QStringLiteral("int8_t screen_cursor;")
-          << QString();
-}
+    (out << "const char main_menu_string[] " << FProgmemText << " = {\"")
+        .CStringText(FMainMenuName)
+        .Line("\"};");
+    out.EmptyLines(1)
+        .Line("uint8_t nodes_count;")
+        .Line("TNODE * nodes_list[ MAX_LEVEL_NODES ];")
+        .Line("int8_t nodes_cursor;")
+        .Line("int8_t screen_cursor;")
+        .EmptyLines(1);
 
-void TMenuItemsCEmitter::Reserve(qsizetype itemCount)
-{
-    FText.reserve(FText.size() + 2 * itemCount + 8);
-    FRecords.reserve(std::size_t(itemCount));
-}
+    // Strings section. Every BACK item shows the same text, so they share the first one's
+    // string; the node records name the string each item uses.
+    std::vector<const QString*> stringNames(items.size());
+    const QString* backStringName = nullptr;
+    qsizetype previousIndent = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TItemValues& item = items[i];
+        // An empty line wherever the depth changes (the indent width tells it).
+        if (item.depthIndent.size() != previousIndent)
+            out.EmptyLines(1);
+        previousIndent = item.depthIndent.size();
 
-void TMenuItemsCEmitter::AddItem(const TItemValues& item)
-{
-    // An empty line wherever the depth changes (the indent width tells it).
-    if (item.depthIndent.size() != FPreviousIndent)
-        FText << QString();
-    FPreviousIndent = item.depthIndent.size();
-
-    if (item.index == 0) {
-        FText << QStringLiteral("const TNODE * const first_node_ptr ") + FProgmemText
-                + QStringLiteral(" = &") + item.nodeName + u';'
-              << QString() << QStringLiteral("//---------------- MENU ---------------")
-              << QString();
-    }
-
-    // Every BACK item shows the same text, so they share the first one's string.
-    QString stringName = item.stringName;
-    const bool writeString = !item.isBack || !FBackSeen;
-    if (item.isBack) {
-        if (!FBackSeen) {
-            FBackSeen = true;
-            FBackStringName = item.stringName;
+        if (i == 0) {
+            (out << "const TNODE * const first_node_ptr " << FProgmemText << " = &" << item.nodeName
+                 << ';')
+                .EndLine()
+                .EmptyLines(1)
+                .Line("//---------------- MENU ---------------")
+                .EmptyLines(1);
         }
-        stringName = FBackStringName;
-    }
-    if (writeString) {
-        FText << item.depthIndent + QStringLiteral("const char ") + item.stringName
-                + QStringLiteral("[] ") + FProgmemText + QStringLiteral(" = \"") + item.title
-                + QStringLiteral("\";");
-    }
 
-    TNodeRecord record;
-    record.depth = item.depth;
-    record.opensBranch = item.depthCode.startsWith(u'b');
-    record.isLevelEnd = item.isLevelEnd;
-    record.nodeName = item.nodeName;
-    record.values[0] = QString::number(item.index);
-    record.values[1] = stringName;
-    record.values[2] = QString::number(item.functionIndex);
-    record.values[3] = QString::number(item.propertyIndex);
-    FRecords.push_back(std::move(record));
-}
-
-void TMenuItemsCEmitter::AppendRecord(const TNodeRecord& record, QStringList& text) const
-{
-    // Lines for "-1" and NULL are the same in most records: one shared copy of each keeps a
-    // large table from allocating them again and again.
-    static const QString minusOne = QStringLiteral("-1");
-    static const QString null = QStringLiteral("NULL");
-    static const QString sharedLines[8] = {
-        {},
-        {},
-        FieldLine({}, minusOne, kFieldComments[2]),
-        FieldLine({}, minusOne, kFieldComments[3]),
-        FieldLine({}, null, kFieldComments[4]),
-        FieldLine({}, null, kFieldComments[5]),
-        FieldLine({}, null, kFieldComments[6]),
-        FieldLine({}, null, kFieldComments[7]),
-    };
-
-    text << QString()
-         << QStringLiteral("const TNODE ") + record.nodeName + u' ' + FProgmemText
-            + QStringLiteral(" = {");
-    for (int f = 0; f < 4; ++f) {
-        text << (f >= 2 && record.values[f] == minusOne
-                ? sharedLines[f]
-                : FieldLine({}, record.values[f], kFieldComments[f]));
+        stringNames[i] = &item.stringName;
+        if (item.isBack && backStringName) {
+            stringNames[i] = backStringName;
+            continue;
+        }
+        if (item.isBack)
+            backStringName = &item.stringName;
+        (out << item.depthIndent << "const char " << item.stringName << "[] " << FProgmemText
+             << " = \"")
+            .CStringText(item.title)
+            .Line("\";");
     }
-    for (int f = 0; f < 4; ++f) {
-        const int target = record.links[f];
-        text << (target < 0
-                ? sharedLines[4 + f]
-                : FieldLine(u"&", FRecords[std::size_t(target)].nodeName, kFieldComments[4 + f]));
-    }
-    text << QStringLiteral("};") << QString();
-}
+    out.EmptyLines(2);
 
-QString TMenuItemsCEmitter::RecordText(const TNodeRecord& record) const
-{
-    QString line = record.nodeName;
-    for (const QString& value : record.values)
-        line += u',' + value;
-    for (int target : record.links)
-        line += target < 0 ? QStringLiteral(",NULL")
-                           : u",&" + FRecords[std::size_t(target)].nodeName;
-    return line;
-}
-
-QStringList TMenuItemsCEmitter::Finish()
-{
-    std::vector<TLinkRecord> linkRecords;
-    linkRecords.reserve(FRecords.size());
-    for (const TNodeRecord& r : FRecords)
-        linkRecords.push_back({ r.depth, r.opensBranch, r.isLevelEnd });
-    const TNodeLinker linker(std::move(linkRecords));
-    for (int j = 0; j < int(FRecords.size()); ++j) {
-        int* links = FRecords[std::size_t(j)].links;
-        links[0] = linker.FindFirstChild(j);
-        links[1] = linker.FindParent(j);
-        links[2] = linker.FindNextSameDepth(j);
-        links[3] = linker.FindPrevSibling(j);
+    // Node table: each constant between two empty lines.
+    const std::vector<std::array<int, 4>> links = Links(items);
+    if (nodeRecords) {
+        nodeRecords->clear();
+        nodeRecords->reserve(qsizetype(items.size()));
     }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TItemValues& item = items[i];
+        out.EmptyLines(1);
+        (out << "const TNODE " << item.nodeName << ' ' << FProgmemText).Line(" = {");
+        NumberFieldLine(out, item.index, kFieldComments[0]);
+        FieldLine(out, "", 0, *stringNames[i], kFieldComments[1]);
+        NumberFieldLine(out, item.functionIndex, kFieldComments[2]);
+        NumberFieldLine(out, item.propertyIndex, kFieldComments[3]);
+        for (int f = 0; f < 4; ++f) {
+            const int target = links[i][std::size_t(f)];
+            if (target < 0)
+                FieldLine(out, "", 0, u"NULL", kFieldComments[4 + f]);
+            else
+                FieldLine(out, "&", 1, items[std::size_t(target)].nodeName, kFieldComments[4 + f]);
+        }
+        out.Line("};").EmptyLines(1);
 
-    QStringList text = std::move(FText);
-    text.reserve(text.size() + 2 + 12 * qsizetype(FRecords.size()));
-    text << QString() << QString();
-    FNodeRecords.clear();
-    FNodeRecords.reserve(qsizetype(FRecords.size()));
-    for (const TNodeRecord& r : FRecords) {
-        AppendRecord(r, text);
-        FNodeRecords << RecordText(r);
+        if (nodeRecords) {
+            QString record = item.nodeName + u',' + QString::number(item.index) + u','
+                + *stringNames[i] + u',' + QString::number(item.functionIndex) + u','
+                + QString::number(item.propertyIndex);
+            for (int target : links[i]) {
+                record += target < 0 ? QStringLiteral(",NULL")
+                                     : u",&" + items[std::size_t(target)].nodeName;
+            }
+            nodeRecords->append(record);
+        }
     }
-    return text;
+    return out.Take();
 }

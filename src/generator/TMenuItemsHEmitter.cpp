@@ -2,96 +2,90 @@
 
 #include "FileBanner.h"
 #include "SwitchSkeleton.h"
+#include "TOutputBuffer.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString kMainMenuExtern = QStringLiteral("extern const char main_menu_string[];");
-
-QString Define(const char* name, const QString& value)
+// The define's name padded to 30 characters, then the field's text.
+void Define(TOutputBuffer& out, const char* name, const QString& value)
 {
-    return QString::fromLatin1(name).leftJustified(30) + value;
+    out << name;
+    (out.Spaces(std::max<qsizetype>(0, 30 - qsizetype(qstrlen(name)))) << value).EndLine();
 }
 
 } // namespace
 
-TMenuItemsHEmitter::TMenuItemsHEmitter(const QDateTime& createdOn)
-    : FCreatedOn(createdOn)
+TMenuItemsHEmitter::TMenuItemsHEmitter(const QString& menuLinesCount, const QString& firstLinePos,
+    const QString& lineHeight, const QString& bannerDate)
+    : FMenuLinesCount(menuLinesCount)
+    , FFirstLinePos(firstLinePos)
+    , FLineHeight(lineHeight)
+    , FBannerDate(bannerDate)
 { }
 
-void TMenuItemsHEmitter::WriteHead(
-    const QString& menuLinesCount, const QString& firstLinePos, const QString& lineHeight)
+QByteArray TMenuItemsHEmitter::Emit(const TMenuPass& pass) const
 {
-    FText = FileBanner(QStringLiteral(" * vq_items.h"),
-        QStringLiteral(" *         version 3.0 #    "), FCreatedOn);
-    FText << QStringLiteral("#include <inttypes.h>") << QString() << QString()
-          << QStringLiteral("#ifndef VQ_MENU_LIB_MENU_ITEMS_H_")
-          << QStringLiteral("#define VQ_MENU_LIB_MENU_ITEMS_H_") << QString() << QString()
-          << QStringLiteral("//------------------ ustawienia parametrów wyświetlania ---------")
-          << Define("#define MENU_LINES_COUNT", menuLinesCount)
-          << Define("#define FIRST_LINE_POS", firstLinePos)
-          << Define("#define LINE_HEIGHT", lineHeight)
-          << QStringLiteral("//-----------------------------------------------") << QString()
-          << QStringLiteral("inline uint8_t get_y_pos(uint8_t y) {")
-          << QStringLiteral("    return (FIRST_LINE_POS*LINE_HEIGHT)+(y*LINE_HEIGHT);")
-          << QStringLiteral("}") << QString() << kMainMenuExtern << QString();
-}
+    const std::vector<TItemValues>& items = pass.items;
+    TOutputBuffer out;
+    out.Reserve(2048 + qsizetype(items.size()) * 128);
 
-void TMenuItemsHEmitter::Reserve(qsizetype itemCount)
-{
-    FText.reserve(FText.size() + itemCount + 4);
-}
+    WriteFileBanner(out, " * vq_items.h", " *         version 3.0 #    ", FBannerDate);
+    out.Line("#include <inttypes.h>")
+        .EmptyLines(2)
+        .Line("#ifndef VQ_MENU_LIB_MENU_ITEMS_H_")
+        .Line("#define VQ_MENU_LIB_MENU_ITEMS_H_")
+        .EmptyLines(2);
+    (out << u"//------------------ ustawienia parametrów wyświetlania ---------").EndLine();
+    Define(out, "#define MENU_LINES_COUNT", FMenuLinesCount);
+    Define(out, "#define FIRST_LINE_POS", FFirstLinePos);
+    Define(out, "#define LINE_HEIGHT", FLineHeight);
+    out.Line("//-----------------------------------------------")
+        .EmptyLines(1)
+        .Line("inline uint8_t get_y_pos(uint8_t y) {")
+        .Line("    return (FIRST_LINE_POS*LINE_HEIGHT)+(y*LINE_HEIGHT);")
+        .Line("}")
+        .EmptyLines(1)
+        .Line("extern const char main_menu_string[];")
+        .EmptyLines(1);
 
-void TMenuItemsHEmitter::AddItem(const TItemValues& item)
-{
-    FText << item.depthIndent + QStringLiteral("extern const TNODE ") + item.nodeName + u';';
-    if (item.functionIndex >= 0) {
-        const QString index = QString::number(item.functionIndex);
-        FEnumEntries << QStringLiteral("\tid_") + item.identifier + u'_' + index + item.suffix
-                + u'=' + index + u',';
-    }
-    if (item.depth == 0)
-        ++FTopLevelCount;
-    FLargestChildCount = std::max(FLargestChildCount, item.childCount.toInt());
-}
+    // The sizes and the engine's globals come before the per-item externs.
+    out.Line("extern const TNODE * const first_node_ptr;").EmptyLines(1);
+    (out << "#define MENU_PROPERTY_COUNT    " << pass.propertyCount).EndLine().EmptyLines(2);
+    out.Line("// maximum nodes in one menu level");
+    (out << "#define MAX_LEVEL_NODES    " << pass.LevelExtent()).EndLine().EmptyLines(1);
+    out.Line("extern int8_t screen_cursor;")
+        .Line("extern int8_t nodes_cursor;")
+        .Line("extern TNODE * nodes_list[];")
+        .Line("extern uint8_t nodes_count;")
+        .EmptyLines(1);
 
-int TMenuItemsHEmitter::LevelExtent() const
-{
-    // The main menu level: its items plus one.
-    return std::max(FTopLevelCount + 1, FLargestChildCount);
-}
-
-QStringList TMenuItemsHEmitter::Finish(int propertyCount)
-{
-    QStringList block;
-    block << QStringLiteral("extern const TNODE * const first_node_ptr;") << QString()
-          << QStringLiteral("#define MENU_PROPERTY_COUNT    ") + QString::number(propertyCount)
-          << QString() << QString() << QStringLiteral("// maximum nodes in one menu level")
-          << QStringLiteral("#define MAX_LEVEL_NODES    ") + QString::number(LevelExtent())
-          << QString() << QStringLiteral("extern int8_t screen_cursor;")
-          << QStringLiteral("extern int8_t nodes_cursor;")
-          << QStringLiteral("extern TNODE * nodes_list[];")
-          << QStringLiteral("extern uint8_t nodes_count;") << QString();
-    if (!FEnumEntries.isEmpty()) {
-        block << QStringLiteral("enum { ") << FEnumEntries << QStringLiteral("};") << QString()
-              << QStringLiteral(
-                     "/* copy and uncomment it into your execute_node_fun_callback function */ ")
-              << QStringLiteral("//switch( fun_id ) {");
-        for (const QString& entry : FEnumEntries)
-            block << QStringLiteral("//") + SwitchCaseLine(entry);
-        block << QStringLiteral("//};") << QString() << QString() << QString();
+    const bool hasCallbacks = std::any_of(items.begin(), items.end(),
+        [](const TItemValues& item) { return item.functionIndex >= 0; });
+    if (hasCallbacks) {
+        out.Line("enum { ");
+        for (const TItemValues& item : items) {
+            if (item.functionIndex >= 0) {
+                WriteEnumEntry(out, item);
+                out.EndLine();
+            }
+        }
+        out.Line("};")
+            .EmptyLines(1)
+            .Line("/* copy and uncomment it into your execute_node_fun_callback function */ ")
+            .Line("//switch( fun_id ) {");
+        for (const TItemValues& item : items) {
+            if (item.functionIndex >= 0) {
+                WriteSwitchCase(out << "//", item);
+                out.EndLine();
+            }
+        }
+        out.Line("//};").EmptyLines(3);
     }
 
-    // The block goes after the main_menu_string extern and the empty line below it, that is
-    // before the first per-item extern.
-    QStringList text = FText;
-    qsizetype at = 0;
-    while (at < text.size() && !text.at(at).contains(QStringLiteral("main_menu_string[];")))
-        ++at;
-    at = std::min(at + 2, text.size());
-    QStringList result = text.mid(0, at);
-    result << block << text.mid(at) << QString()
-           << QStringLiteral("#endif /* VQ_MENU_LIB_MENU_ITEMS_H_ */");
-    return result;
+    for (const TItemValues& item : items)
+        (out << item.depthIndent << "extern const TNODE " << item.nodeName << ';').EndLine();
+    out.EmptyLines(1).Line("#endif /* VQ_MENU_LIB_MENU_ITEMS_H_ */");
+    return out.Take();
 }

@@ -1,9 +1,8 @@
 #include "TPropertiesEmitter.h"
 
-namespace {
+#include "TOutputBuffer.h"
 
-// Several lines of this file hold a single space, not nothing.
-const QString kSpace = QStringLiteral(" ");
+namespace {
 
 // The type word as a C constant name: letters A to Z lower-cased, all else unchanged.
 QString TypeConstant(const QString& typeWord)
@@ -18,64 +17,65 @@ QString TypeConstant(const QString& typeWord)
 
 } // namespace
 
-void TPropertiesEmitter::WriteHead()
+QByteArray TPropertiesEmitter::Emit(const TMenuPass& pass) const
 {
-    FText = QStringList {
-        QStringLiteral("#include <avr/io.h>"),
-        QStringLiteral("#include <avr/pgmspace.h>"),
-        QStringLiteral("#include <avr/eeprom.h>"),
-        QStringLiteral("#include <util/delay.h>"),
-        QStringLiteral("#include <string.h>"),
-        QStringLiteral("#include <stdio.h>"),
-        kSpace,
-        QStringLiteral("#include \"../VQ_MENU_LIB/vq_menu_include.h\""),
-        QStringLiteral("#include \"../VA_RIZU/va_rizu_base.h\""),
-        kSpace,
-        kSpace,
-        QStringLiteral(
-            "TPROPERTY menu_property[ MENU_PROPERTY_COUNT ];\t\t\t\t\t\t// Properties in RAM"),
-        kSpace,
-        QStringLiteral("TPROPERTY menu_property_E[ MENU_PROPERTY_COUNT ] EEMEM;\t\t\t\t// "
-                       "Properties in EEPROM"),
-        kSpace,
-        QStringLiteral("// W TYM MIEJSCU ustawiamy domyślne FABRYCZNE wartości properties'ów"),
-        QStringLiteral("const TPROPERTY menu_property_P[ MENU_PROPERTY_COUNT ] PROGMEM = {\t// "
-                       "Properties in FLASH"),
-    };
-}
+    // Several lines of this file hold a single space, not nothing.
+    const char* const space = " ";
+    const char* const size = "sizeof(TPROPERTY)*MENU_PROPERTY_COUNT";
+    TOutputBuffer out;
+    out.Reserve(2048 + qsizetype(pass.items.size()) * 64);
+    out.Line("#include <avr/io.h>")
+        .Line("#include <avr/pgmspace.h>")
+        .Line("#include <avr/eeprom.h>")
+        .Line("#include <util/delay.h>")
+        .Line("#include <string.h>")
+        .Line("#include <stdio.h>")
+        .Line(space)
+        .Line("#include \"../VQ_MENU_LIB/vq_menu_include.h\"")
+        .Line("#include \"../VA_RIZU/va_rizu_base.h\"")
+        .Line(space)
+        .Line(space)
+        .Line("TPROPERTY menu_property[ MENU_PROPERTY_COUNT ];\t\t\t\t\t\t// Properties in RAM")
+        .Line(space)
+        .Line("TPROPERTY menu_property_E[ MENU_PROPERTY_COUNT ] EEMEM;\t\t\t\t// Properties in "
+              "EEPROM")
+        .Line(space);
+    (out << u"// W TYM MIEJSCU ustawiamy domyślne FABRYCZNE wartości properties'ów").EndLine();
+    out.Line("const TPROPERTY menu_property_P[ MENU_PROPERTY_COUNT ] PROGMEM = {\t// Properties in "
+             "FLASH");
 
-void TPropertiesEmitter::AddItem(const TItemValues& item)
-{
-    if (!item.hasPropertyMarker)
-        return;
-    FText << QStringLiteral("\t{ .type = ") + TypeConstant(item.typeWord) + QStringLiteral(" }, \t")
-            + item.propertyComment;
-}
+    for (const TItemValues& item : pass.items) {
+        if (!item.hasPropertyMarker)
+            continue;
+        (out << "\t{ .type = " << TypeConstant(item.typeWord) << " }, \t")
+            .CommentText(item.propertyComment)
+            .EndLine();
+    }
 
-QStringList TPropertiesEmitter::Finish() const
-{
-    const QString size = QStringLiteral("sizeof(TPROPERTY)*MENU_PROPERTY_COUNT");
-    QStringList text = FText;
-    text << QStringLiteral("};") << kSpace << kSpace << kSpace
-         << QStringLiteral("void copy_property_from_flash_to_ram_and_eeprom( void ) {")
-         << QStringLiteral("  memcpy_P( menu_property, menu_property_P, ") + size
-            + QStringLiteral(" );")
-         << QStringLiteral("  eeprom_write_block( menu_property, menu_property_E, ") + size
-            + QStringLiteral(" );")
-         << QStringLiteral("}") << kSpace
-         << QStringLiteral("uint8_t load_property_from_flash_if_eeprom_property_empty( void ) {")
-         << QStringLiteral("  const uint8_t * wsk = (uint8_t*)&menu_property;") << kSpace
-         << QStringLiteral("  eeprom_read_block( menu_property, menu_property_E, ") + size
-            + QStringLiteral(" );")
-         << kSpace << QStringLiteral("  uint8_t empty = 1;")
-         << QStringLiteral("  for( int i=0; i<") + size + QStringLiteral("; i++ ) {")
-         << QStringLiteral("    if( *(wsk++) != 0xFF ) {") << QStringLiteral("      empty = 0;")
-         << QStringLiteral("      break;") << QStringLiteral("    }") << QStringLiteral("  }")
-         << QStringLiteral("  if( empty ) copy_property_from_flash_to_ram_and_eeprom();") << kSpace
-         << QStringLiteral("  return empty;") << QStringLiteral("}") << kSpace << kSpace
-         << QStringLiteral("void update_property_in_eeprom( void ) {")
-         << QStringLiteral("\teeprom_update_block( menu_property, menu_property_E, ") + size
-            + QStringLiteral(" );")
-         << QStringLiteral("}") << kSpace;
-    return text;
+    out.Line("};").Line(space).Line(space).Line(space);
+    out.Line("void copy_property_from_flash_to_ram_and_eeprom( void ) {");
+    (out << "  memcpy_P( menu_property, menu_property_P, " << size).Line(" );");
+    (out << "  eeprom_write_block( menu_property, menu_property_E, " << size).Line(" );");
+    out.Line("}").Line(space);
+    out.Line("uint8_t load_property_from_flash_if_eeprom_property_empty( void ) {")
+        .Line("  const uint8_t * wsk = (uint8_t*)&menu_property;")
+        .Line(space);
+    (out << "  eeprom_read_block( menu_property, menu_property_E, " << size).Line(" );");
+    out.Line(space).Line("  uint8_t empty = 1;");
+    (out << "  for( int i=0; i<" << size).Line("; i++ ) {");
+    out.Line("    if( *(wsk++) != 0xFF ) {")
+        .Line("      empty = 0;")
+        .Line("      break;")
+        .Line("    }")
+        .Line("  }")
+        .Line("  if( empty ) copy_property_from_flash_to_ram_and_eeprom();")
+        .Line(space)
+        .Line("  return empty;")
+        .Line("}")
+        .Line(space)
+        .Line(space)
+        .Line("void update_property_in_eeprom( void ) {");
+    (out << "\teeprom_update_block( menu_property, menu_property_E, " << size).Line(" );");
+    out.Line("}").Line(space);
+    return out.Take();
 }

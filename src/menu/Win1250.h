@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // The one place where text crosses the Windows-1250 code page. Characters the
 // code page cannot hold become a single '?'.
 QByteArray EncodeWin1250(const QString& text);
+// The same, appended to out: one table look-up per character.
+void AppendWin1250(QByteArray& out, QStringView text);
 QString DecodeWin1250(const QByteArray& bytes);
 
 // Encode and decode again: what survives a trip through a single-byte Windows-1250 text.

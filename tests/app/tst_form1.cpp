@@ -1,11 +1,13 @@
 // The real main window, offscreen: start-up, settings, Visual check, generation, the project
 // folder, the dialogs, and the layout rules of the generator page.
 #include "AppTestSupport.h"
+#include "GoldenFiles.h"
 #include "TCodeViewer.h"
 #include "TVqLinkLabel.h"
 #include "TVqStatusBar.h"
 #include "TfrmAboutReg.h"
 #include "TfrmProperties.h"
+#include "document/TMenuDocument.h"
 #include "menu/MenuText.h"
 #include "menu/Win1250.h"
 #include "project/ProjectFolderWriter.h"
@@ -89,6 +91,8 @@ private slots:
     void autoSaveWritesProjectFolder();
     void autoSaveIdleWithoutDestination();
     void boardFilesFollowTheOption();
+    void writtenFilesMatchGolden_data();
+    void writtenFilesMatchGolden();
     void checkBoxesSaveAtClickEditsAtClose();
     void splitRestoredFromStore();
     void splitKeptWhenGeneratorPageUnseen();
@@ -431,6 +435,82 @@ void TestForm1::autoSaveWritesProjectFolder()
     for (const char* file : { "VQ_MENU_LIB/vq_menu.c", "VQ_MENU_USER_FILES/vq_properties.c",
              "VQ_MENU_USER_FILES/change_ip.c", "VQ_MENU_DOC/main.c.template.txt" })
         QVERIFY2(QFile::exists(folder + QLatin1String(file)), file);
+}
+
+void TestForm1::writtenFilesMatchGolden_data()
+{
+    AddGoldenCaseRows();
+}
+
+void TestForm1::writtenFilesMatchGolden()
+{
+    // The files "Auto save" writes are those of the generator's golden cases, whatever the
+    // viewers show.
+    QFETCH(QString, menuText);
+    QFETCH(QStringList, args);
+    TGeneratorOptions options;
+    bool enOnly = false;
+    QString error;
+    QVERIFY2(GoldenOptions(args, &options, &enOnly, &error), qPrintable(error));
+
+    QTemporaryDir destination;
+    QVERIFY(destination.isValid());
+    const QString folder = destination.path() + u'/';
+    {
+        TVqFormSR store(nullptr);
+        QVERIFY(store.SaveRegINI(AppSettings::save_chfiles_dir, folder));
+    }
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    Control<QPlainTextEdit>(form, "Memo")->setPlainText(menuText);
+    form->findChild<QAction*>(QStringLiteral("UseonlyENalphabet1"))->setChecked(enOnly);
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    auto* progmem = Control<QCheckBox>(form, "cbxAvrProgmem");
+    if (progmem->isChecked() == options.progmemText.isEmpty())
+        progmem->click();
+    Control<QLineEdit>(form, "edMLC")->setText(options.menuLinesCount);
+    Control<QLineEdit>(form, "edFLP")->setText(options.firstLinePos);
+    Control<QLineEdit>(form, "edLH")->setText(options.lineHeight);
+    Control<QLineEdit>(form, "edMMN")->setText(options.mainMenuName);
+    Control<QCheckBox>(form, "cbxShowProperties")->setChecked(false);
+    Control<QCheckBox>(form, "cbxAutoSave")->click();
+    // Cases with errors on purpose (a RAM table without PROGMEM, say): the user goes on.
+    TMenuDocument document;
+    document.VisualCheck(menuText, enOnly);
+    TDiagnosticsOptions diagnostics;
+    diagnostics.generator = options;
+    diagnostics.useAsteriskDefaults = Control<QCheckBox>(form, "cbxAsteriskDefaults")->isChecked();
+    diagnostics.boardFiles = Control<QCheckBox>(form, "cbxBoardFiles")->isChecked();
+    const bool asks = HasErrors(document.Diagnose(diagnostics).findings);
+    bool asked = false;
+    if (asks) {
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box && box->objectName() == QStringLiteral("CreateWithErrors"));
+            asked = true;
+            box->button(QMessageBox::Yes)->click();
+        });
+    }
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    QCOMPARE(asked, asks);
+
+    QList<QPair<QString, QString>> files = {
+        { QStringLiteral("menu_items.c"), QStringLiteral("VQ_MENU_LIB/menu_items.c") },
+        { QStringLiteral("menu_items.h"), QStringLiteral("VQ_MENU_LIB/menu_items.h") },
+    };
+    // The second sample menu brings its own properties table.
+    if (!IsSecondSampleMenu(Control<QPlainTextEdit>(form, "Memo")->toPlainText()))
+        files.append({ QStringLiteral("vq_properties.c"),
+            QStringLiteral("VQ_MENU_USER_FILES/vq_properties.c") });
+    for (const auto& [golden, written] : files) {
+        QFile file(folder + written);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QString report;
+        QVERIFY2(MatchesGolden(QString::fromLatin1(QTest::currentDataTag()), golden, file.readAll(),
+                     QString(), &report),
+            qPrintable(report));
+    }
 }
 
 void TestForm1::autoSaveIdleWithoutDestination()

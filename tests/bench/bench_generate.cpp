@@ -1,12 +1,9 @@
-// Benchmark: "Visual check" followed by "Create files" (numbered listing, generator run, the
-// four texts joined) on generated menus of 1,000, 10,000 and 100,000 items. Prints the median
-// time of each step, the time per item, and checks the goals: per-item time at 100,000 items
+// Benchmark: "Visual check" followed by "Create files" on the menu document (numbered listing,
+// generator run, the four texts) on generated menus of 1,000, 10,000 and 100,000 items. Prints the
+// median time of each step, the time per item, and checks the goals: per-item time at 100,000 items
 // within 1.5x of that at 1,000, and 10,000 items in under 100 ms. Beside the wall time it
 // prints the CPU time of the process, which other load on a shared machine does not inflate.
-#include "generator/MenuSources.h"
-#include "menu/MenuListing.h"
-#include "menu/MenuParser.h"
-#include "menu/TMenuTree.h"
+#include "document/TMenuDocument.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,9 +50,9 @@ QString MenuOfItems(int itemCount)
 
 struct TTimes
 {
-    double check = 0, listing = 0, generate = 0;
-    double cpu = 0; // the three steps together, CPU time
-    double Total() const { return check + listing + generate; }
+    double check = 0, create = 0;
+    double cpu = 0; // both steps together, CPU time
+    double Total() const { return check + create; }
 };
 
 double CpuMs()
@@ -69,23 +66,20 @@ TTimes RunOnce(const QString& text, int* items)
 {
     TTimes t;
     QElapsedTimer timer;
-    TMenuTree tree;
+    TMenuDocument document;
     const double cpuStart = CpuMs();
     timer.start();
-    VisualCheck(text, false, tree);
+    document.VisualCheck(text, false);
     t.check = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
-    const QString listing = BuildMenuListing(tree, true);
-    t.listing = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
     TGeneratorOptions options;
     options.createdOn = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
-    const TGeneratorResult result = GenerateMenuSources(listing, options);
-    const qsizetype size = LinesToText(result.source).size() + LinesToText(result.header).size()
-        + LinesToText(result.properties).size() + LinesToText(result.switchList).size();
-    t.generate = double(timer.nsecsElapsed()) / 1e6;
+    document.CreateFiles(options);
+    const qsizetype size = document.MenuItemsC().size() + document.MenuItemsH().size()
+        + document.Properties().size() + document.SwitchSource().size();
+    t.create = double(timer.nsecsElapsed()) / 1e6;
     t.cpu = CpuMs() - cpuStart;
-    *items = int(result.nodes.size());
+    *items = int(document.Nodes().size());
     if (size == 0)
         std::fprintf(stderr, "unexpected empty output\n");
     return t;
@@ -113,8 +107,8 @@ void RunCases()
     double perItem1k = 0, cpuPerItem1k = 0;
     double ms10k = 0, cpuMs10k = 0;
     double growth = 0, cpuGrowth = 0;
-    std::printf("%8s %10s %10s %11s %10s %12s %8s %12s\n", "items", "check ms", "listing ms",
-        "generate ms", "total ms", "us per item", "CPU ms", "CPU us/item");
+    std::printf("%8s %10s %10s %10s %12s %8s %12s\n", "items", "check ms", "create ms", "total ms",
+        "us per item", "CPU ms", "CPU us/item");
     for (const TCase& c : cases) {
         const QString text = MenuOfItems(c.items);
         int items = 0;
@@ -122,8 +116,8 @@ void RunCases()
         const TTimes t = Median(text, c.repeats, &items);
         const double perItem = t.Total() * 1000.0 / items;
         const double cpuPerItem = t.cpu * 1000.0 / items;
-        std::printf("%8d %10.2f %10.2f %11.2f %10.2f %12.3f %8.2f %12.3f\n", items, t.check,
-            t.listing, t.generate, t.Total(), perItem, t.cpu, cpuPerItem);
+        std::printf("%8d %10.2f %10.2f %10.2f %12.3f %8.2f %12.3f\n", items, t.check, t.create,
+            t.Total(), perItem, t.cpu, cpuPerItem);
         if (c.items == 1000) {
             perItem1k = perItem;
             cpuPerItem1k = cpuPerItem;

@@ -200,12 +200,11 @@ void TstDiagnostics::findings_data()
     QTest::newRow("Polish letters are folded") << Menu({ "ŻÓŁTY" }) << QString() << "c-name"
                                                << error << -1;
 
+    // The generator escapes both in its C strings: titles may hold them.
     QTest::newRow("double quote") << Menu({ "SAY \"HI\"" }) << QString() << "title-literal"
-                                  << error << 1;
+                                  << error << -1;
     QTest::newRow("backslash") << Menu({ "A", "B\\C" }) << QString() << "title-literal" << error
-                               << 2;
-    QTest::newRow("plain title") << Menu({ "SAY HI" }) << QString() << "title-literal" << error
-                                 << -1;
+                               << -1;
 
     QTest::newRow("unknown property type") << Menu({ "X *FOO [1]" }) << QString()
                                            << "property-type" << error << 1;
@@ -480,12 +479,12 @@ void TstDiagnostics::keptPropertiesTable_data()
     QTest::addColumn<QStringList>("messages"); // a piece of each finding's message, in order
     QTest::addColumn<int>("line"); // of the first finding
 
-    const QString three = LinesToText(
+    const QString three = DecodeWin1250(
         Generated(Menu({ "A", "-W *INT [1]", "-X *BYTE [1]", "-Y * [1]" })).properties);
     const QString two
-        = LinesToText(Generated(Menu({ "A", "-X *BYTE [1]", "-Y * [1]" })).properties);
+        = DecodeWin1250(Generated(Menu({ "A", "-X *BYTE [1]", "-Y * [1]" })).properties);
     const QString swapped
-        = LinesToText(Generated(Menu({ "A", "-Y * [1]", "-X *BYTE [1]" })).properties);
+        = DecodeWin1250(Generated(Menu({ "A", "-Y * [1]", "-X *BYTE [1]" })).properties);
     QTest::newRow("same table") << three << three << QStringList() << 0;
     QTest::newRow("one inserted")
         << two << three
@@ -503,7 +502,7 @@ void TstDiagnostics::keptPropertiesTable_data()
     // entries; it was typed by hand and makes REG ADR an int (the writer always replaces it).
     QTest::newRow("stored sample table")
         << StoredText("vq_properties.c.txt")
-        << LinesToText(Generated(SecondSampleMenuLines()).properties)
+        << DecodeWin1250(Generated(SecondSampleMenuLines()).properties)
         << QStringList { "Entry 5 of the kept table is _int, but the menu's property 5, REG ADR, "
                          "is _byte" }
         << -1;
@@ -537,13 +536,13 @@ void TstDiagnostics::keptPropertiesTable()
 void TstDiagnostics::keptCallbacks()
 {
     const QString stored = StoredText("vq_menu_exe.c.txt");
-    const QStringList sample2 = CallbackIdNames(LinesToText(Generated(SecondSampleMenuLines()).header));
+    const QStringList sample2 = CallbackIdNames(DecodeWin1250(Generated(SecondSampleMenuLines()).header));
     QCOMPARE(sample2.size(), 30);
     QCOMPARE(sample2.front(), QStringLiteral("id_pin_nr_0_FP"));
     QVERIFY(CheckKeptCallbackSource(QStringLiteral("exe.c"), stored, sample2).isEmpty());
 
     // The first sample has other ids: every label of the stored file is reported at its line.
-    const QStringList sample1 = CallbackIdNames(LinesToText(Generated(FirstSampleMenuLines()).header));
+    const QStringList sample1 = CallbackIdNames(DecodeWin1250(Generated(FirstSampleMenuLines()).header));
     const TFindings other = CheckKeptCallbackSource(QStringLiteral("exe.c"), stored, sample1);
     QCOMPARE(CountFindings(other, TSeverity::Error), 30);
     QCOMPARE(CountFindings(other, TSeverity::Warning), 1);
@@ -553,7 +552,7 @@ void TstDiagnostics::keptCallbacks()
         qPrintable(other.last().message));
 
     // A matching switch with one label dropped and a commented-out stale label.
-    QString own = QStringLiteral("void execute_node(void) {\r\n") + LinesToText(Generated(FirstSampleMenuLines()).switchList)
+    QString own = QStringLiteral("void execute_node(void) {\r\n") + DecodeWin1250(Generated(FirstSampleMenuLines()).switchList)
         + QStringLiteral("// case id_old_3_F: break;\r\n}\r\n");
     own.remove(QStringLiteral("\tcase /* func 07 */ id_brama_domyslna_7_FP:  break;\r\n"));
     const TFindings missing = CheckKeptCallbackSource(QStringLiteral("exe.c"), own, sample1);

@@ -1,9 +1,7 @@
 #include "diagnostics/MenuDiagnostics.h"
 #include "diagnostics/TSizeEstimate.h"
+#include "document/TMenuDocument.h"
 #include "generator/MenuSources.h"
-#include "menu/MenuListing.h"
-#include "menu/MenuParser.h"
-#include "menu/TMenuTree.h"
 #include "menu/Win1250.h"
 #include "project/FileIo.h"
 #include "project/ProjectFolderWriter.h"
@@ -22,6 +20,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -84,15 +83,16 @@ bool CopyTree(const QString& from, const QString& to)
 // A menu after Visual check and Create files, as the window holds it.
 struct TGeneratedMenu
 {
+    std::shared_ptr<TMenuDocument> document;
     QString editorText;
-    TGeneratorResult sources;
 };
 
 TGeneratedMenu GenerateMenu(const QStringList& lines, const TGeneratorOptions& options)
 {
-    TMenuTree tree;
-    const TVisualCheckResult check = VisualCheck(lines.join(QStringLiteral("\r\n")), false, tree);
-    return { check.text, GenerateMenuSources(BuildMenuListing(tree, true), options) };
+    auto document = std::make_shared<TMenuDocument>();
+    document->VisualCheck(lines.join(QStringLiteral("\r\n")), false);
+    const TCreateResult created = document->CreateFiles(options);
+    return { document, created.editorText };
 }
 
 TGeneratorOptions Geometry(const QString& lines, const QString& firstLine, const QString& height,
@@ -111,14 +111,11 @@ TGeneratorOptions Geometry(const QString& lines, const QString& firstLine, const
 bool LayOutProject(
     const QString& root, const TGeneratedMenu& menu, bool asteriskDefaults, QString* error)
 {
-    TProjectFolderInputs inputs;
-    inputs.menuItemsC = LinesToText(menu.sources.source);
-    inputs.menuItemsH = LinesToText(menu.sources.header);
-    inputs.properties = LinesToText(menu.sources.properties);
-    inputs.editorText = menu.editorText;
-    inputs.generateDocFiles = false;
-    inputs.useAsteriskDefaults = asteriskDefaults;
-    const TProjectWriteResult written = WriteProjectFolder(root + QLatin1Char('/'), inputs);
+    TProjectOptions options;
+    options.generateDocFiles = false;
+    options.useAsteriskDefaults = asteriskDefaults;
+    const TWriteResult written
+        = menu.document->WriteProjectTo(root + QLatin1Char('/'), options, menu.editorText);
     if (!written.ok || written.libraryFolderMissing || written.coreFilesSkipped) {
         *error = QStringLiteral("project folder not written: ") + written.error;
         return false;
@@ -200,7 +197,7 @@ bool UseGeneratedSwitch(const QString& root, const TGeneratedMenu& menu, QString
         *error = QStringLiteral("no switch in vq_menu_exe.c");
         return false;
     }
-    text.replace(begin, end + 3 - begin, LinesToText(menu.sources.switchList));
+    text.replace(begin, end + 3 - begin, LinesToText(menu.document->SwitchList()));
     return WriteFileAtomically(path, EncodeWin1250(text), error);
 }
 
@@ -217,9 +214,9 @@ TDiagnosticsOptions DiagnosticsFor(
 
 std::vector<TItemValues> ItemsOf(const QStringList& lines)
 {
-    TMenuTree tree;
-    VisualCheck(lines.join(QStringLiteral("\r\n")), false, tree);
-    return AnalyseMenuItems(BuildMenuListing(tree, true));
+    TMenuDocument document;
+    document.VisualCheck(lines.join(QStringLiteral("\r\n")), false);
+    return AnalyseMenuItems(document.Listing(true));
 }
 
 bool HasFinding(const TFindings& findings, const char* code)

@@ -1,10 +1,12 @@
 #include "GoldenFiles.h"
 
-#include "generator/FileBanner.h"
 #include "menu/Win1250.h"
 #include "project/FileIo.h"
+#include "project/MenuProjectFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTest>
 
 #include <algorithm>
 #include <vector>
@@ -14,9 +16,96 @@ QDateTime GoldenCreatedOn()
     return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53), Qt::LocalTime);
 }
 
-QString GoldenDir(const QString& caseName)
+namespace {
+
+const QString kGoldenRoot = QStringLiteral(ZELMORA_TESTS_DIR "/golden/");
+
+} // namespace
+
+bool GoldenCases(QList<TGoldenCase>* cases, QString* error)
 {
-    return QStringLiteral(ZELMORA_TESTS_DIR "/golden/") + caseName;
+    cases->clear();
+    const QStringList names
+        = QDir(kGoldenRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        TGoldenCase c;
+        c.name = name;
+        c.menuPath = kGoldenRoot + name + QStringLiteral("/menu.txt");
+        if (!ReadMenuProjectFile(c.menuPath, &c.menuText, error))
+            return false;
+        QFile options(kGoldenRoot + name + QStringLiteral("/options.txt"));
+        if (options.exists()) {
+            if (!options.open(QIODevice::ReadOnly)) {
+                *error = options.fileName() + QStringLiteral(": ") + options.errorString();
+                return false;
+            }
+            // One argument a line, taken as it stands (blanks in a value count).
+            for (QByteArray line : options.readAll().split('\n')) {
+                if (line.endsWith('\r'))
+                    line.chop(1);
+                if (!line.isEmpty())
+                    c.args << QString::fromUtf8(line);
+            }
+        }
+        cases->append(c);
+    }
+    if (cases->isEmpty()) {
+        *error = QStringLiteral("no golden cases under ") + kGoldenRoot;
+        return false;
+    }
+    return true;
+}
+
+void AddGoldenCaseRows()
+{
+    QTest::addColumn<QString>("menuPath");
+    QTest::addColumn<QString>("menuText");
+    QTest::addColumn<QStringList>("args");
+    QList<TGoldenCase> cases;
+    QString error;
+    if (!GoldenCases(&cases, &error))
+        qFatal("%s", qPrintable(error));
+    for (const TGoldenCase& c : cases)
+        QTest::newRow(qPrintable(c.name)) << c.menuPath << c.menuText << c.args;
+}
+
+bool GoldenOptions(
+    const QStringList& args, TGeneratorOptions* options, bool* enOnly, QString* error)
+{
+    *enOnly = false;
+    for (const QString& arg : args) {
+        const QString name = arg.section(u'=', 0, 0);
+        const QString value = arg.section(u'=', 1);
+        if (arg == QLatin1String("--no-progmem"))
+            options->progmemText.clear();
+        else if (arg == QLatin1String("--en-only"))
+            *enOnly = true;
+        else if (name == QLatin1String("--lines"))
+            options->menuLinesCount = value;
+        else if (name == QLatin1String("--first-line"))
+            options->firstLinePos = value;
+        else if (name == QLatin1String("--line-height"))
+            options->lineHeight = value;
+        else if (name == QLatin1String("--main-name"))
+            options->mainMenuName = value;
+        else {
+            *error = QStringLiteral("unknown golden case option ") + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray MaskBannerDate(const QByteArray& bytes)
+{
+    const QByteArray lead = QByteArrayLiteral(" *  Created on: ");
+    const qsizetype from = bytes.indexOf(lead);
+    if (from < 0)
+        return bytes;
+    const qsizetype start = from + lead.size();
+    const qsizetype end = bytes.indexOf("\r\n", start);
+    QByteArray masked = bytes;
+    return masked.replace(start, (end < 0 ? bytes.size() : end) - start, kCreatedOnMask);
 }
 
 namespace {
@@ -103,31 +192,21 @@ QString UnifiedDiff(const QStringList& expected, const QStringList& actual)
 }
 
 bool MatchesGolden(const QString& caseName, const QString& fileName, const QByteArray& actual,
-    const QDateTime& createdOn, QString* report)
+    const QString& dateText, QString* report)
 {
-    // Only menu_items.c depends on PROGMEM: the other three files of a run without it must
-    // equal those of the same menu with it.
-    QString goldenCase = caseName;
-    if (fileName != QLatin1String("menu_items.c"))
-        goldenCase.remove(kNoProgmemSuffix);
-    const QString path = GoldenDir(goldenCase) + u'/' + fileName;
-    const QByteArray dateText = EncodeWin1250(BannerDateText(createdOn));
-
-    if (qEnvironmentVariableIntValue("ZELMORA_UPDATE_GOLDEN") == 1) {
-        QByteArray masked = actual;
-        masked.replace(QByteArrayLiteral(" *  Created on: ") + dateText,
-            QByteArrayLiteral(" *  Created on: ") + kCreatedOnMask);
-        QDir().mkpath(GoldenDir(goldenCase));
-        return WriteFileAtomically(path, masked, report);
-    }
+    const QString path = kGoldenRoot + caseName + u'/' + fileName;
+    if (qEnvironmentVariableIntValue("ZELMORA_UPDATE_GOLDEN") == 1)
+        return WriteFileAtomically(path, MaskBannerDate(actual), report);
 
     QByteArray expected;
     if (!ReadWholeFile(path, &expected, report))
         return false;
-    expected.replace(kCreatedOnMask, dateText);
-    if (expected == actual)
+    const QByteArray compared = dateText.isNull() ? MaskBannerDate(actual) : actual;
+    if (!dateText.isNull())
+        expected.replace(kCreatedOnMask, EncodeWin1250(dateText));
+    if (expected == compared)
         return true;
-    *report = QStringLiteral("%1 of %2 differs from golden/%3/%1:\n%4")
-                  .arg(fileName, caseName, goldenCase, UnifiedDiff(Lines(expected), Lines(actual)));
+    *report = QStringLiteral("%1 of case %2 differs from golden/%2/%1:\n%3")
+                  .arg(fileName, caseName, UnifiedDiff(Lines(expected), Lines(compared)));
     return false;
 }

@@ -12,8 +12,9 @@ class TestCliGenerate : public QObject
 
 private slots:
     void init();
-    void samplesMatchTheGoldenFiles_data();
-    void samplesMatchTheGoldenFiles();
+    void casesMatchTheGoldenFiles_data();
+    void casesMatchTheGoldenFiles();
+    void reproducibleInEveryZoneAndLanguage();
     void options();
     void standardInputAndEnglishOnly();
     void errors_data();
@@ -27,7 +28,7 @@ private:
         QString stdErr;
     };
     TRun Run(const QStringList& args, const QByteArray& epoch = "1773480413",
-        const QByteArray& input = {});
+        const QByteArray& input = {}, const QStringList& environment = {});
     QString WriteMenu(const QString& name, const QString& text);
     QByteArray Written(const QString& dir, const QString& name);
 
@@ -46,8 +47,8 @@ void TestCliGenerate::init()
     QVERIFY(FTemp->isValid());
 }
 
-TestCliGenerate::TRun TestCliGenerate::Run(
-    const QStringList& args, const QByteArray& epoch, const QByteArray& input)
+TestCliGenerate::TRun TestCliGenerate::Run(const QStringList& args, const QByteArray& epoch,
+    const QByteArray& input, const QStringList& environment)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -55,6 +56,8 @@ TestCliGenerate::TRun TestCliGenerate::Run(
         env.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
     else
         env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(epoch));
+    for (const QString& setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(FTemp->path());
     process.start(QStringLiteral(ZELMORA_CLI), QStringList { QStringLiteral("generate") } + args);
@@ -82,39 +85,53 @@ QByteArray TestCliGenerate::Written(const QString& dir, const QString& name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void TestCliGenerate::samplesMatchTheGoldenFiles_data()
+void TestCliGenerate::casesMatchTheGoldenFiles_data()
 {
-    QTest::addColumn<QString>("menuText");
-    QTest::addColumn<QStringList>("extraArgs");
-    QTest::addColumn<QString>("golden");
-
-    QTest::newRow("sample1") << FirstSampleMenuText() << QStringList() << "sample1";
-    QTest::newRow("sample1 --no-progmem")
-        << FirstSampleMenuText() << QStringList { "--no-progmem", "--allow-errors" }
-        << "sample1_no_progmem";
-    QTest::newRow("sample2") << SecondSampleMenuText() << QStringList() << "sample2";
-    QTest::newRow("sample2 --no-progmem")
-        << SecondSampleMenuText() << QStringList { "--no-progmem", "--allow-errors" }
-        << "sample2_no_progmem";
+    AddGoldenCaseRows();
 }
 
-void TestCliGenerate::samplesMatchTheGoldenFiles()
+void TestCliGenerate::casesMatchTheGoldenFiles()
 {
-    QFETCH(QString, menuText);
-    QFETCH(QStringList, extraArgs);
-    QFETCH(QString, golden);
+    QFETCH(QString, menuPath);
+    QFETCH(QStringList, args);
 
-    const QString menu = WriteMenu(QStringLiteral("menu.txt"), menuText);
     const QString out = FTemp->filePath(QStringLiteral("out"));
-    const TRun run = Run(QStringList { menu, "-o", out } + extraArgs);
+    // The golden files fix the bytes whatever the findings say (some cases hold errors on
+    // purpose, such as a RAM table without PROGMEM).
+    const TRun run = Run(QStringList { menuPath, "-o", out, "--allow-errors" } + args);
     QVERIFY2(run.exitCode == 0, qPrintable(run.stdErr));
 
-    // The banner shows the SOURCE_DATE_EPOCH instant in local time.
-    const QDateTime createdOn = QDateTime::fromSecsSinceEpoch(1773480413, Qt::LocalTime);
+    // The banner shows the SOURCE_DATE_EPOCH instant in UTC, in one fixed format.
     for (const QString& name : kOutputs) {
         QString report;
-        QVERIFY2(MatchesGolden(golden, name, Written(out, name), createdOn, &report),
+        QVERIFY2(MatchesGolden(QString::fromLatin1(QTest::currentDataTag()), name,
+                     Written(out, name), QStringLiteral("2026-03-14 09:26:53 UTC"), &report),
             qPrintable(report));
+    }
+}
+
+void TestCliGenerate::reproducibleInEveryZoneAndLanguage()
+{
+    const QString menu = WriteMenu(QStringLiteral("menu.txt"), SecondSampleMenuText());
+    const QList<QStringList> environments = {
+        { "TZ=UTC", "LANG=C.UTF-8", "LC_ALL=C.UTF-8" },
+        { "TZ=Pacific/Kiritimati", "LANG=pl_PL.UTF-8", "LC_ALL=pl_PL.UTF-8" },
+        { "TZ=America/St_Johns", "LANG=en_US.UTF-8", "LC_ALL=en_US.UTF-8" },
+        { "TZ=Asia/Kathmandu", "LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8" },
+    };
+    QList<QByteArray> first;
+    for (const QStringList& environment : environments) {
+        const QString out = FTemp->filePath(environment.first().mid(3).replace(u'/', u'_'));
+        const TRun run = Run({ menu, "-o", out }, "1773480413", {}, environment);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.stdErr));
+        QList<QByteArray> files;
+        for (const QString& name : kOutputs)
+            files << Written(out, name);
+        QVERIFY(files[0].contains(" *  Created on: 2026-03-14 09:26:53 UTC\r\n"));
+        if (first.isEmpty())
+            first = files;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            QVERIFY2(files[i] == first[i], qPrintable(environment.join(u' ') + u' ' + kOutputs[i]));
     }
 }
 

@@ -1,12 +1,9 @@
-// The four generated files of both sample menus, PROGMEM on and off, byte for byte.
+// Every golden case (tests/generator/golden/<case>/) run through the menu document: the four
+// generated files, byte for byte.
 #include "GoldenFiles.h"
 
-#include "generator/MenuSources.h"
-#include "menu/MenuListing.h"
-#include "menu/MenuParser.h"
-#include "menu/TMenuTree.h"
-#include "menu/Win1250.h"
-#include "project/SampleMenus.h"
+#include "document/TMenuDocument.h"
+#include "generator/FileBanner.h"
 
 #include <QtTest>
 
@@ -15,49 +12,58 @@ class TestGeneratorGolden : public QObject
     Q_OBJECT
 
 private slots:
-    void samples_data();
-    void samples();
+    void cases_data();
+    void cases();
+    void everyCaseIsComplete();
     void diffPointsAtTheChange();
 };
 
-void TestGeneratorGolden::samples_data()
+void TestGeneratorGolden::cases_data()
 {
-    QTest::addColumn<QString>("menuText");
-    QTest::addColumn<QString>("progmem");
-
-    QTest::newRow("sample1") << FirstSampleMenuText() << "PROGMEM";
-    QTest::newRow("sample1_no_progmem") << FirstSampleMenuText() << "";
-    QTest::newRow("sample2") << SecondSampleMenuText() << "PROGMEM";
-    QTest::newRow("sample2_no_progmem") << SecondSampleMenuText() << "";
+    AddGoldenCaseRows();
 }
 
-void TestGeneratorGolden::samples()
+void TestGeneratorGolden::cases()
 {
     QFETCH(QString, menuText);
-    QFETCH(QString, progmem);
+    QFETCH(QStringList, args);
 
-    TMenuTree tree;
-    QVERIFY(!VisualCheck(menuText, false, tree).emptyMenu);
     TGeneratorOptions options;
-    options.progmemText = progmem;
+    bool enOnly = false;
+    QString error;
+    QVERIFY2(GoldenOptions(args, &options, &enOnly, &error), qPrintable(error));
     options.createdOn = GoldenCreatedOn();
-    const TGeneratorResult result = GenerateMenuSources(BuildMenuListing(tree, true), options);
 
-    const QList<QPair<QString, QStringList>> files = {
-        { QStringLiteral("menu_items.c"), result.source },
-        { QStringLiteral("menu_items.h"), result.header },
-        { QStringLiteral("vq_properties.c"), result.properties },
-        { QStringLiteral("switch.txt"), result.switchList },
-    };
+    TMenuDocument document;
+    QVERIFY(document.VisualCheck(menuText, enOnly).ok);
+    QVERIFY(document.CanCreateFiles());
+    const TGeneratorResult result = document.CreateFiles(options).generated;
+    const QList<QByteArray> files
+        = { result.source, result.header, result.properties, result.switchList };
     QString failures;
-    for (const auto& [name, lines] : files) {
+    for (qsizetype i = 0; i < kGoldenOutputs.size(); ++i) {
         QString report;
-        if (!MatchesGolden(QString::fromLatin1(QTest::currentDataTag()), name,
-                EncodeWin1250(LinesToText(lines)), options.createdOn, &report))
+        if (!MatchesGolden(QString::fromLatin1(QTest::currentDataTag()), kGoldenOutputs[i],
+                files[i], BannerDateText(options.createdOn), &report))
             failures += report + u'\n';
     }
     if (!failures.isEmpty())
         QFAIL(qPrintable(failures));
+}
+
+void TestGeneratorGolden::everyCaseIsComplete()
+{
+    QList<TGoldenCase> cases;
+    QString error;
+    QVERIFY2(GoldenCases(&cases, &error), qPrintable(error));
+    for (const TGoldenCase& c : cases) {
+        const QDir dir = QFileInfo(c.menuPath).dir();
+        for (const QString& name : kGoldenOutputs)
+            QVERIFY2(dir.exists(name), qPrintable(c.name + u'/' + name));
+        TGeneratorOptions options;
+        bool enOnly = false;
+        QVERIFY2(GoldenOptions(c.args, &options, &enOnly, &error), qPrintable(error));
+    }
 }
 
 void TestGeneratorGolden::diffPointsAtTheChange()

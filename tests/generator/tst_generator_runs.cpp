@@ -1,4 +1,5 @@
 // Whole generator runs on small menus: Visual check, numbered listing, GenerateMenuSources.
+#include "document/TMenuDocument.h"
 #include "generator/MenuSources.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
@@ -34,13 +35,35 @@ private slots:
 
 namespace {
 
-TGeneratorResult Generate(const QStringList& menu, const TGeneratorOptions& options = {})
+// A run's four files as lines, with the other outputs of the run.
+struct TRunLines
 {
-    TMenuTree tree;
-    const TVisualCheckResult check = VisualCheck(menu.join(QStringLiteral("\r\n")), false, tree);
-    if (check.emptyMenu)
+    QStringList source;
+    QStringList header;
+    QStringList properties;
+    QStringList switchList;
+    QStringList nodes;
+    QStringList nodesStringList;
+    QString menuLinesCount;
+    QString firstLinePos;
+    QString lineHeight;
+    QString mainMenuName;
+};
+
+TRunLines AsLines(const TGeneratorResult& result)
+{
+    return { GeneratedLines(result.source), GeneratedLines(result.header),
+        GeneratedLines(result.properties), GeneratedLines(result.switchList), result.nodes,
+        result.nodesStringList, result.menuLinesCount, result.firstLinePos, result.lineHeight,
+        result.mainMenuName };
+}
+
+TRunLines Generate(const QStringList& menu, const TGeneratorOptions& options = {})
+{
+    TMenuDocument document;
+    if (!document.VisualCheck(menu.join(QStringLiteral("\r\n")), false).ok)
         qFatal("test menu is empty");
-    return GenerateMenuSources(BuildMenuListing(tree, true), options);
+    return AsLines(document.CreateFiles(options).generated);
 }
 
 // The eight field values of a node constant in menu_items.c, in TNODE order.
@@ -98,7 +121,7 @@ void TestGeneratorRuns::sampleFigures_data()
 void TestGeneratorRuns::sampleFigures()
 {
     QFETCH(QStringList, menu);
-    const TGeneratorResult result = Generate(menu);
+    const TRunLines result = Generate(menu);
     QTEST(CountLinesStartingWith(result.source, QStringLiteral("const char str")), "stringLines");
     QTEST(CountLinesStartingWith(result.header, QStringLiteral("extern const TNODE ")) - 1,
         "externs");
@@ -184,7 +207,7 @@ void TestGeneratorRuns::commentColumn()
 {
     QFETCH(QString, title);
     QFETCH(QString, stringLine);
-    const TGeneratorResult result = Generate({ "MAIN", "-" + title + " [2]" });
+    const TRunLines result = Generate({ "MAIN", "-" + title + " [2]" });
     QVERIFY2(result.source.contains(stringLine), qPrintable(result.source.join(u'\n')));
     QTEST(int(stringLine.indexOf(QStringLiteral("//"))), "column");
 }
@@ -210,7 +233,7 @@ void TestGeneratorRuns::maxLevelNodes()
 void TestGeneratorRuns::backStringShared()
 {
     // Every BACK node names the first BACK's string; GO BACK keeps its own.
-    const TGeneratorResult result = Generate({ "A", "-X", "-BACK", "B", "-GO BACK [2]", "-Y" });
+    const TRunLines result = Generate({ "A", "-X", "-BACK", "B", "-GO BACK [2]", "-Y" });
     QCOMPARE(CountLinesStartingWith(result.source, QStringLiteral("const char str2_back[]")), 1);
     QCOMPARE(CountLinesStartingWith(result.source, QStringLiteral("const char str6_back[]")), 0);
     QCOMPARE(
@@ -223,7 +246,7 @@ void TestGeneratorRuns::stringsSectionGroups()
     // An empty line wherever the indent changes from one item to the next. A later BACK writes
     // no string but still counts as the item before the next one: the lone BACK of Y's submenu
     // gives an empty line before it and another one after it.
-    const TGeneratorResult result = Generate({ "X", "-A", "Y", "-BACK" });
+    const TRunLines result = Generate({ "X", "-A", "Y", "-BACK" });
     const qsizetype from = result.source.indexOf("//---------------- MENU ---------------");
     QVERIFY(from > 0);
     qsizetype to = from;
@@ -251,7 +274,7 @@ void TestGeneratorRuns::starOnFunctionItem()
 {
     // "*" on a [2] item gives a property entry that shifts the later comment numbers, but the
     // node takes no property index.
-    const TGeneratorResult result = Generate({ "A", "-SAVE * [2]", "-P * [1]" });
+    const TRunLines result = Generate({ "A", "-SAVE * [2]", "-P * [1]" });
     QVERIFY(result.properties.contains("\t{ .type = _bool }, \t\t  //  (0) SAVE"));
     QVERIFY(result.properties.contains("\t{ .type = _bool }, \t\t  //  (1) P"));
     QCOMPARE(NodeFields(result.source, "save_1").mid(2, 2), QStringList({ "0", "-1" }));
@@ -266,7 +289,7 @@ void TestGeneratorRuns::caseNumbers()
     QStringList menu { "A" };
     for (int i = 0; i < 101; ++i)
         menu << QStringLiteral("-F%1 [2]").arg(i);
-    const TGeneratorResult result = Generate(menu);
+    const TRunLines result = Generate(menu);
     QCOMPARE(result.switchList.size(), 103);
     QCOMPARE(result.switchList[1], QStringLiteral("\tcase /* func 00 */ id_f0_0_F:  break;"));
     QCOMPARE(result.switchList[10], QStringLiteral("\tcase /* func 09 */ id_f9_9_F:  break;"));
@@ -278,7 +301,7 @@ void TestGeneratorRuns::caseNumbers()
 
 void TestGeneratorRuns::noCallbacksNoEnum()
 {
-    const TGeneratorResult result = Generate({ "A", "-B", "C" });
+    const TRunLines result = Generate({ "A", "-B", "C" });
     const qsizetype globals = result.header.indexOf("extern uint8_t nodes_count;");
     QVERIFY(globals > 0);
     QCOMPARE(result.header.mid(globals + 1, 2), QStringList({ "", "extern const TNODE a_0;" }));
@@ -296,7 +319,7 @@ void TestGeneratorRuns::emptyTree()
 {
     TMenuTree tree;
     ResetMenuTree(tree);
-    const TGeneratorResult result = GenerateMenuSources(BuildMenuListing(tree, true), {});
+    const TRunLines result = AsLines(GenerateMenuSources(BuildMenuListing(tree, true), {}));
     const QString source = result.source.join(u'\n');
     QVERIFY(!source.contains("first_node_ptr"));
     QVERIFY(!source.contains("const TNODE "));
@@ -356,7 +379,7 @@ void TestGeneratorRuns::optionFields()
     options.firstLinePos = field;
     options.lineHeight = field;
     options.mainMenuName = mainName;
-    const TGeneratorResult result = Generate({ "A" }, options);
+    const TRunLines result = Generate({ "A" }, options);
 
     QCOMPARE(result.menuLinesCount, corrected);
     QCOMPARE(result.firstLinePos, corrected);
@@ -371,7 +394,7 @@ void TestGeneratorRuns::optionFields()
 
 void TestGeneratorRuns::nodesList()
 {
-    const TGeneratorResult result = Generate({ "SCK OUT", "-PIN NR *BYTE [1]" });
+    const TRunLines result = Generate({ "SCK OUT", "-PIN NR *BYTE [1]" });
     QCOMPARE(
         result.nodes, QStringList({ "b0,sck_out_0", "n1,pin_nr_1", "n1,back_2", "n0,exit_3" }));
     QCOMPARE(result.nodesStringList.size(), 4);

@@ -107,7 +107,7 @@ void TestSimulator::tablesMatchGeneratedSource()
     QHash<QString, QString> titles;
     static const QRegularExpression stringLine(
         QStringLiteral("const char (\\w+)\\[\\] PROGMEM = \"(.*)\";"));
-    for (const QString& line : generated.source) {
+    for (const QString& line : GeneratedLines(generated.source)) {
         const auto m = stringLine.match(line);
         if (m.hasMatch())
             titles.insert(m.captured(1), m.captured(2));

@@ -69,7 +69,7 @@ bool Generate(const QDir& templates, const QDir& out)
     VisualCheck(SecondSampleMenuText(), false, tree);
     const TGeneratorResult generated
         = GenerateMenuSources(BuildMenuListing(tree, true), TGeneratorOptions());
-    const QStringList ids = CallbackIdEnum(generated.header);
+    const QStringList ids = CallbackIdEnum(GeneratedLines(generated.header));
     if (ids.isEmpty())
         return Fail(QStringLiteral("the second sample menu gave no callback ids"));
     const QByteArray header

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CliCommand.h"
+#include "DiagnosticsCliOptions.h"
+#include "GeneratorCliOptions.h"
+
+#include "document/TMenuDocument.h"
+
+#include <QCommandLineParser>
+
+// What the commands on a menu file start with, done once for all of them on the menu document:
+// the options, the menu file read, "Visual check" and the findings about the menu.
+struct TMenuCommandInput
+{
+    QString path; // the menu file as named on the command line, "-" for standard input
+    TMenuDocument document; // after the check
+    TCheckResult check;
+    TDiagnosticsOptions options; // the generator options inside, the banner time set
+    TDiagnoseResult diagnosis; // findings on the lines of the menu file, and the size estimate
+    bool werror = false;
+    bool allowErrors = false;
+
+    // Prints findings (these or others of the run) and gives the exit code they call for.
+    int ReportFindings(const TFindings& findings) const;
+};
+
+// How a command treats a menu without items.
+struct TMenuCommandNeeds
+{
+    // "Create files" and the simulator need an item besides the root, as the window's
+    // "Create files" button does; the checks accept a tree of its root alone.
+    bool items = false;
+    int emptyExit = CliEmptyMenu; // the exit code for an empty menu
+};
+
+// Reads the menu file named by the first positional argument (standard input for "-") and
+// runs "Visual check" on the document. Returns -1 when the command goes on, else the exit code
+// after the error has been printed.
+int CheckMenuFile(const QString& path, bool enOnly, TMenuCommandNeeds needs,
+    TMenuDocument& document, TCheckResult* check);
+
+// The options (generator, and the diagnostics unless diagnosticsOptions is null), then
+// CheckMenuFile and, with diagnostics, the diagnosis. Returns -1 when the command goes on, else
+// the exit code after the error has been printed.
+int ReadMenuCommandInput(const QCommandLineParser& parser,
+    const TGeneratorCliOptions& generatorOptions, const TDiagnosticsCliOptions* diagnosticsOptions,
+    TMenuCommandNeeds needs, TMenuCommandInput* input);
+
+// For the commands that create files: ReadMenuCommandInput with diagnostics on a menu that must
+// hold items, the findings reported (an error ends the command unless --allow-errors), then
+// "Create files" on the document. Returns -1 when the command goes on, else the exit code.
+int CreateMenuFiles(const QCommandLineParser& parser, const TGeneratorCliOptions& generatorOptions,
+    const TDiagnosticsCliOptions& diagnosticsOptions, TMenuCommandInput* input,
+    TCreateResult* created);

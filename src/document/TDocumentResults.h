@@ -1,0 +1,78 @@
+#pragma once
+
+#include "diagnostics/TFinding.h"
+#include "diagnostics/TSizeEstimate.h"
+#include "generator/MenuSources.h"
+#include "project/ProjectFolderWriter.h"
+
+#include <QString>
+#include <QStringList>
+
+// What every operation of the menu document answers: whether it did its work, the error
+// the user must hear when it did not, and the findings about the menu it came across
+// (severity, message, line; see TFinding).
+struct TDocumentResult
+{
+    bool ok = true;
+    QString error; // the message for the user when ok is false
+    TFindings findings;
+};
+
+// "Visual check". Its findings are those about the text as typed (lines that the check drops
+// or moves), on the lines of that text.
+struct TCheckResult : TDocumentResult
+{
+    bool emptyMenu = false; // nothing but blanks: tree and text are left as they were
+    QString editorText; // the text the editor shows afterwards: the tree's plain listing
+};
+
+// Which lines the findings of a diagnosis point at.
+enum class TFindingLines {
+    // The plain listing, which the editor shows after Visual check. Findings about the typed
+    // text name their typed line in the message ("Typed line 3: ...") and point at no line.
+    Listing,
+    // The text as it was typed (a menu file as read). Findings about items that Visual check
+    // added point at no line and say so.
+    Typed,
+};
+
+// The diagnostics of the checked menu: every finding (limits, clashes, widths, options,
+// sizes) and the size estimate on the chosen chip.
+struct TDiagnoseResult : TDocumentResult
+{
+    TSizeEstimate size;
+    // The tree holds an item besides its root: the item findings and the estimate are about
+    // a menu (else findings are those about the typed text alone).
+    bool hasItems = false;
+};
+
+// "Create files".
+struct TCreateResult : TDocumentResult
+{
+    TGeneratorResult generated;
+    QString editorText; // the plain listing the editor shows after the run
+};
+
+// Writing files: the project folder, the four generated files, or the sample archive.
+struct TWriteResult : TDocumentResult
+{
+    QStringList writtenFiles; // full paths in the order of writing
+    // Places that are not regular files inside the destination, each with the reason; they
+    // were left alone and the run went on.
+    QStringList skippedFiles;
+    // The project folder writer ended early without an error (see TProjectWriteResult).
+    bool libraryFolderMissing = false;
+    bool coreFilesSkipped = false;
+    // Kept user files that no longer match the menu were left as they are; findings name
+    // them, and the fresh texts were written beside them (full paths).
+    QStringList freshCopies;
+};
+
+// The choices of the generator page that the project folder writer reads.
+struct TProjectOptions
+{
+    bool generateDocFiles = true; // "Generate DOC Files"
+    bool useAsteriskDefaults = true; // "Use Asterisk Defaults"
+    bool boardFiles = false; // the board files: libraries, main.c, Makefile
+    QString lineHeight; // the "Line height" field: a height of one is a character display
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "TDocumentResults.h"
+
+#include "diagnostics/MenuDiagnostics.h"
+#include "menu/TMenuTree.h"
+
+#include <QString>
+#include <QStringList>
+
+// The menu as the window and the command line work on it, without any widget: the tree of
+// the last "Visual check", the outputs of the last "Create files" and the destination folder.
+// Each operation a button or a command starts is one call that returns a result value; the
+// callers only gather inputs and show results.
+//
+// A run goes: VisualCheck (the tree), Diagnose (findings and size estimate, as often as the
+// options change), CreateFiles (the four outputs), then WriteProject or WriteSources. Rules
+// that decide something (when "Create files" is allowed, what a destination means, which
+// findings belong to the menu) live here, once, for the window and the command line alike.
+class TMenuDocument
+{
+public:
+    TMenuDocument();
+
+    const TMenuTree& Tree() const { return FTree; }
+
+    // "clear": the tree goes back to its lone main menu node. The outputs of the last run stay.
+    void Clear();
+
+    // "Visual check" of the editor text. On success the tree is rebuilt and the generated
+    // source and header are emptied (the properties source and the switch skeleton stay until
+    // the next "Create files"). The findings about the typed text are taken before it is
+    // rewritten, also when the text is empty, and stay for Diagnose.
+    TCheckResult VisualCheck(const QString& editorText, bool enOnly);
+
+    // The diagnostics of the checked menu with the page's options and chip: the findings
+    // about the typed text of the last check, and, while the tree holds items, every finding
+    // about them and the size estimate; sorted by line. Whether the menu is the second sample
+    // (which brings its own files) is decided from the checked text: options.secondSampleMenu
+    // is not read.
+    TDiagnoseResult Diagnose(const TDiagnosticsOptions& options,
+        TFindingLines lines = TFindingLines::Listing) const;
+
+    // The tree's plain or numbered listing.
+    QString Listing(bool numbered) const;
+
+    // "Create files" is allowed when the tree holds an item besides its root.
+    bool CanCreateFiles() const;
+
+    // "Create files": one generator run over the tree. Its outputs replace the last run's.
+    // Callers offer it only while CanCreateFiles() holds; a tree of its root alone gives the
+    // fixed parts of the files.
+    TCreateResult CreateFiles(const TGeneratorOptions& options);
+
+    // Outputs of the last run, the bytes written to disk (Windows-1250, lines ended by CR LF).
+    // Before the first run, and for source and header after a "Visual check", they are empty.
+    const QByteArray& MenuItemsC() const { return FMenuItemsC; }
+    const QByteArray& MenuItemsH() const { return FMenuItemsH; }
+    const QByteArray& Properties() const { return FProperties; }
+    const QByteArray& SwitchSource() const { return FSwitchSource; }
+    // The switch skeleton line by line (switchList).
+    const QStringList& SwitchList() const { return FSwitchList; }
+    const QStringList& Nodes() const { return FNodes; }
+    const QStringList& NodesStringList() const { return FNodesStringList; }
+
+    // The destination folder (eclipse_path); "c:\" while none is chosen.
+    const QString& Destination() const { return FDestination; }
+    bool HasDestination() const;
+    // The remembered folder at start: kept when it still exists, else none is chosen.
+    void RestoreDestination(const QString& stored);
+    // A folder the user picked. False, and nothing changes, when the pick names no folder.
+    bool ChooseDestination(const QString& selected);
+    // Whether a "Create files" with "Auto save" as given writes the project folder.
+    bool AutoSaves(bool autoSave) const;
+
+    // Writes the project folder into the destination from the last run's outputs. The editor
+    // text is what the editor shows now (the second sample menu brings its own files). Kept
+    // user files that no longer match the menu come back as findings, with their file named.
+    TWriteResult WriteProject(const TProjectOptions& options, const QString& editorText) const;
+    // The same into any folder.
+    TWriteResult WriteProjectTo(
+        const QString& folder, const TProjectOptions& options, const QString& editorText) const;
+
+    // Writes menu_items.c, menu_items.h, vq_properties.c and switch.txt of the last run into
+    // folder (created when missing), each as the bytes the project folder gets.
+    TWriteResult WriteSources(const QString& folder) const;
+
+    // The stored sample archive of OLED user files, byte for byte, to path.
+    static TWriteResult ExportSampleArchive(const QString& path);
+
+private:
+    TMenuTree FTree;
+    QString FPlainListing; // the tree's plain listing, as the last check left it
+    QString FTypedText; // the text of the last check, as typed
+    TFindings FTextFindings; // about that text, on its lines
+    QByteArray FMenuItemsC;
+    QByteArray FMenuItemsH;
+    QByteArray FProperties;
+    QByteArray FSwitchSource;
+    QStringList FSwitchList;
+    QStringList FNodes;
+    QStringList FNodesStringList;
+    QString FDestination;
+};

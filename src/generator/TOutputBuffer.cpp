@@ -1,0 +1,92 @@
+#include "TOutputBuffer.h"
+
+#include "menu/Win1250.h"
+
+#include <algorithm>
+#include <cstring>
+
+TOutputBuffer& TOutputBuffer::operator<<(QStringView text)
+{
+    AppendWin1250(FBytes, text);
+    return *this;
+}
+
+TOutputBuffer& TOutputBuffer::operator<<(const char* ascii)
+{
+    FBytes.append(ascii, qsizetype(std::strlen(ascii)));
+    return *this;
+}
+
+TOutputBuffer& TOutputBuffer::operator<<(char ascii)
+{
+    FBytes.append(ascii);
+    return *this;
+}
+
+TDecimal::TDecimal(int number)
+{
+    char* const end = FDigits + sizeof FDigits;
+    char* at = end;
+    unsigned value = number < 0 ? 0u - unsigned(number) : unsigned(number);
+    do {
+        *--at = char('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (number < 0)
+        *--at = '-';
+    FText = at;
+    FSize = end - at;
+}
+
+TOutputBuffer& TOutputBuffer::operator<<(const TDecimal& number)
+{
+    FBytes.append(number.Text(), number.Size());
+    return *this;
+}
+
+TOutputBuffer& TOutputBuffer::operator<<(int number)
+{
+    return *this << TDecimal(number);
+}
+
+TOutputBuffer& TOutputBuffer::Spaces(qsizetype count)
+{
+    static const char blanks[] = "                                ";
+    for (; count > 0; count -= qsizetype(sizeof blanks) - 1)
+        FBytes.append(blanks, std::min(count, qsizetype(sizeof blanks) - 1));
+    return *this;
+}
+
+TOutputBuffer& TOutputBuffer::CStringText(QStringView text)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'"' && c != u'\\')
+            continue;
+        *this << text.sliced(from, i - from) << '\\';
+        from = i;
+    }
+    return *this << text.sliced(from);
+}
+
+TOutputBuffer& TOutputBuffer::CommentText(QStringView text)
+{
+    *this << text;
+    if (text.endsWith(u'\\'))
+        *this << " //";
+    return *this;
+}
+
+TOutputBuffer& TOutputBuffer::EndLine()
+{
+    FBytes.append("\r\n", 2);
+    return *this;
+}
+
+TOutputBuffer& TOutputBuffer::EmptyLines(int count)
+{
+    for (int i = 0; i < count; ++i)
+        EndLine();
+    return *this;
+}

@@ -1,0 +1,408 @@
+// The menu document: the rules and the state between runs that the window and the command
+// line share, on real files in temporary folders.
+#include "document/TMenuDocument.h"
+#include "menu/MenuParser.h"
+#include "menu/Win1250.h"
+#include "project/DestinationFolder.h"
+#include "project/FileIo.h"
+#include "project/SampleMenus.h"
+#include "project/TTemplateStore.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+class TestDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createFilesAllowed_data();
+    void createFilesAllowed();
+    void emptyMenuLeavesTreeAlone();
+    void createFilesKeepsOutputs();
+    void visualCheckEmptiesSourceAndHeader();
+    void rootOnlyTreeGivesFixedParts();
+    void diagnoseFindingLines_data();
+    void diagnoseFindingLines();
+    void diagnoseWithoutItems();
+    void diagnoseKnowsTheSecondSample();
+    void writeProjectReportsKeptFiles();
+    void restoreDestination_data();
+    void restoreDestination();
+    void chooseDestination_data();
+    void chooseDestination();
+    void writeProjectFromLastRun();
+    void writeProjectBeforeAnyRun();
+    void writeProjectWithoutDestination();
+    void writeSources();
+    void writeSourcesIntoAFile();
+    void exportSampleArchive();
+};
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!ReadWholeFile(path, &bytes, &error))
+        qWarning("%s", qPrintable(error));
+    return bytes;
+}
+
+TGeneratorOptions FixedTimeOptions()
+{
+    TGeneratorOptions options;
+    options.createdOn = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53), Qt::UTC);
+    return options;
+}
+
+} // namespace
+
+void TestDocument::createFilesAllowed_data()
+{
+    QTest::addColumn<QStringList>("texts"); // checked one after the other
+    QTest::addColumn<bool>("clearAfter");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("fresh document") << QStringList() << false << false;
+    QTest::newRow("checked menu") << QStringList { QStringLiteral("A\r\n-B") } << false << true;
+    QTest::newRow("blank menu") << QStringList { QStringLiteral(" \t ") } << false << false;
+    QTest::newRow("blank after a menu")
+        << QStringList { QStringLiteral("A"), QStringLiteral("  ") } << false << true;
+    QTest::newRow("cleared") << QStringList { QStringLiteral("A\r\n-B") } << true << false;
+}
+
+void TestDocument::createFilesAllowed()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, clearAfter);
+    QFETCH(bool, allowed);
+
+    TMenuDocument document;
+    for (const QString& text : texts)
+        document.VisualCheck(text, false);
+    if (clearAfter)
+        document.Clear();
+    QCOMPARE(document.CanCreateFiles(), allowed);
+}
+
+void TestDocument::emptyMenuLeavesTreeAlone()
+{
+    TMenuDocument document;
+    QVERIFY(document.VisualCheck(FirstSampleMenuText(), false).ok);
+    const QString listing = document.Listing(true);
+
+    const TCheckResult result = document.VisualCheck(QStringLiteral("  \r\n\t"), false);
+    QVERIFY(!result.ok);
+    QVERIFY(result.emptyMenu);
+    QCOMPARE(result.error, kEmptyMenuMessage);
+    QCOMPARE(document.Listing(true), listing);
+}
+
+void TestDocument::createFilesKeepsOutputs()
+{
+    TMenuDocument document;
+    const TCheckResult check = document.VisualCheck(SecondSampleMenuText(), false);
+    QVERIFY(check.ok);
+    QVERIFY(check.findings.isEmpty());
+    const TCreateResult created = document.CreateFiles(FixedTimeOptions());
+    QVERIFY(created.ok);
+
+    // The editor shows the plain listing afterwards, the same text Visual check left.
+    QCOMPARE(created.editorText, check.editorText);
+    QCOMPARE(created.editorText, document.Listing(false));
+    QCOMPARE(document.MenuItemsC(), created.generated.source);
+    QCOMPARE(document.MenuItemsH(), created.generated.header);
+    QCOMPARE(document.Properties(), created.generated.properties);
+    QCOMPARE(document.SwitchList(), GeneratedLines(created.generated.switchList));
+    QCOMPARE(document.SwitchList().value(1),
+        QStringLiteral("\tcase /* func 00 */ id_pin_nr_0_FP:  break;"));
+    QCOMPARE(document.Nodes().size(), document.Tree().NodeCount() - 1);
+    QCOMPARE(document.Nodes().value(0), QStringLiteral("b0,sck_out_0"));
+    QCOMPARE(document.NodesStringList().size(), document.Nodes().size());
+}
+
+void TestDocument::visualCheckEmptiesSourceAndHeader()
+{
+    TMenuDocument document;
+    document.VisualCheck(FirstSampleMenuText(), false);
+    document.CreateFiles(FixedTimeOptions());
+    const QByteArray properties = document.Properties();
+    const QStringList switchList = document.SwitchList();
+    QVERIFY(!document.MenuItemsC().isEmpty());
+
+    QVERIFY(document.VisualCheck(QStringLiteral("X\r\n-Y [2]"), false).ok);
+    QVERIFY(document.MenuItemsC().isEmpty());
+    QVERIFY(document.MenuItemsH().isEmpty());
+    // The properties source and the switch skeleton stay until the next run.
+    QCOMPARE(document.Properties(), properties);
+    QCOMPARE(document.SwitchList(), switchList);
+
+    document.CreateFiles(FixedTimeOptions());
+    QCOMPARE(
+        document.SwitchList().value(1), QStringLiteral("\tcase /* func 00 */ id_y_0_F:  break;"));
+}
+
+void TestDocument::rootOnlyTreeGivesFixedParts()
+{
+    TMenuDocument document;
+    const TCreateResult created = document.CreateFiles(FixedTimeOptions());
+    QVERIFY(created.ok);
+    QVERIFY(created.generated.nodes.isEmpty());
+    QVERIFY(document.MenuItemsH().contains("#define MAX_LEVEL_NODES    1\r\n"));
+    QVERIFY(!document.MenuItemsC().contains("first_node_ptr"));
+}
+
+void TestDocument::diagnoseFindingLines_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QStringList>("expected"); // "code line message-start" of each finding
+
+    // Typed line 3 is too deep and dropped; "1 WIRE" on typed line 4 gives a C name that
+    // starts with a digit. In the listing, Visual check has added a BACK item under A.
+    QTest::newRow("typed") << int(TFindingLines::Typed)
+                           << QStringList { "depth 3 \"", "c-name 4 \"1 WIRE\"" };
+    QTest::newRow("listing") << int(TFindingLines::Listing)
+                             << QStringList { "depth 0 Typed line 3: ", "c-name 4 \"1 WIRE\"" };
+}
+
+void TestDocument::diagnoseFindingLines()
+{
+    QFETCH(int, lines);
+    QFETCH(QStringList, expected);
+
+    TMenuDocument document;
+    const TCheckResult check = document.VisualCheck(
+        QStringLiteral("A\r\n-B\r\n------TOO DEEP\r\n1 WIRE\r\n"), false);
+    QVERIFY(check.ok);
+    // The check itself says what it found in the typed text.
+    QCOMPARE(check.findings.size(), 1);
+    QCOMPARE(check.findings.value(0).code, QStringLiteral("depth"));
+    QCOMPARE(check.findings.value(0).line, 3);
+    QCOMPARE(document.Listing(false).split(QStringLiteral("\r\n")).indexOf(QStringLiteral("1 WIRE")), 3);
+
+    const TDiagnoseResult result
+        = document.Diagnose(TDiagnosticsOptions(), TFindingLines(lines));
+    QVERIFY(result.ok);
+    QVERIFY(result.hasItems);
+    QStringList found;
+    for (const TFinding& f : result.findings) {
+        const QString head = QStringLiteral("%1 %2 ").arg(f.code).arg(f.line);
+        for (const QString& e : expected) {
+            if (e.startsWith(head) && f.message.startsWith(e.mid(head.size())))
+                found << e;
+        }
+    }
+    QCOMPARE(found, expected);
+    QCOMPARE(result.findings.size(), expected.size());
+}
+
+void TestDocument::diagnoseWithoutItems()
+{
+    TMenuDocument document;
+    TDiagnosticsOptions options;
+    options.generator.menuLinesCount = QStringLiteral("x"); // a wrong field: an option finding
+    TDiagnoseResult result = document.Diagnose(options);
+    QVERIFY(!result.hasItems);
+    QVERIFY(result.findings.isEmpty());
+
+    document.VisualCheck(FirstSampleMenuText(), false);
+    result = document.Diagnose(options);
+    QVERIFY(result.hasItems);
+    QVERIFY(HasErrors(result.findings));
+    QVERIFY(result.size.flash.used > 0);
+
+    document.Clear();
+    QVERIFY(!document.Diagnose(options).hasItems);
+    QVERIFY(!HasErrors(document.Diagnose(options).findings));
+}
+
+void TestDocument::diagnoseKnowsTheSecondSample()
+{
+    TMenuDocument document;
+    TDiagnosticsOptions options;
+    options.secondSampleMenu = false; // decided by the document from the checked text
+    document.VisualCheck(SecondSampleMenuText(), false);
+    QVERIFY(document.Diagnose(options).size.secondSample);
+    document.VisualCheck(FirstSampleMenuText(), false);
+    options.secondSampleMenu = true;
+    QVERIFY(!document.Diagnose(options).size.secondSample);
+}
+
+void TestDocument::writeProjectReportsKeptFiles()
+{
+    QTemporaryDir tmp;
+    TMenuDocument document;
+    QVERIFY(document.ChooseDestination(tmp.path()));
+    TProjectOptions options;
+    options.generateDocFiles = false;
+    document.VisualCheck(QStringLiteral("A *BYTE [1]"), false);
+    TCreateResult created = document.CreateFiles(FixedTimeOptions());
+    TWriteResult written = document.WriteProject(options, created.editorText);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QVERIFY(written.findings.isEmpty());
+
+    // A second property: the kept vq_properties.c no longer matches and stays as it is.
+    const QString kept = tmp.path() + QStringLiteral("/VQ_MENU_USER_FILES/vq_properties.c");
+    const QByteArray keptBytes = FileBytes(kept);
+    document.VisualCheck(QStringLiteral("A *BYTE [1]\r\nB *BYTE [1]"), false);
+    created = document.CreateFiles(FixedTimeOptions());
+    written = document.WriteProject(options, created.editorText);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(FileBytes(kept), keptBytes);
+    QVERIFY(std::any_of(written.findings.begin(), written.findings.end(),
+        [&](const TFinding& f) { return f.file == QDir::toNativeSeparators(kept); }));
+    QVERIFY(written.freshCopies.contains(kept + QStringLiteral(".new")));
+    QCOMPARE(FileBytes(kept + QStringLiteral(".new")), document.Properties());
+}
+
+void TestDocument::restoreDestination_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("existing folder") << QStringLiteral("@TMP@/") << true;
+    QTest::newRow("missing folder") << QStringLiteral("@TMP@/gone/") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("none chosen") << kNoDestinationFolder << false;
+}
+
+void TestDocument::restoreDestination()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, kept);
+    QTemporaryDir tmp;
+    stored.replace(QStringLiteral("@TMP@"), tmp.path());
+
+    TMenuDocument document;
+    document.RestoreDestination(stored);
+    QCOMPARE(document.Destination(), kept ? stored : kNoDestinationFolder);
+    QCOMPARE(document.HasDestination(), kept);
+    QCOMPARE(document.AutoSaves(true), kept);
+    QVERIFY(!document.AutoSaves(false));
+}
+
+void TestDocument::chooseDestination_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("destination"); // empty: the pick is refused
+
+    QTest::newRow("cancelled") << QString() << QString();
+    QTest::newRow("none chosen value") << kNoDestinationFolder << QString();
+    QTest::newRow("folder") << QStringLiteral("/work/x") << QStringLiteral("/work/x/");
+    QTest::newRow("folder with separator")
+        << QStringLiteral("/work/x/") << QStringLiteral("/work/x/");
+}
+
+void TestDocument::chooseDestination()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, destination);
+
+    TMenuDocument document;
+    QCOMPARE(document.ChooseDestination(selected), !destination.isEmpty());
+    QCOMPARE(document.Destination(),
+        destination.isEmpty() ? kNoDestinationFolder : QDir::toNativeSeparators(destination));
+}
+
+void TestDocument::writeProjectFromLastRun()
+{
+    QTemporaryDir tmp;
+    TMenuDocument document;
+    QVERIFY(document.ChooseDestination(tmp.path()));
+    document.VisualCheck(FirstSampleMenuText(), false);
+    const TCreateResult created = document.CreateFiles(FixedTimeOptions());
+
+    TProjectOptions noDocFiles;
+    noDocFiles.generateDocFiles = false;
+    const TWriteResult written = document.WriteProject(noDocFiles, created.editorText);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    const QString c = tmp.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.c");
+    QCOMPARE(written.writtenFiles.value(0), c);
+    QCOMPARE(FileBytes(c), document.MenuItemsC());
+    QCOMPARE(
+        FileBytes(tmp.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.h")), document.MenuItemsH());
+    QCOMPARE(FileBytes(tmp.path() + QStringLiteral("/VQ_MENU_USER_FILES/vq_properties.c")),
+        document.Properties());
+    QVERIFY(!QFileInfo::exists(tmp.path() + QStringLiteral("/VQ_MENU_DOC")));
+}
+
+void TestDocument::writeProjectBeforeAnyRun()
+{
+    // As the window does when a folder is picked before "Create files": the empty viewers
+    // become files of one empty line.
+    QTemporaryDir tmp;
+    TMenuDocument document;
+    QVERIFY(document.ChooseDestination(tmp.path()));
+    const TWriteResult written = document.WriteProject({}, QString());
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(
+        FileBytes(tmp.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.c")), QByteArray("\r\n"));
+}
+
+void TestDocument::writeProjectWithoutDestination()
+{
+    TMenuDocument document;
+    document.VisualCheck(FirstSampleMenuText(), false);
+    document.CreateFiles(FixedTimeOptions());
+    const TWriteResult written = document.WriteProject({}, QString());
+    QVERIFY(written.libraryFolderMissing);
+    QVERIFY(written.writtenFiles.isEmpty());
+    QVERIFY(!QFileInfo::exists(kNoDestinationFolder + QStringLiteral("VQ_MENU_LIB")));
+}
+
+void TestDocument::writeSources()
+{
+    QTemporaryDir tmp;
+    const QString folder = tmp.path() + QStringLiteral("/out/sub");
+    TMenuDocument document;
+    document.VisualCheck(SecondSampleMenuText(), false);
+    document.CreateFiles(FixedTimeOptions());
+
+    const TWriteResult written = document.WriteSources(folder);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(written.writtenFiles.size(), 4);
+    QCOMPARE(FileBytes(folder + QStringLiteral("/menu_items.c")), document.MenuItemsC());
+    QCOMPARE(FileBytes(folder + QStringLiteral("/switch.txt")),
+        EncodeWin1250(LinesToText(document.SwitchList())));
+    QCOMPARE(FileBytes(folder + QStringLiteral("/switch.txt")), document.SwitchSource());
+    QVERIFY(FileBytes(folder + QStringLiteral("/vq_properties.c")).endsWith("}\r\n \r\n"));
+}
+
+void TestDocument::writeSourcesIntoAFile()
+{
+    QTemporaryDir tmp;
+    const QString file = tmp.path() + QStringLiteral("/plain");
+    QString error;
+    QVERIFY(WriteFileAtomically(file, "x", &error));
+    TMenuDocument document;
+    const TWriteResult written = document.WriteSources(file);
+    QVERIFY(!written.ok);
+    QVERIFY2(written.error.contains(QDir::toNativeSeparators(file)), qPrintable(written.error));
+    QCOMPARE(FileBytes(file), QByteArray("x"));
+}
+
+void TestDocument::exportSampleArchive()
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + QStringLiteral("/sample.zip");
+    const TWriteResult written = TMenuDocument::ExportSampleArchive(path);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(written.writtenFiles, QStringList { path });
+    QByteArray stored;
+    QString error;
+    QVERIFY(TTemplateStore::Find(QStringLiteral("VQ_MENU_USER_FILES.zip"), &stored, &error));
+    QCOMPARE(FileBytes(path), stored);
+
+    const QString missing = tmp.path() + QStringLiteral("/no/such/folder/sample.zip");
+    const TWriteResult failed = TMenuDocument::ExportSampleArchive(missing);
+    QVERIFY(!failed.ok);
+    QVERIFY(failed.writtenFiles.isEmpty());
+    QVERIFY2(failed.error.contains(QDir::toNativeSeparators(missing)), qPrintable(failed.error));
+}
+
+QTEST_GUILESS_MAIN(TestDocument)
+#include "tst_document.moc"
