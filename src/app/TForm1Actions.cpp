@@ -149,8 +149,7 @@ bool TForm1::WriteProjectFolder()
         return false;
     }
     if (!result.skippedFiles.isEmpty())
-        ShowMessageBox(
-            this, result.skippedFiles.join(u'\n'), kErrorCaption, QMessageBox::Warning);
+        ShowMessageBox(this, result.skippedFiles.join(u'\n'), kErrorCaption, QMessageBox::Warning);
     return true;
 }
 

@@ -87,11 +87,12 @@ void TForm1::ShowFindings()
     QStringList sizes;
     for (const QString& line : SizeEstimateLines(FSizeEstimate))
         sizes << line.simplified();
-    lbSize->setText(sized ? count + QStringLiteral(" | ") + sizes.join(QStringLiteral(" | ")) : QString());
+    lbSize->setText(
+        sized ? count + QStringLiteral(" | ") + sizes.join(QStringLiteral(" | ")) : QString());
     lbSize->setToolTip(sized ? SizeEstimateLines(FSizeEstimate).join(u'\n') : QString());
     StatusBar1->Panel(kDiagnosticsPanel)
-        ->SetPanelText(sized ? count + QStringLiteral(" | ") + SizeEstimateSummary(FSizeEstimate)
-                             : QString(),
+        ->SetPanelText(
+            sized ? count + QStringLiteral(" | ") + SizeEstimateSummary(FSizeEstimate) : QString(),
             false);
 }
 

@@ -52,8 +52,7 @@ int ReportFindings(
             severity = TSeverity::Error;
         failed = failed || severity == TSeverity::Error;
         const QString file = f.file.isEmpty() ? menu : f.file;
-        const QString where
-            = f.line > 0 ? file + u':' + QString::number(f.line) : file;
+        const QString where = f.line > 0 ? file + u':' + QString::number(f.line) : file;
         PrintError(where + QStringLiteral(": ") + SeverityName(severity) + QStringLiteral(": ")
             + f.message + QStringLiteral(" [") + f.code + u']');
     }

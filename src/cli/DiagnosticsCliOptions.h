@@ -31,5 +31,5 @@ private:
 // Prints the findings on stderr as compilers do ("FILE:LINE: warning: message [code]";
 // "FILE: ..." for the whole menu) and gives the exit code they call for: CliFindingErrors
 // with an error (or, with werror, a warning) unless allowErrors, else CliOk.
-int ReportFindings(const QString& menuFile, const TFindings& findings, bool werror,
-    bool allowErrors);
+int ReportFindings(
+    const QString& menuFile, const TFindings& findings, bool werror, bool allowErrors);

@@ -43,8 +43,8 @@ int ReadMenuCommandInput(const QCommandLineParser& parser,
         input->allowErrors = diagnosticsOptions->AllowErrors(parser);
     }
     input->path = parser.positionalArguments().at(0);
-    if (const int exitCode = CheckMenuFile(input->path, generatorOptions.EnOnly(parser), needs,
-            input->document, &input->check);
+    if (const int exitCode = CheckMenuFile(
+            input->path, generatorOptions.EnOnly(parser), needs, input->document, &input->check);
         exitCode >= 0)
         return exitCode;
     if (diagnosticsOptions)

@@ -38,8 +38,8 @@ public:
     // about them and the size estimate; sorted by line. Whether the menu is the second sample
     // (which brings its own files) is decided from the checked text: options.secondSampleMenu
     // is not read.
-    TDiagnoseResult Diagnose(const TDiagnosticsOptions& options,
-        TFindingLines lines = TFindingLines::Listing) const;
+    TDiagnoseResult Diagnose(
+        const TDiagnosticsOptions& options, TFindingLines lines = TFindingLines::Listing) const;
 
     // The tree's plain or numbered listing.
     QString Listing(bool numbered) const;

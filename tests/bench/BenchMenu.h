@@ -19,3 +19,30 @@ inline QString GeneratedMenu(int lineCount)
     }
     return lines.join(QStringLiteral("\r\n"));
 }
+
+// Groups of twelve items: a submenu with properties of every type, a function, a nested
+// submenu two levels deep and a user's BACK; the parser adds the missing BACK and EXIT items.
+inline QString MenuOfItems(int itemCount)
+{
+    static const char* const group[] = {
+        // 13 items with the BACK that TRYB gets
+        "USTAWIENIA %1",
+        "-JASNOŚĆ %1 *BYTE [1]",
+        "-ADRES %1 *IP [1]",
+        "-ZAPISZ %1 [2]",
+        "-TRYB %1",
+        "--AUTO %1 * [1]",
+        "--KOLOR %1 *RGB [1]",
+        "---ODCIEŃ %1 *INT [1]",
+        "---BACK",
+        "--START %1 [2]",
+        "-NAZWA %1 *STR [1]",
+        "-BACK",
+    };
+    QStringList lines;
+    for (int i = 0; i < (itemCount - 1) / 13; ++i) {
+        for (const char* line : group)
+            lines << QString::fromUtf8(line).replace(QStringLiteral("%1"), QString::number(i));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}

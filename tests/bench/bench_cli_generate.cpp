@@ -5,6 +5,7 @@
 // medians, so that a change is measured side by side on the same machine in the same minute.
 //
 //   bench_cli_generate [OTHER_ZELMORA_CLI]
+#include "BenchMenu.h"
 #include "menu/Win1250.h"
 
 #include <QCoreApplication>
@@ -21,32 +22,6 @@
 
 namespace {
 
-// The same groups of thirteen items as bench_generate: properties of every type, functions,
-// a nested submenu and the user's BACK items.
-QString MenuOfItems(int itemCount)
-{
-    static const char* const group[] = {
-        "USTAWIENIA %1",
-        "-JASNOŚĆ %1 *BYTE [1]",
-        "-ADRES %1 *IP [1]",
-        "-ZAPISZ %1 [2]",
-        "-TRYB %1",
-        "--AUTO %1 * [1]",
-        "--KOLOR %1 *RGB [1]",
-        "---ODCIEŃ %1 *INT [1]",
-        "---BACK",
-        "--START %1 [2]",
-        "-NAZWA %1 *STR [1]",
-        "-BACK",
-    };
-    QStringList lines;
-    for (int i = 0; i < (itemCount - 1) / 13; ++i) {
-        for (const char* line : group)
-            lines << QString::fromUtf8(line).replace(QStringLiteral("%1"), QString::number(i));
-    }
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-}
-
 // Wall milliseconds of one whole run; negative when the run failed.
 double RunOnce(const QString& cli, const QString& menu, const QString& out)
 {
@@ -56,7 +31,10 @@ double RunOnce(const QString& cli, const QString& menu, const QString& out)
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
-    process.start(cli, { QStringLiteral("generate"), menu, QStringLiteral("-o"), out });
+    // Large menus pass the engine's id limits: the findings are printed, the files written.
+    process.start(cli,
+        { QStringLiteral("generate"), menu, QStringLiteral("-o"), out,
+            QStringLiteral("--allow-errors") });
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
         return -1;
@@ -95,7 +73,8 @@ int main(int argc, char* argv[])
     for (const TCase& c : cases) {
         const QString menu = tmp.filePath(QStringLiteral("menu%1.txt").arg(c.items));
         QFile file(menu);
-        if (!file.open(QIODevice::WriteOnly) || file.write(EncodeWin1250(MenuOfItems(c.items))) < 0)
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(EncodeWin1250(MenuOfItems(c.items) + QStringLiteral("\r\n"))) < 0)
             return 2;
         file.close();
         const QString out = tmp.filePath(QStringLiteral("out"));

@@ -175,17 +175,17 @@ void TestDocument::diagnoseFindingLines()
     QFETCH(QStringList, expected);
 
     TMenuDocument document;
-    const TCheckResult check = document.VisualCheck(
-        QStringLiteral("A\r\n-B\r\n------TOO DEEP\r\n1 WIRE\r\n"), false);
+    const TCheckResult check
+        = document.VisualCheck(QStringLiteral("A\r\n-B\r\n------TOO DEEP\r\n1 WIRE\r\n"), false);
     QVERIFY(check.ok);
     // The check itself says what it found in the typed text.
     QCOMPARE(check.findings.size(), 1);
     QCOMPARE(check.findings.value(0).code, QStringLiteral("depth"));
     QCOMPARE(check.findings.value(0).line, 3);
-    QCOMPARE(document.Listing(false).split(QStringLiteral("\r\n")).indexOf(QStringLiteral("1 WIRE")), 3);
+    QCOMPARE(
+        document.Listing(false).split(QStringLiteral("\r\n")).indexOf(QStringLiteral("1 WIRE")), 3);
 
-    const TDiagnoseResult result
-        = document.Diagnose(TDiagnosticsOptions(), TFindingLines(lines));
+    const TDiagnoseResult result = document.Diagnose(TDiagnosticsOptions(), TFindingLines(lines));
     QVERIFY(result.ok);
     QVERIFY(result.hasItems);
     QStringList found;
