@@ -2,14 +2,13 @@
 // Makefile, unchanged, for atmega328p and atmega2560, and the firmware runs in simavr with
 // the display simulated at its pins (an SSD1306 on the I2C bus, an HD44780 at the port pins)
 // and the encoder turned and pressed through pin changes.
-#include "menu/Win1250.h"
+#include "BoardTestSupport.h"
+
 #include "project/SampleMenus.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,41 +16,6 @@
 namespace {
 
 const QString kTests = QStringLiteral(ZELMORA_TESTS_DIR);
-
-struct TProcessResult
-{
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-TProcessResult RunProgram(const QString& program, const QStringList& args, const QString& dir,
-    const QByteArray& input = QByteArray())
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1700000000"));
-    process.setProcessEnvironment(env);
-    process.start(program, args);
-    TProcessResult result;
-    if (!process.waitForStarted(30000))
-        return result;
-    process.write(input);
-    process.closeWriteChannel();
-    result.finished
-        = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
-}
-
-QString Describe(const TProcessResult& result)
-{
-    return QStringLiteral("exit %1\n%2\n%3").arg(result.exitCode).arg(result.out, result.err);
-}
 
 // A menu with every property type, Polish titles, functions and levels down to depth 4.
 QStringList RandomMenu(quint32 seed)
@@ -84,13 +48,6 @@ QStringList RandomMenu(quint32 seed)
     return lines;
 }
 
-// "Program:  10306 bytes" and the like from avr-size's AVR format.
-int SizeField(const QString& sizeOutput, const QString& name)
-{
-    const QRegularExpression re(name + QStringLiteral(":\\s+(\\d+) bytes"));
-    return re.match(sizeOutput).captured(1).toInt();
-}
-
 QStringList ScreenNames(const QString& walk)
 {
     QStringList names;
@@ -106,34 +63,9 @@ QStringList ScreenNames(const QString& walk)
 QMap<QString, QString> Screens(const QString& output)
 {
     QMap<QString, QString> screens;
-    QString name;
-    QString picture;
-    for (const QString& line : output.split(u'\n')) {
-        if (line.startsWith(QStringLiteral("screen "))) {
-            name = line.mid(7);
-            picture.clear();
-        } else if (line == QStringLiteral("end")) {
-            screens.insert(name, picture);
-            name.clear();
-        } else if (!name.isEmpty()) {
-            picture += line + u'\n';
-        }
-    }
+    for (const auto& [name, picture] : RunnerScreens(output))
+        screens.insert(name, picture);
     return screens;
-}
-
-// Where two pictures differ, for the failure message.
-QString FirstDifference(const QString& want, const QString& got)
-{
-    const QStringList a = want.split(u'\n');
-    const QStringList b = got.split(u'\n');
-    for (int row = 0; row < qMax(a.size(), b.size()); ++row) {
-        if (a.value(row) != b.value(row))
-            return QStringLiteral("row %1\nwant %2\ngot  %3")
-                .arg(row)
-                .arg(a.value(row), b.value(row));
-    }
-    return {};
 }
 
 } // namespace
@@ -180,26 +112,13 @@ void TstBoard::initTestCase()
 QString TstBoard::WriteProject(
     const QTemporaryDir& dir, const QStringList& menu, const QString& preset, QString* error)
 {
-    const QString root = dir.filePath(QStringLiteral("project"));
-    if (!dir.isValid() || !QDir().mkpath(root)) {
+    if (!dir.isValid()) {
         *error = QStringLiteral("no temporary folder");
         return {};
     }
-    const QString menuFile = root + QStringLiteral(".txt");
-    QFile file(menuFile);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(EncodeWin1250(menu.join(QStringLiteral("\r\n")))) < 0) {
-        *error = QStringLiteral("cannot write the menu file");
+    const QString root = dir.filePath(QStringLiteral("project"));
+    if (!WriteBoardProject(FCli, root, menu, { QStringLiteral("--preset"), preset }, error))
         return {};
-    }
-    file.close();
-    const TProcessResult project = RunProgram(FCli,
-        { QStringLiteral("project"), menuFile, root, QStringLiteral("--preset"), preset },
-        QDir::tempPath());
-    if (!project.finished || project.exitCode != 0) {
-        *error = Describe(project);
-        return {};
-    }
     return root;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/MenuSources.h"
 #include "simulator/TSimulator.h"
 
 #include <QString>
@@ -7,6 +8,13 @@
 // The simulator's menu for a menu text, after "Visual check", with the options of a preset
 // of the generator page (0 "Custom": the fields' defaults).
 TSimMenu SimMenuFor(const QString& menuText, int presetIndex = 0);
+// The same with the generator options as given.
+TSimMenu SimMenuFor(const QString& menuText, const TGeneratorOptions& options);
 
 // A frame's LCD rows joined with '|', trailing blanks of each row kept.
 QString Rows(const TSimFrame& frame);
+
+// The frame as the firmware tests' board runner prints a screen: the OLED as 64 lines of 128
+// '#' (lit) and '.', an LCD as its rows with '~' for a character outside printable ASCII;
+// every line ends in a line break.
+QString RunnerScreen(const TSimFrame& frame);

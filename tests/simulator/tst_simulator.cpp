@@ -430,28 +430,6 @@ void TestSimulator::boardWalksMatchTheChip()
     QString error;
     QVERIFY(simulator.Load(
         SimMenuFor(SecondSampleMenuText(), preset), { TSimDisplay(display), true }, &error));
-    // The screen as the firmware test's runner prints it.
-    const auto screen = [&simulator] {
-        const TSimFrame& frame = simulator.Frame();
-        QString text;
-        if (IsCharacterDisplay(frame.display)) {
-            for (const QByteArray& row : frame.rows) {
-                for (char c : row) {
-                    const uchar code = frame.panelOn ? uchar(c) : uchar(' ');
-                    text += code >= 0x20 && code < 0x7F ? QChar(code) : QChar(u'~');
-                }
-                text += u'\n';
-            }
-            return text;
-        }
-        for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 128; ++x)
-                text += frame.Pixel(x, y) ? u'#' : u'.';
-            text += u'\n';
-        }
-        return text;
-    };
-
     int screens = 0;
     const QStringList lines = QString::fromUtf8(script.readAll()).split(u'\n');
     for (const QString& line : lines) {
@@ -463,7 +441,7 @@ void TestSimulator::boardWalksMatchTheChip()
         if (word == QLatin1String("screen")) {
             QFile golden(firmware + QStringLiteral("golden/walk_%1/%2.txt").arg(walk, words.at(1)));
             QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
-            QCOMPARE(screen(), QString::fromLatin1(golden.readAll()));
+            QCOMPARE(RunnerScreen(simulator.Frame()), QString::fromLatin1(golden.readAll()));
             ++screens;
             continue;
         }

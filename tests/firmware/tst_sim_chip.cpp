@@ -1,0 +1,603 @@
+// The device simulator against the chip. Both sample menus and random menus are written with
+// zelmora-cli project, built once each with the folder's own Makefile and run in simavr with
+// the display and the encoder simulated at the pins, playing a random key script: every
+// screen the board shows equals the simulator's frame after the same keys, pixel for pixel on
+// the OLED and character for character on the LCD. The same builds check the size estimate
+// of zelmora-cli size against avr-size.
+//
+// The menus, display settings, chips and scripts come from one seed, printed at the start:
+// ZELMORA_SIM_CHIP_SEED repeats a run, ZELMORA_SIM_CHIP_MENUS sets the number of random menus
+// (default 50). The project folders of a failed run are kept and their place is printed.
+#include "BoardTestSupport.h"
+#include "SimTestSupport.h"
+
+#include "project/SampleMenus.h"
+#include "simulator/SimKeys.h"
+#include "simulator/TSimulator.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr quint32 kDefaultSeed = 20261213;
+constexpr int kDefaultRandomMenus = 50;
+constexpr int kWorkers = 2;
+
+// One menu on one board: what is written, built and played.
+struct TChipCase
+{
+    QString name;
+    QStringList menu;
+    TGeneratorOptions generator; // the display fields and the main menu name
+    bool asterisk = true;
+    QString mcu;
+    TSimDisplay display = TSimDisplay::Oled128x64;
+    QList<TSimKey> keys;
+};
+
+// What the chip gave: the screens after the start and after each key, and the sizes.
+struct TChipRun
+{
+    bool done = false;
+    QString error; // writing, building or running failed
+    QString root; // the project folder
+    QList<QPair<QString, QString>> screens;
+    int flash = -1; // avr-size: Program, Data, EEPROM
+    int ram = -1;
+    int eeprom = -1;
+    QString estimate; // zelmora-cli size
+};
+
+QString KeyWords(const QList<TSimKey>& keys)
+{
+    QStringList letters;
+    for (TSimKey key : keys)
+        letters << QString(KeyLetter(key));
+    return letters.join(u' ');
+}
+
+bool IsLcd(const TChipCase& c)
+{
+    return IsCharacterDisplay(c.display);
+}
+
+QString Describe(const TChipCase& c)
+{
+    const TGeneratorOptions& g = c.generator;
+    return QStringLiteral("%1: %2, lines %3, first line %4, line height %5, main name \"%6\", "
+                          "asterisk %7\nkeys: %8\nmenu:\n%9")
+        .arg(c.name, c.mcu, g.menuLinesCount, g.firstLinePos, g.lineHeight, g.mainMenuName,
+            c.asterisk ? QStringLiteral("on") : QStringLiteral("off"), KeyWords(c.keys),
+            c.menu.join(u'\n'));
+}
+
+// The generator options of a case on the command line.
+QStringList GeneratorArgs(const TChipCase& c)
+{
+    QStringList args = { QStringLiteral("--lines"), c.generator.menuLinesCount,
+        QStringLiteral("--first-line"), c.generator.firstLinePos, QStringLiteral("--line-height"),
+        c.generator.lineHeight, QStringLiteral("--main-name"), c.generator.mainMenuName };
+    if (!c.asterisk)
+        args << QStringLiteral("--no-asterisk");
+    return args;
+}
+
+QString Pick(QRandomGenerator& rng, const QStringList& list)
+{
+    return list.at(int(rng.bounded(int(list.size()))));
+}
+
+// A menu a user could write: one to six levels, titles of one letter to past the display's
+// width with Polish letters (lower case too, which Visual check raises), every property type,
+// callbacks, and now and then a BACK of the user's own, in the middle of a level (the items
+// after it are never shown) or at its end, and an EXIT at the end of the top level. Only
+// plain items open a level, so the menu has warnings at most, never errors.
+QStringList RandomBoardMenu(QRandomGenerator& rng)
+{
+    static const QStringList words = { QStringLiteral("CZAS"), QStringLiteral("ŻÓŁW"),
+        QStringLiteral("ŚWIATŁO"), QStringLiteral("GĘŚ"), QStringLiteral("PIN"),
+        QStringLiteral("ZAPIS"), QStringLiteral("ŹRÓDŁO"), QStringLiteral("MOC"),
+        QStringLiteral("ĆMA"), QStringLiteral("SIEĆ"), QStringLiteral("TRYB"), QStringLiteral("A"),
+        QStringLiteral("X"), QStringLiteral("JASNOŚĆ"), QStringLiteral("PRZEKAŹNIK"),
+        QStringLiteral("TEMPERATURA"), QStringLiteral("zegar"), QStringLiteral("łąka"),
+        QStringLiteral("ON/OFF"), QStringLiteral("1-WIRE"), QStringLiteral("UART"),
+        QStringLiteral("RS485"), QStringLiteral("PWM") };
+    static const QStringList markers = { QStringLiteral(" * [1]"), QStringLiteral(" [1]"),
+        QStringLiteral(" *BYTE [1]"), QStringLiteral(" *INT [1]"), QStringLiteral(" *STR [1]"),
+        QStringLiteral(" *IP [1]"), QStringLiteral(" *RGB [1]"), QStringLiteral(" [2]"),
+        QStringLiteral(" [2]") };
+
+    QStringList lines;
+    const int count = int(rng.bounded(3, 25));
+    const int maxDepth = int(rng.bounded(0, 6));
+    int depth = 0;
+    bool opens = false; // the line before is a plain item that may open a level
+    for (int i = 0; i < count; ++i) {
+        depth = int(rng.bounded(0, qMin(depth + (opens ? 1 : 0), maxDepth) + 1));
+        if (depth > 0 && rng.bounded(12) == 0) {
+            lines << QString(depth, u'-') + Pick(rng, { QStringLiteral("BACK"), QStringLiteral("back") });
+            opens = false;
+            continue;
+        }
+        // The first word never starts with a digit: a C name cannot.
+        QString title = Pick(rng, words);
+        while (title.at(0).isDigit())
+            title = Pick(rng, words);
+        for (int more = int(rng.bounded(3)); more > 0; --more)
+            title += u' ' + Pick(rng, words);
+        if (rng.bounded(3) == 0)
+            title += QString::number(i);
+        const int roll = int(rng.bounded(100));
+        const QString marker = roll < 45 ? QString() : Pick(rng, markers);
+        lines << QString(depth, u'-') + title + marker;
+        opens = marker.isEmpty();
+    }
+    if (rng.bounded(6) == 0)
+        lines << QStringLiteral("EXIT");
+    return lines;
+}
+
+// Turns and presses as a user tries a menu: mostly turns, a press now and then; the first
+// key opens the menu more often than not.
+QList<TSimKey> RandomKeys(QRandomGenerator& rng, int count)
+{
+    QList<TSimKey> keys;
+    for (int i = 0; i < count; ++i) {
+        const int roll = int(rng.bounded(100));
+        if ((i == 0 && roll < 80) || (i > 0 && roll < 35))
+            keys << TSimKey::Press;
+        else
+            keys << (roll < 75 ? TSimKey::Down : TSimKey::Up);
+    }
+    return keys;
+}
+
+// The display settings of a case: the four presets of the generator page and custom fields,
+// on the OLED (line heights 8 to 12) and on the 2- and 4-row LCD.
+void RandomDisplay(QRandomGenerator& rng, TChipCase* c)
+{
+    int lines = 1;
+    int first = 1;
+    int height = 1;
+    switch (rng.bounded(6)) {
+    case 0: // OLED 128x64
+        lines = 6, first = 2, height = 8;
+        break;
+    case 1: // OLED 128x32
+        lines = 3, first = 1, height = 8;
+        break;
+    case 2:
+        height = Pick(rng, { QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"),
+                               QStringLiteral("12") })
+                     .toInt();
+        first = int(rng.bounded(1, 3));
+        lines = int(rng.bounded(1, 64 / height - first + 1));
+        break;
+    case 3: // LCD 2x16
+        break;
+    case 4: // LCD 4x16
+        lines = 3;
+        break;
+    default:
+        first = int(rng.bounded(1, 3));
+        lines = int(rng.bounded(1, 4 - first + 1));
+        break;
+    }
+    c->generator.menuLinesCount = QString::number(lines);
+    c->generator.firstLinePos = QString::number(first);
+    c->generator.lineHeight = QString::number(height);
+    c->display = height != 1 ? TSimDisplay::Oled128x64
+        : first + lines <= 2 ? TSimDisplay::Lcd2x16
+                             : TSimDisplay::Lcd4x16;
+}
+
+// The runner script: the start (long enough for the first start to copy the factory values
+// into the erased EEPROM, some 3.4 ms a byte), then each key, each followed by a screen.
+QByteArray RunnerScript(const TChipCase& c, int propertyCount)
+{
+    const int eepromBytes = propertyCount * (c.asterisk ? 9 : 5);
+    QByteArray script = QByteArray("wait ") + QByteArray::number(400 + 4 * eepromBytes)
+        + "\nscreen 0\n";
+    for (int i = 0; i < c.keys.size(); ++i) {
+        const TSimKey key = c.keys.at(i);
+        script += key == TSimKey::Press ? "press\n"
+            : key == TSimKey::Down      ? "right 1\n"
+                                        : "left 1\n";
+        script += "screen " + QByteArray::number(i + 1) + '\n';
+    }
+    return script;
+}
+
+// Objects that do not depend on the menu (the display and encoder libraries), built once per
+// chip and display and put into later project folders before their make, which then finds
+// them up to date. Which objects qualify is read from the dependency files make wrote: only
+// those whose sources and headers all lie in the library folders or outside the project.
+class TLibraryObjects
+{
+public:
+    void Prime(const QString& root, const QString& buildDir)
+    {
+        std::lock_guard lock(FMutex);
+        const auto known = FObjects.find(buildDir);
+        if (known == FObjects.end())
+            return;
+        const QString from = known->second.first;
+        for (const QString& object : known->second.second) {
+            for (const QString& file : { object, object.chopped(2) + QStringLiteral(".d") }) {
+                const QString target = root + u'/' + file;
+                QDir().mkpath(QFileInfo(target).absolutePath());
+                QFile::copy(from + u'/' + file, target);
+                // Newer than the sources just written, so make counts them up to date.
+                QFile stamp(target);
+                if (stamp.open(QIODevice::ReadWrite))
+                    stamp.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+            }
+        }
+    }
+
+    void Learn(const QString& root, const QString& buildDir)
+    {
+        std::lock_guard lock(FMutex);
+        if (FObjects.count(buildDir))
+            return;
+        QStringList objects;
+        QDirIterator it(root + u'/' + buildDir, { QStringLiteral("*.d") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            QString text = QString::fromUtf8(file.readAll());
+            text.replace(QStringLiteral("\\\n"), QStringLiteral(" "));
+            bool shared = true;
+            for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+                for (const QString& path : line.section(u':', 1).split(u' ', Qt::SkipEmptyParts))
+                    shared = shared && (QDir::isAbsolutePath(path) || IsLibraryPath(path));
+            }
+            if (shared)
+                objects << QDir(root).relativeFilePath(file.fileName().chopped(2) + QStringLiteral(".o"));
+        }
+        FObjects[buildDir] = { root, objects };
+    }
+
+private:
+    static bool IsLibraryPath(const QString& path)
+    {
+        for (const char* folder : { "VA_RIZU/", "VU_ZIZ/", "DU_ZARAZUV2/" }) {
+            if (path.startsWith(QLatin1String(folder)))
+                return true;
+        }
+        return false;
+    }
+
+    std::mutex FMutex;
+    // build folder -> the project that has them, the objects' paths in it
+    std::map<QString, std::pair<QString, QStringList>> FObjects;
+};
+
+} // namespace
+
+class TstSimChip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void framesMatchTheChip_data();
+    void framesMatchTheChip();
+    void sizeEstimateMatchesAvrSize_data();
+    void sizeEstimateMatchesAvrSize();
+    void cleanupTestCase();
+
+private:
+    void AddCase(TChipCase c, QRandomGenerator& rng, int keyCount);
+    void Work();
+    TChipRun Run(int index);
+    const TChipRun& Wait(int index);
+    void AddRows();
+
+    quint32 FSeed = kDefaultSeed;
+    QString FCli;
+    QString FMake;
+    QString FRunner;
+    QTemporaryDir FDir;
+    std::vector<TChipCase> FCases;
+    std::vector<TChipRun> FRuns;
+    std::vector<int> FPropertyCounts;
+    TLibraryObjects FLibraries;
+    std::mutex FMutex;
+    std::condition_variable FDone;
+    int FNext = 0;
+    std::vector<std::thread> FWorkers;
+    int FUnfinished = 0; // rows that failed
+    // The largest estimate errors, in percent of avr-size's figure, and where they were.
+    double FWorst[3] = { 0, 0, 0 };
+    QString FWorstCase[3];
+};
+
+void TstSimChip::AddCase(TChipCase c, QRandomGenerator& rng, int keyCount)
+{
+    c.keys = RandomKeys(rng, keyCount);
+    FPropertyCounts.push_back(
+        int(SimMenuFor(c.menu.join(u'\n'), c.generator).propertyKinds.size()));
+    FCases.push_back(std::move(c));
+}
+
+void TstSimChip::initTestCase()
+{
+    FCli = QStringLiteral(ZELMORA_CLI);
+    FRunner = QStringLiteral(ZELMORA_BOARD_RUNNER);
+    FMake = QStandardPaths::findExecutable(QStringLiteral("make"));
+    QVERIFY2(!FMake.isEmpty(), "make not found (build-essential)");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("avr-gcc")).isEmpty(),
+        "avr-gcc not found: install gcc-avr and avr-libc (scripts/install-deps.sh)");
+    QVERIFY2(QFileInfo(FRunner).isExecutable(),
+        "the board runner was not built: install simavr, libsimavr-dev and libelf-dev");
+    QVERIFY(FDir.isValid());
+
+    bool ok = true;
+    const QByteArray seedText = qgetenv("ZELMORA_SIM_CHIP_SEED");
+    if (!seedText.isEmpty())
+        FSeed = seedText.toUInt(&ok);
+    QVERIFY2(ok, "ZELMORA_SIM_CHIP_SEED is not a whole number");
+    int randomMenus = kDefaultRandomMenus;
+    if (qEnvironmentVariableIsSet("ZELMORA_SIM_CHIP_MENUS"))
+        randomMenus = qEnvironmentVariableIntValue("ZELMORA_SIM_CHIP_MENUS", &ok);
+    QVERIFY2(ok && randomMenus >= 0, "ZELMORA_SIM_CHIP_MENUS is not a count");
+    qInfo("seed %u, %d random menus (ZELMORA_SIM_CHIP_SEED=%u repeats this run)", FSeed,
+        randomMenus, FSeed);
+
+    QRandomGenerator rng(FSeed);
+    // The samples on the displays they are written for, on both chips; the second sample's
+    // callback file brings the byte and IP editors and the save.
+    const struct
+    {
+        const char* name;
+        QStringList menu;
+        int lines, first, height;
+        const char* mcu;
+        TSimDisplay display;
+    } samples[] = {
+        { "first sample, OLED 128x64", FirstSampleMenuLines(), 6, 2, 8, "atmega328p",
+            TSimDisplay::Oled128x64 },
+        { "first sample, LCD 2x16", FirstSampleMenuLines(), 1, 1, 1, "atmega2560",
+            TSimDisplay::Lcd2x16 },
+        { "second sample, OLED 128x64", SecondSampleMenuLines(), 6, 2, 8, "atmega328p",
+            TSimDisplay::Oled128x64 },
+        { "second sample, LCD 4x16", SecondSampleMenuLines(), 3, 1, 1, "atmega2560",
+            TSimDisplay::Lcd4x16 },
+    };
+    for (const auto& sample : samples) {
+        TChipCase c;
+        c.name = QLatin1String(sample.name);
+        c.menu = sample.menu;
+        c.generator.menuLinesCount = QString::number(sample.lines);
+        c.generator.firstLinePos = QString::number(sample.first);
+        c.generator.lineHeight = QString::number(sample.height);
+        c.mcu = QLatin1String(sample.mcu);
+        c.display = sample.display;
+        AddCase(c, rng, 30);
+    }
+    for (int i = 0; i < randomMenus; ++i) {
+        TChipCase c;
+        c.menu = RandomBoardMenu(rng);
+        RandomDisplay(rng, &c);
+        c.asterisk = rng.bounded(4) != 0;
+        c.mcu = rng.bounded(4) == 0 ? QStringLiteral("atmega2560") : QStringLiteral("atmega328p");
+        c.generator.mainMenuName = Pick(rng,
+            { QStringLiteral("MENU"), QStringLiteral("M"), QStringLiteral("USTAWIENIA"),
+                QStringLiteral("GŁÓWNE MENU"), QStringLiteral("KONFIGURACJA URZĄDZENIA") });
+        c.name = QStringLiteral("random %1, %2 %3x%4x%5")
+                     .arg(i)
+                     .arg(IsLcd(c) ? QStringLiteral("LCD") : QStringLiteral("OLED"),
+                         c.generator.menuLinesCount, c.generator.firstLinePos,
+                         c.generator.lineHeight);
+        AddCase(c, rng, int(rng.bounded(8, 17)));
+    }
+
+    FRuns.resize(FCases.size());
+    for (int i = 0; i < kWorkers; ++i)
+        FWorkers.emplace_back([this] { Work(); });
+}
+
+void TstSimChip::Work()
+{
+    for (;;) {
+        int index;
+        {
+            std::lock_guard lock(FMutex);
+            if (FNext >= int(FCases.size()))
+                return;
+            index = FNext++;
+        }
+        TChipRun run = Run(index);
+        std::lock_guard lock(FMutex);
+        FRuns[std::size_t(index)] = std::move(run);
+        FRuns[std::size_t(index)].done = true;
+        FDone.notify_all();
+    }
+}
+
+// Writes, builds, sizes and plays one case; on a worker thread.
+TChipRun TstSimChip::Run(int index)
+{
+    const TChipCase& c = FCases[std::size_t(index)];
+    TChipRun run;
+    run.root = FDir.filePath(QStringLiteral("case-%1").arg(index, 3, 10, QLatin1Char('0')));
+    const QStringList options = GeneratorArgs(c);
+    if (!WriteBoardProject(FCli, run.root, c.menu, options + QStringList { QStringLiteral("--no-doc") },
+            &run.error))
+        return run;
+
+    const QString display = IsLcd(c) ? QStringLiteral("lcd") : QStringLiteral("oled");
+    const QString buildDir = QStringLiteral("build/%1-%2").arg(c.mcu, display);
+    FLibraries.Prime(run.root, buildDir);
+    const QString mcu = QStringLiteral("MCU=") + c.mcu;
+    const TProcessResult build = RunProgram(FMake, { QStringLiteral("-s"), mcu }, run.root);
+    if (!build.finished || build.exitCode != 0 || build.err.contains(QStringLiteral("warning"))) {
+        run.error = QStringLiteral("make: ") + Describe(build);
+        return run;
+    }
+    FLibraries.Learn(run.root, buildDir);
+
+    const TProcessResult size
+        = RunProgram(FMake, { QStringLiteral("-s"), mcu, QStringLiteral("size") }, run.root);
+    run.flash = SizeField(size.out, QStringLiteral("Program"));
+    run.ram = SizeField(size.out, QStringLiteral("Data"));
+    run.eeprom = SizeField(size.out, QStringLiteral("EEPROM"));
+    const TProcessResult estimate = RunProgram(FCli,
+        QStringList { QStringLiteral("size"), run.root + QStringLiteral(".txt"),
+            QStringLiteral("--mcu"), c.mcu }
+            + options,
+        run.root);
+    if (!size.finished || size.exitCode != 0 || !estimate.finished || estimate.exitCode != 0) {
+        run.error = QStringLiteral("size: ") + Describe(size) + Describe(estimate);
+        return run;
+    }
+    run.estimate = estimate.out;
+
+    QStringList runnerArgs = { QStringLiteral("-m"), c.mcu, QStringLiteral("-d"), display };
+    if (IsLcd(c))
+        runnerArgs << QStringLiteral("-l") << QStringLiteral("16x%1").arg(DisplayRows(c.display));
+    runnerArgs << buildDir + QStringLiteral("/firmware.elf");
+    const TProcessResult board = RunProgram(
+        FRunner, runnerArgs, run.root, RunnerScript(c, FPropertyCounts[std::size_t(index)]));
+    if (!board.finished || board.exitCode != 0) {
+        run.error = QStringLiteral("board runner: ") + Describe(board);
+        return run;
+    }
+    run.screens = RunnerScreens(board.out);
+    return run;
+}
+
+const TChipRun& TstSimChip::Wait(int index)
+{
+    std::unique_lock lock(FMutex);
+    FDone.wait(lock, [&] { return FRuns[std::size_t(index)].done; });
+    return FRuns[std::size_t(index)];
+}
+
+void TstSimChip::AddRows()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(FCases.size()); ++i)
+        QTest::newRow(qPrintable(FCases[std::size_t(i)].name)) << i;
+}
+
+void TstSimChip::framesMatchTheChip_data()
+{
+    AddRows();
+}
+
+// The simulator plays the case's keys on the same menu and display settings: the frame after
+// the start and after every key equals the board's screen at that point.
+void TstSimChip::framesMatchTheChip()
+{
+    QFETCH(int, index);
+    const TChipCase& c = FCases[std::size_t(index)];
+    const TChipRun& run = Wait(index);
+    ++FUnfinished; // a row that fails stops before the decrement below
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error + u'\n' + Describe(c)));
+    QCOMPARE(run.screens.size(), c.keys.size() + 1);
+
+    TSimulator simulator;
+    QString error;
+    QVERIFY2(simulator.Load(SimMenuFor(c.menu.join(u'\n'), c.generator), { c.display, c.asterisk },
+                 &error),
+        qPrintable(error));
+    for (int step = 0; step <= c.keys.size(); ++step) {
+        if (step > 0)
+            QVERIFY2(simulator.Send(c.keys.at(step - 1), &error), qPrintable(error));
+        const QString board = run.screens.at(step).second;
+        const QString simulated = RunnerScreen(simulator.Frame());
+        QVERIFY2(simulated == board,
+            qPrintable(QStringLiteral("after %1 of the keys, the simulator differs from the chip "
+                                      "at %2\nseed %3, project %4\n%5")
+                           .arg(step)
+                           .arg(FirstDifference(board, simulated))
+                           .arg(FSeed)
+                           .arg(run.root, Describe(c))));
+    }
+    --FUnfinished;
+}
+
+void TstSimChip::sizeEstimateMatchesAvrSize_data()
+{
+    AddRows();
+}
+
+// zelmora-cli size with the project's options and chip against make size (avr-size) of the
+// built firmware: flash, RAM and EEPROM each within 5%.
+void TstSimChip::sizeEstimateMatchesAvrSize()
+{
+    QFETCH(int, index);
+    const TChipCase& c = FCases[std::size_t(index)];
+    const TChipRun& run = Wait(index);
+    ++FUnfinished;
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    const QStringList lines = run.estimate.split(u'\n');
+    const int actual[3] = { run.flash, run.ram, qMax(run.eeprom, 0) };
+    const char* names[3] = { "Flash", "RAM", "EEPROM" };
+    for (int m = 0; m < 3; ++m) {
+        QVERIFY2(actual[m] >= 0, qPrintable(run.estimate));
+        const QString line = lines.filter(QRegularExpression(
+                                              QStringLiteral("^%1 ").arg(QLatin1String(names[m]))))
+                                 .value(0);
+        bool ok = false;
+        const int estimated = line.section(u' ', 1, -1, QString::SectionSkipEmpty)
+                                  .section(u' ', 0, 0)
+                                  .toInt(&ok);
+        QVERIFY2(ok, qPrintable(run.estimate));
+        const double error = actual[m] > 0 ? 100.0 * qAbs(estimated - actual[m]) / actual[m]
+                                           : (estimated == 0 ? 0.0 : 100.0);
+        if (error >= FWorst[m]) {
+            FWorst[m] = error;
+            FWorstCase[m] = QStringLiteral("%1 (%2 estimated, %3 by avr-size)")
+                                .arg(c.name)
+                                .arg(estimated)
+                                .arg(actual[m]);
+        }
+        QVERIFY2(error <= 5.0,
+            qPrintable(QStringLiteral("%1: estimated %2 bytes, avr-size %3 (%4%)\n%5")
+                           .arg(QLatin1String(names[m]))
+                           .arg(estimated)
+                           .arg(actual[m])
+                           .arg(error, 0, 'f', 1)
+                           .arg(Describe(c))));
+    }
+    --FUnfinished;
+}
+
+void TstSimChip::cleanupTestCase()
+{
+    {
+        std::lock_guard lock(FMutex);
+        FNext = int(FCases.size()); // no new case starts
+    }
+    for (std::thread& worker : FWorkers)
+        worker.join();
+    const char* names[3] = { "flash", "RAM", "EEPROM" };
+    for (int m = 0; m < 3; ++m) {
+        qInfo("largest %s estimate error %.2f%%: %s", names[m], FWorst[m],
+            qPrintable(FWorstCase[m]));
+    }
+    if (FUnfinished > 0) {
+        FDir.setAutoRemove(false);
+        qInfo("project folders kept in %s", qPrintable(FDir.path()));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstSimChip)
+#include "tst_sim_chip.moc"
