@@ -13,6 +13,12 @@ constexpr int kPropertyBytes = 5;
 constexpr int kPropertyWithDefaultBytes = 9;
 // nodes_count, nodes_cursor and screen_cursor.
 constexpr int kEngineCursorBytes = 3;
+// With the board files' Makefile, which links with --gc-sections, main.c keeps its host name
+// text, and the code that hands it to the tenth property, only when the menu has ten
+// properties or more (MENU_PROPERTY_COUNT > 9). Measured with avr-size on both chips and both
+// displays; the second sample's bases include it.
+constexpr int kHostNameFlash = 32;
+constexpr int kHostNameRam = 12;
 
 // The firmware of a written project without any menu table: engine, starter files, main.c and
 // the libraries, built with -Os. Measured with avr-size and kept per chip, per library set (the
@@ -78,6 +84,27 @@ const TFirmwareBase& BaseFor(
     return *fallback;
 }
 
+// The items a firmware linked with --gc-sections keeps: a level's items after its end (BACK,
+// or a C name with "back_") and everything below them are linked from no shown node, so the
+// linker drops their records and titles.
+std::vector<bool> LinkedItems(const std::vector<TItemValues>& items)
+{
+    std::vector<bool> linked;
+    std::vector<bool> levelEnded; // per depth, of the level now being read
+    std::vector<bool> lastLinked; // per depth, whether the latest item there is linked
+    for (const TItemValues& item : items) {
+        const std::size_t depth = std::size_t(std::max(item.depth, 0));
+        levelEnded.resize(depth + 1, false); // deeper levels are finished, a new one begins
+        lastLinked.resize(depth + 1, true);
+        const bool parentLinked = depth == 0 || lastLinked[depth - 1];
+        const bool itemLinked = parentLinked && !levelEnded[depth];
+        lastLinked[depth] = itemLinked;
+        levelEnded[depth] = levelEnded[depth] || item.isLevelEnd;
+        linked.push_back(itemLinked);
+    }
+    return linked;
+}
+
 QString Bytes(int n)
 {
     return QString::number(n);
@@ -105,19 +132,28 @@ TSizeEstimate EstimateSize(
     int topLevel = 0;
     int largestChildCount = 0;
     bool backSeen = false;
+    int nodes = 0;
     int titleBytes = int(options.generator.mainMenuName.size()) + 1;
-    for (const TItemValues& item : items) {
+    // The board files' Makefile drops what nothing refers to; other builds are taken to keep
+    // everything.
+    const bool gcSections = options.boardFiles;
+    const std::vector<bool> linked
+        = gcSections ? LinkedItems(items) : std::vector<bool>(items.size(), true);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TItemValues& item = items[i];
         if (item.propertyIndex >= 0)
             ++estimate.propertyCount;
         if (item.depth == 0)
             ++topLevel;
         largestChildCount = std::max(largestChildCount, item.childCount.toInt());
-        // All BACK items share the first one's string.
+        if (!linked[i])
+            continue;
+        ++nodes;
+        // All BACK items share one string.
         if (!item.isBack || !backSeen)
             titleBytes += int(item.title.size()) + 1;
         backSeen = backSeen || item.isBack;
     }
-    const int nodes = int(items.size());
     const int firstNodePointer = nodes > 0 ? 2 : 0;
     estimate.nodeTableBytes = kNodeRecordBytes * nodes;
     estimate.titleBytes = titleBytes;
@@ -137,9 +173,11 @@ TSizeEstimate EstimateSize(
     // copied at start, in RAM as well.
     const int menuConstants = estimate.nodeTableBytes + titleBytes + firstNodePointer;
     const bool progmem = !options.generator.progmemText.isEmpty();
-    estimate.flash = { base.flash + menuConstants + propertyTable, options.chip.flash };
+    const bool hostName = gcSections && !secondSample && estimate.propertyCount > 9;
+    estimate.flash = { base.flash + menuConstants + propertyTable + (hostName ? kHostNameFlash : 0),
+        options.chip.flash };
     estimate.ram = { base.ram + estimate.levelListBytes + kEngineCursorBytes + propertyTable
-            + (progmem ? 0 : menuConstants),
+            + (progmem ? 0 : menuConstants) + (hostName ? kHostNameRam : 0),
         options.chip.ram };
     estimate.eeprom = { propertyTable, options.chip.eeprom };
     return estimate;

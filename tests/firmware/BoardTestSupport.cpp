@@ -49,9 +49,8 @@ bool WriteBoardProject(const QString& cli, const QString& root, const QStringLis
         return false;
     }
     file.close();
-    const TProcessResult project
-        = RunProgram(cli, QStringList { QStringLiteral("project"), menuFile, root } + options,
-            QDir::tempPath());
+    const TProcessResult project = RunProgram(
+        cli, QStringList { QStringLiteral("project"), menuFile, root } + options, QDir::tempPath());
     if (!project.finished || project.exitCode != 0) {
         *error = QStringLiteral("zelmora-cli project: ") + Describe(project);
         return false;

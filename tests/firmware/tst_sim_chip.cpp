@@ -7,7 +7,9 @@
 //
 // The menus, display settings, chips and scripts come from one seed, printed at the start:
 // ZELMORA_SIM_CHIP_SEED repeats a run, ZELMORA_SIM_CHIP_MENUS sets the number of random menus
-// (default 50). The project folders of a failed run are kept and their place is printed.
+// (default 50), ZELMORA_SIM_CHIP_ONLY runs only the cases whose name starts with its text (for
+// example "random 7,"). The project folders of a failed run are kept, and with
+// ZELMORA_SIM_CHIP_KEEP=1 those of any run; their place is printed.
 #include "BoardTestSupport.h"
 #include "SimTestSupport.h"
 
@@ -114,10 +116,10 @@ QStringList RandomBoardMenu(QRandomGenerator& rng)
         QStringLiteral("TEMPERATURA"), QStringLiteral("zegar"), QStringLiteral("łąka"),
         QStringLiteral("ON/OFF"), QStringLiteral("1-WIRE"), QStringLiteral("UART"),
         QStringLiteral("RS485"), QStringLiteral("PWM") };
-    static const QStringList markers = { QStringLiteral(" * [1]"), QStringLiteral(" [1]"),
-        QStringLiteral(" *BYTE [1]"), QStringLiteral(" *INT [1]"), QStringLiteral(" *STR [1]"),
-        QStringLiteral(" *IP [1]"), QStringLiteral(" *RGB [1]"), QStringLiteral(" [2]"),
-        QStringLiteral(" [2]") };
+    static const QStringList markers
+        = { QStringLiteral(" * [1]"), QStringLiteral(" [1]"), QStringLiteral(" *BYTE [1]"),
+              QStringLiteral(" *INT [1]"), QStringLiteral(" *STR [1]"), QStringLiteral(" *IP [1]"),
+              QStringLiteral(" *RGB [1]"), QStringLiteral(" [2]"), QStringLiteral(" [2]") };
 
     QStringList lines;
     const int count = int(rng.bounded(3, 25));
@@ -127,7 +129,8 @@ QStringList RandomBoardMenu(QRandomGenerator& rng)
     for (int i = 0; i < count; ++i) {
         depth = int(rng.bounded(0, qMin(depth + (opens ? 1 : 0), maxDepth) + 1));
         if (depth > 0 && rng.bounded(12) == 0) {
-            lines << QString(depth, u'-') + Pick(rng, { QStringLiteral("BACK"), QStringLiteral("back") });
+            lines << QString(depth, u'-')
+                    + Pick(rng, { QStringLiteral("BACK"), QStringLiteral("back") });
             opens = false;
             continue;
         }
@@ -179,8 +182,9 @@ void RandomDisplay(QRandomGenerator& rng, TChipCase* c)
         lines = 3, first = 1, height = 8;
         break;
     case 2:
-        height = Pick(rng, { QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"),
-                               QStringLiteral("12") })
+        height = Pick(rng,
+            { QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"),
+                QStringLiteral("12") })
                      .toInt();
         first = int(rng.bounded(1, 3));
         lines = int(rng.bounded(1, 64 / height - first + 1));
@@ -208,8 +212,8 @@ void RandomDisplay(QRandomGenerator& rng, TChipCase* c)
 QByteArray RunnerScript(const TChipCase& c, int propertyCount)
 {
     const int eepromBytes = propertyCount * (c.asterisk ? 9 : 5);
-    QByteArray script = QByteArray("wait ") + QByteArray::number(400 + 4 * eepromBytes)
-        + "\nscreen 0\n";
+    QByteArray script
+        = QByteArray("wait ") + QByteArray::number(400 + 4 * eepromBytes) + "\nscreen 0\n";
     for (int i = 0; i < c.keys.size(); ++i) {
         const TSimKey key = c.keys.at(i);
         script += key == TSimKey::Press ? "press\n"
@@ -242,7 +246,8 @@ public:
                 // Newer than the sources just written, so make counts them up to date.
                 QFile stamp(target);
                 if (stamp.open(QIODevice::ReadWrite))
-                    stamp.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+                    stamp.setFileTime(
+                        QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
             }
         }
     }
@@ -267,7 +272,8 @@ public:
                     shared = shared && (QDir::isAbsolutePath(path) || IsLibraryPath(path));
             }
             if (shared)
-                objects << QDir(root).relativeFilePath(file.fileName().chopped(2) + QStringLiteral(".o"));
+                objects << QDir(root).relativeFilePath(
+                    file.fileName().chopped(2) + QStringLiteral(".o"));
         }
         FObjects[buildDir] = { root, objects };
     }
@@ -361,7 +367,19 @@ void TstSimChip::initTestCase()
 
     QRandomGenerator rng(FSeed);
     // The samples on the displays they are written for, on both chips; the second sample's
-    // callback file brings the byte and IP editors and the save.
+    // callback file brings the byte and IP editors and the save. Two menus hold what the size
+    // estimate must know about the board's link: items after a BACK, which nothing refers to,
+    // and the tenth property, which keeps main.c's host name (on the LCD, whose firmware has
+    // little RAM, that is more than 5%).
+    // The hidden part is large enough that counting it would put the estimate past 5%.
+    QStringList afterBack = { QStringLiteral("NET"), QStringLiteral("-ADDRESS *IP [1]"),
+        QStringLiteral("-BACK"), QStringLiteral("-HIDDEN LEVEL") };
+    for (int i = 0; i < 12; ++i)
+        afterBack << QStringLiteral("--NEVER SHOWN, WITH A LONG TITLE %1 [2]").arg(i);
+    afterBack << QStringLiteral("TIME [2]");
+    QStringList tenProperties;
+    for (int i = 0; i < 10; ++i)
+        tenProperties << QStringLiteral("VALUE %1 %2 [1]").arg(i).arg(i == 9 ? "*STR" : "*INT");
     const struct
     {
         const char* name;
@@ -369,7 +387,7 @@ void TstSimChip::initTestCase()
         int lines, first, height;
         const char* mcu;
         TSimDisplay display;
-    } samples[] = {
+    } fixed[] = {
         { "first sample, OLED 128x64", FirstSampleMenuLines(), 6, 2, 8, "atmega328p",
             TSimDisplay::Oled128x64 },
         { "first sample, LCD 2x16", FirstSampleMenuLines(), 1, 1, 1, "atmega2560",
@@ -378,16 +396,18 @@ void TstSimChip::initTestCase()
             TSimDisplay::Oled128x64 },
         { "second sample, LCD 4x16", SecondSampleMenuLines(), 3, 1, 1, "atmega2560",
             TSimDisplay::Lcd4x16 },
+        { "items after a BACK, LCD 2x16", afterBack, 1, 1, 1, "atmega328p", TSimDisplay::Lcd2x16 },
+        { "ten properties, LCD 2x16", tenProperties, 1, 1, 1, "atmega328p", TSimDisplay::Lcd2x16 },
     };
-    for (const auto& sample : samples) {
+    for (const auto& menu : fixed) {
         TChipCase c;
-        c.name = QLatin1String(sample.name);
-        c.menu = sample.menu;
-        c.generator.menuLinesCount = QString::number(sample.lines);
-        c.generator.firstLinePos = QString::number(sample.first);
-        c.generator.lineHeight = QString::number(sample.height);
-        c.mcu = QLatin1String(sample.mcu);
-        c.display = sample.display;
+        c.name = QLatin1String(menu.name);
+        c.menu = menu.menu;
+        c.generator.menuLinesCount = QString::number(menu.lines);
+        c.generator.firstLinePos = QString::number(menu.first);
+        c.generator.lineHeight = QString::number(menu.height);
+        c.mcu = QLatin1String(menu.mcu);
+        c.display = menu.display;
         AddCase(c, rng, 30);
     }
     for (int i = 0; i < randomMenus; ++i) {
@@ -399,14 +419,23 @@ void TstSimChip::initTestCase()
         c.generator.mainMenuName = Pick(rng,
             { QStringLiteral("MENU"), QStringLiteral("M"), QStringLiteral("USTAWIENIA"),
                 QStringLiteral("GŁÓWNE MENU"), QStringLiteral("KONFIGURACJA URZĄDZENIA") });
-        c.name = QStringLiteral("random %1, %2 %3x%4x%5")
-                     .arg(i)
-                     .arg(IsLcd(c) ? QStringLiteral("LCD") : QStringLiteral("OLED"),
-                         c.generator.menuLinesCount, c.generator.firstLinePos,
-                         c.generator.lineHeight);
+        c.name
+            = QStringLiteral("random %1, %2 %3x%4x%5")
+                  .arg(i)
+                  .arg(IsLcd(c) ? QStringLiteral("LCD") : QStringLiteral("OLED"),
+                      c.generator.menuLinesCount, c.generator.firstLinePos, c.generator.lineHeight);
         AddCase(c, rng, int(rng.bounded(8, 17)));
     }
 
+    // All cases are drawn first, so that a chosen one is the same as in the whole run.
+    const QString only = qEnvironmentVariable("ZELMORA_SIM_CHIP_ONLY");
+    for (std::size_t i = FCases.size(); !only.isEmpty() && i-- > 0;) {
+        if (!FCases[i].name.startsWith(only)) {
+            FCases.erase(FCases.begin() + std::ptrdiff_t(i));
+            FPropertyCounts.erase(FPropertyCounts.begin() + std::ptrdiff_t(i));
+        }
+    }
+    QVERIFY2(!FCases.empty(), "ZELMORA_SIM_CHIP_ONLY names no case");
     FRuns.resize(FCases.size());
     for (int i = 0; i < kWorkers; ++i)
         FWorkers.emplace_back([this] { Work(); });
@@ -437,8 +466,8 @@ TChipRun TstSimChip::Run(int index)
     TChipRun run;
     run.root = FDir.filePath(QStringLiteral("case-%1").arg(index, 3, 10, QLatin1Char('0')));
     const QStringList options = GeneratorArgs(c);
-    if (!WriteBoardProject(FCli, run.root, c.menu, options + QStringList { QStringLiteral("--no-doc") },
-            &run.error))
+    if (!WriteBoardProject(FCli, run.root, c.menu,
+            options + QStringList { QStringLiteral("--no-doc") }, &run.error))
         return run;
 
     const QString display = IsLcd(c) ? QStringLiteral("lcd") : QStringLiteral("oled");
@@ -511,11 +540,15 @@ void TstSimChip::framesMatchTheChip()
     ++FUnfinished; // a row that fails stops before the decrement below
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error + u'\n' + Describe(c)));
     QCOMPARE(run.screens.size(), c.keys.size() + 1);
+    // The start screen shows main.c's greeting: the display is wired and drawn.
+    const QString start = run.screens.at(0).second;
+    QVERIFY2(IsLcd(c) ? start.contains(QStringLiteral("VQ MENU Test")) : start.count(u'#') > 100,
+        qPrintable(start));
 
     TSimulator simulator;
     QString error;
-    QVERIFY2(simulator.Load(SimMenuFor(c.menu.join(u'\n'), c.generator), { c.display, c.asterisk },
-                 &error),
+    QVERIFY2(simulator.Load(
+                 SimMenuFor(c.menu.join(u'\n'), c.generator), { c.display, c.asterisk }, &error),
         qPrintable(error));
     for (int step = 0; step <= c.keys.size(); ++step) {
         if (step > 0)
@@ -552,13 +585,12 @@ void TstSimChip::sizeEstimateMatchesAvrSize()
     const char* names[3] = { "Flash", "RAM", "EEPROM" };
     for (int m = 0; m < 3; ++m) {
         QVERIFY2(actual[m] >= 0, qPrintable(run.estimate));
-        const QString line = lines.filter(QRegularExpression(
-                                              QStringLiteral("^%1 ").arg(QLatin1String(names[m]))))
-                                 .value(0);
+        const QString line
+            = lines.filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(names[m]))))
+                  .value(0);
         bool ok = false;
-        const int estimated = line.section(u' ', 1, -1, QString::SectionSkipEmpty)
-                                  .section(u' ', 0, 0)
-                                  .toInt(&ok);
+        const int estimated
+            = line.section(u' ', 1, -1, QString::SectionSkipEmpty).section(u' ', 0, 0).toInt(&ok);
         QVERIFY2(ok, qPrintable(run.estimate));
         const double error = actual[m] > 0 ? 100.0 * qAbs(estimated - actual[m]) / actual[m]
                                            : (estimated == 0 ? 0.0 : 100.0);
@@ -590,10 +622,10 @@ void TstSimChip::cleanupTestCase()
         worker.join();
     const char* names[3] = { "flash", "RAM", "EEPROM" };
     for (int m = 0; m < 3; ++m) {
-        qInfo("largest %s estimate error %.2f%%: %s", names[m], FWorst[m],
-            qPrintable(FWorstCase[m]));
+        qInfo(
+            "largest %s estimate error %.2f%%: %s", names[m], FWorst[m], qPrintable(FWorstCase[m]));
     }
-    if (FUnfinished > 0) {
+    if (FUnfinished > 0 || qEnvironmentVariableIntValue("ZELMORA_SIM_CHIP_KEEP") == 1) {
         FDir.setAutoRemove(false);
         qInfo("project folders kept in %s", qPrintable(FDir.path()));
     }
