@@ -19,6 +19,10 @@ constexpr int kEngineCursorBytes = 3;
 // displays; the second sample's bases include it.
 constexpr int kHostNameFlash = 32;
 constexpr int kHostNameRam = 12;
+// The engine's loops over the screen lines fold away when one line is shown (MENU_LINES_COUNT
+// 1): some 70 bytes of code less. The board bases are measured on the display presets, the
+// LCD 2x16 with one line and the OLED 128x64 with six.
+constexpr int kSingleLineFlash = 70;
 
 // The firmware of a written project without any menu table: engine, starter files, main.c and
 // the libraries, built with -Os. Measured with avr-size and kept per chip, per library set (the
@@ -105,6 +109,19 @@ std::vector<bool> LinkedItems(const std::vector<TItemValues>& items)
     return linked;
 }
 
+// Flash the menu lines count adds to or takes from a board base.
+int LinesCountFlash(TLibraries libraries, const QString& linesField)
+{
+    const QString field = linesField.trimmed();
+    bool number = field.isEmpty(); // the generator makes an empty field 1
+    const int lines = number ? 1 : field.toInt(&number);
+    if (!number || libraries == TLibraries::Minimal)
+        return 0;
+    if (libraries == TLibraries::BoardLcd)
+        return lines == 1 ? 0 : kSingleLineFlash;
+    return lines == 1 ? -kSingleLineFlash : 0;
+}
+
 QString Bytes(int n)
 {
     return QString::number(n);
@@ -174,7 +191,8 @@ TSizeEstimate EstimateSize(
     const int menuConstants = estimate.nodeTableBytes + titleBytes + firstNodePointer;
     const bool progmem = !options.generator.progmemText.isEmpty();
     const bool hostName = gcSections && !secondSample && estimate.propertyCount > 9;
-    estimate.flash = { base.flash + menuConstants + propertyTable + (hostName ? kHostNameFlash : 0),
+    estimate.flash = { base.flash + menuConstants + propertyTable + (hostName ? kHostNameFlash : 0)
+            + LinesCountFlash(libraries, options.generator.menuLinesCount),
         options.chip.flash };
     estimate.ram = { base.ram + estimate.levelListBytes + kEngineCursorBytes + propertyTable
             + (progmem ? 0 : menuConstants) + (hostName ? kHostNameRam : 0),
