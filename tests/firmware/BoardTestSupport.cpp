@@ -6,6 +6,25 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+
+bool FindBoardTools(TBoardTools* tools, QString* error)
+{
+    tools->cli = QStringLiteral(ZELMORA_CLI);
+    tools->runner = QStringLiteral(ZELMORA_BOARD_RUNNER);
+    tools->make = QStandardPaths::findExecutable(QStringLiteral("make"));
+    if (tools->make.isEmpty())
+        *error = QStringLiteral("make not found (build-essential)");
+    else if (QStandardPaths::findExecutable(QStringLiteral("avr-gcc")).isEmpty())
+        *error = QStringLiteral(
+            "avr-gcc not found: install gcc-avr and avr-libc (scripts/install-deps.sh)");
+    else if (!QFileInfo(tools->runner).isExecutable())
+        *error = QStringLiteral(
+            "the board runner was not built: install simavr, libsimavr-dev and libelf-dev");
+    else
+        return true;
+    return false;
+}
 
 TProcessResult RunProgram(
     const QString& program, const QStringList& args, const QString& dir, const QByteArray& input)

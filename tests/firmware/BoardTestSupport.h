@@ -10,6 +10,18 @@
 // What the board firmware tests share: running the tools, writing a project folder with
 // zelmora-cli project, and reading the board runner's screens and avr-size's figures.
 
+// The programs the board tests run: zelmora-cli, make and the board runner built with the
+// tests.
+struct TBoardTools
+{
+    QString cli;
+    QString make;
+    QString runner;
+};
+
+// Finds them, and avr-gcc for make; false with what to install when one is missing.
+bool FindBoardTools(TBoardTools* tools, QString* error);
+
 struct TProcessResult
 {
     bool finished = false; // started and ended normally within the time limit

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -99,14 +98,12 @@ private:
 
 void TstBoard::initTestCase()
 {
-    FCli = QStringLiteral(ZELMORA_CLI);
-    FRunner = QStringLiteral(ZELMORA_BOARD_RUNNER);
-    FMake = QStandardPaths::findExecutable(QStringLiteral("make"));
-    QVERIFY2(!FMake.isEmpty(), "make not found (build-essential)");
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("avr-gcc")).isEmpty(),
-        "avr-gcc not found: install gcc-avr and avr-libc (scripts/install-deps.sh)");
-    QVERIFY2(QFileInfo(FRunner).isExecutable(),
-        "the board runner was not built: install simavr, libsimavr-dev and libelf-dev");
+    TBoardTools tools;
+    QString error;
+    QVERIFY2(FindBoardTools(&tools, &error), qPrintable(error));
+    FCli = tools.cli;
+    FMake = tools.make;
+    FRunner = tools.runner;
 }
 
 QString TstBoard::WriteProject(

@@ -792,8 +792,8 @@ void TstFirmware::idLimitsOnTheChip()
     for (int i = 0; i < 127; ++i)
         lines << QStringLiteral("-P%1 [1]").arg(i);
     lines << QStringLiteral("Q [1]") << QStringLiteral("Z [1]");
-    const TGeneratorOptions geometry = Geometry(QStringLiteral("3"), QStringLiteral("1"),
-        QStringLiteral("10"), QStringLiteral("MAIN"));
+    const TGeneratorOptions geometry = Geometry(
+        QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("MAIN"));
     const TFindings findings
         = DiagnoseMenuItems(ItemsOf(lines), DiagnosticsFor(geometry, false, "atmega328p"));
     QVERIFY(HasFinding(findings, "function-id"));
@@ -807,8 +807,8 @@ void TstFirmware::idLimitsOnTheChip()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString error;
-    QVERIFY2(LayOutProject(dir.path(), GenerateMenu(lines, geometry), false, &error),
-        qPrintable(error));
+    QVERIFY2(
+        LayOutProject(dir.path(), GenerateMenu(lines, geometry), false, &error), qPrintable(error));
     QVERIFY(CopyTree(kFixtures + QStringLiteral("/fw"), dir.filePath(QStringLiteral("fw"))));
     QVERIFY(WriteScript(dir.path(), "fw_script", QStringLiteral("cdcdc")));
     QString diagnostics;
@@ -903,8 +903,8 @@ void TstFirmware::sizeEstimateMatchesAvrSize()
     if (!options.secondSampleMenu)
         QVERIFY2(UseGeneratedSwitch(dir.path(), generated, &error), qPrintable(error));
     QString diagnostics;
-    QVERIFY2(Build(dir.path(), mcu, QStringLiteral("-Os"), ProjectSources(dir.path()), {},
-                 &diagnostics),
+    QVERIFY2(
+        Build(dir.path(), mcu, QStringLiteral("-Os"), ProjectSources(dir.path()), {}, &diagnostics),
         qPrintable(diagnostics));
     int flash = 0;
     int ram = 0;

@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -315,9 +314,7 @@ private:
     void AddRows();
 
     quint32 FSeed = kDefaultSeed;
-    QString FCli;
-    QString FMake;
-    QString FRunner;
+    TBoardTools FTools;
     QTemporaryDir FDir;
     std::vector<TChipCase> FCases;
     std::vector<TChipRun> FRuns;
@@ -343,14 +340,8 @@ void TstSimChip::AddCase(TChipCase c, QRandomGenerator& rng, int keyCount)
 
 void TstSimChip::initTestCase()
 {
-    FCli = QStringLiteral(ZELMORA_CLI);
-    FRunner = QStringLiteral(ZELMORA_BOARD_RUNNER);
-    FMake = QStandardPaths::findExecutable(QStringLiteral("make"));
-    QVERIFY2(!FMake.isEmpty(), "make not found (build-essential)");
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("avr-gcc")).isEmpty(),
-        "avr-gcc not found: install gcc-avr and avr-libc (scripts/install-deps.sh)");
-    QVERIFY2(QFileInfo(FRunner).isExecutable(),
-        "the board runner was not built: install simavr, libsimavr-dev and libelf-dev");
+    QString error;
+    QVERIFY2(FindBoardTools(&FTools, &error), qPrintable(error));
     QVERIFY(FDir.isValid());
 
     bool ok = true;
@@ -466,7 +457,7 @@ TChipRun TstSimChip::Run(int index)
     TChipRun run;
     run.root = FDir.filePath(QStringLiteral("case-%1").arg(index, 3, 10, QLatin1Char('0')));
     const QStringList options = GeneratorArgs(c);
-    if (!WriteBoardProject(FCli, run.root, c.menu,
+    if (!WriteBoardProject(FTools.cli, run.root, c.menu,
             options + QStringList { QStringLiteral("--no-doc") }, &run.error))
         return run;
 
@@ -474,7 +465,7 @@ TChipRun TstSimChip::Run(int index)
     const QString buildDir = QStringLiteral("build/%1-%2").arg(c.mcu, display);
     FLibraries.Prime(run.root, buildDir);
     const QString mcu = QStringLiteral("MCU=") + c.mcu;
-    const TProcessResult build = RunProgram(FMake, { QStringLiteral("-s"), mcu }, run.root);
+    const TProcessResult build = RunProgram(FTools.make, { QStringLiteral("-s"), mcu }, run.root);
     if (!build.finished || build.exitCode != 0 || build.err.contains(QStringLiteral("warning"))) {
         run.error = QStringLiteral("make: ") + Describe(build);
         return run;
@@ -482,11 +473,11 @@ TChipRun TstSimChip::Run(int index)
     FLibraries.Learn(run.root, buildDir);
 
     const TProcessResult size
-        = RunProgram(FMake, { QStringLiteral("-s"), mcu, QStringLiteral("size") }, run.root);
+        = RunProgram(FTools.make, { QStringLiteral("-s"), mcu, QStringLiteral("size") }, run.root);
     run.flash = SizeField(size.out, QStringLiteral("Program"));
     run.ram = SizeField(size.out, QStringLiteral("Data"));
     run.eeprom = SizeField(size.out, QStringLiteral("EEPROM"));
-    const TProcessResult estimate = RunProgram(FCli,
+    const TProcessResult estimate = RunProgram(FTools.cli,
         QStringList { QStringLiteral("size"), run.root + QStringLiteral(".txt"),
             QStringLiteral("--mcu"), c.mcu }
             + options,
@@ -502,7 +493,7 @@ TChipRun TstSimChip::Run(int index)
         runnerArgs << QStringLiteral("-l") << QStringLiteral("16x%1").arg(DisplayRows(c.display));
     runnerArgs << buildDir + QStringLiteral("/firmware.elf");
     const TProcessResult board = RunProgram(
-        FRunner, runnerArgs, run.root, RunnerScript(c, FPropertyCounts[std::size_t(index)]));
+        FTools.runner, runnerArgs, run.root, RunnerScript(c, FPropertyCounts[std::size_t(index)]));
     if (!board.finished || board.exitCode != 0) {
         run.error = QStringLiteral("board runner: ") + Describe(board);
         return run;
