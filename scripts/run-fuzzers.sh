@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and libFuzzer in a build folder of their own
-# (FUZZ_BUILD_DIR, default build-fuzz) and runs each for FUZZ_SECONDS (default 60) from its
-# committed corpus, two at a time. New inputs go to a scratch folder, never into the corpus.
+# Builds the fuzz targets with clang and libFuzzer in the sanitizer build (scripts/sanitized-build.sh,
+# build-asan/) and runs each for FUZZ_SECONDS (default 60) from its committed corpus, all at
+# the same time. New inputs go to a scratch folder, never into the corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+build=${ASAN_BUILD_DIR:-$root/build-asan}
 seconds=${FUZZ_SECONDS:-60}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DZELMORA_BUILD_TESTS=OFF -DZELMORA_BUILD_FUZZERS=ON >/dev/null
 targets=(fuzz_menu fuzz_settings fuzz_update)
-cmake --build "$build" --parallel --target "${targets[@]}"
+"$root/scripts/sanitized-build.sh" "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -33,10 +30,6 @@ pids=()
 for name in "${targets[@]}"; do
     run_one "$name" &
     pids+=($!)
-    if [ ${#pids[@]} -ge 2 ]; then
-        wait "${pids[0]}" || status=1
-        pids=("${pids[@]:1}")
-    fi
 done
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 exit $status
