@@ -1,62 +1,82 @@
 // Titles and headers against the width of the display, as the starter display callbacks draw
 // them: the highlight mark, the title, and the property value right-aligned on the same line.
-#include "MenuDiagnostics.h"
+#include "MenuChecks.h"
 
 #include "TDisplayModel.h"
 
+#include <charconv>
+
 namespace {
 
-bool IsIpType(const QString& typeWord)
+void AppendNumber(QString& out, int n)
 {
-    return typeWord.compare(QLatin1String("ip"), Qt::CaseInsensitive) == 0;
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, n);
+    out += QLatin1String(digits, end.ptr);
 }
 
 } // namespace
 
-void CheckDisplayWidths(const std::vector<TItemValues>& items, const TDiagnosticsOptions& options,
-    TFindings& findings)
+void CheckDisplayWidths(
+    const TMenuFacts& items, const TDiagnosticsOptions& options, TFindings& findings)
 {
     const TDisplayModel display = DisplayForLineHeight(options.generator.lineHeight);
     if (!display.IsKnown())
         return;
 
     const QString& mainName = options.generator.mainMenuName;
+    const QString unit = display.Unit();
+    const QString name = display.Name();
     if (mainName.size() * display.charWidth > display.width) {
         findings << TFinding { TSeverity::Warning, QStringLiteral("header-width"), 0,
             QStringLiteral("The main menu name \"%1\" needs %2 of the %3 %4 of the %5.")
                 .arg(mainName)
                 .arg(mainName.size() * display.charWidth)
                 .arg(display.width)
-                .arg(display.Unit(), display.Name()) };
+                .arg(unit, name) };
     }
 
-    for (int i = 0; i < int(items.size()); ++i) {
-        const TItemValues& item = items[std::size_t(i)];
-        const int titleWidth = int(item.title.size()) * display.charWidth;
+    // A long menu can have a finding on most of its lines: each message is put together in one
+    // buffer, without a temporary string for every argument.
+    const QString code = QStringLiteral("title-width");
+    for (int i = 0; i < items.Count(); ++i) {
+        const TItemFacts& item = items[i];
+        const int titleWidth = item.titleSize * display.charWidth;
         int valueWidth = 0;
-        if (item.propertyIndex >= 0) {
-            valueWidth = PropertyValueChars(item.typeWord)
-                * (IsIpType(item.typeWord) ? display.smallCharWidth : display.charWidth);
-        }
+        if (item.propertyIndex >= 0)
+            valueWidth = item.valueChars * (item.ipType ? display.smallCharWidth : display.charWidth);
         const int needed = display.titleStart + titleWidth - (titleWidth > 0 ? display.charGap : 0)
             + valueWidth;
-        if (needed > display.width && display.titleStart + valueWidth >= display.width) {
-            findings << TFinding { TSeverity::Warning, QStringLiteral("title-width"), i + 1,
-                QStringLiteral("The value of \"%1\" (%2) alone fills the line of the %3: the "
-                               "title cannot be shown beside it.")
-                    .arg(item.title, item.typeWord, display.Name()) };
-        } else if (needed > display.width) {
+        if (needed <= display.width)
+            continue;
+        QString message;
+        message.reserve(item.titleSize + 160);
+        if (display.titleStart + valueWidth >= display.width) {
+            message += QLatin1String("The value of \"");
+            items.AppendTitle(message, i);
+            message += QLatin1String("\" (");
+            message += items.TypeWord(i);
+            message += QLatin1String(") alone fills the line of the ");
+            message += name;
+            message += QLatin1String(": the title cannot be shown beside it.");
+        } else {
             const int over = (needed - display.width + display.charWidth - 1) / display.charWidth;
-            findings << TFinding { TSeverity::Warning, QStringLiteral("title-width"), i + 1,
-                QStringLiteral("\"%1\" needs %2 of the %3 %4 of the %5%6: shorten it by %7 "
-                               "character%8.")
-                    .arg(item.title)
-                    .arg(needed)
-                    .arg(display.width)
-                    .arg(display.Unit(), display.Name(),
-                        valueWidth > 0 ? QStringLiteral(" with its value beside it") : QString())
-                    .arg(over)
-                    .arg(over == 1 ? QString() : QStringLiteral("s")) };
+            message += u'"';
+            items.AppendTitle(message, i);
+            message += QLatin1String("\" needs ");
+            AppendNumber(message, needed);
+            message += QLatin1String(" of the ");
+            AppendNumber(message, display.width);
+            message += u' ';
+            message += unit;
+            message += QLatin1String(" of the ");
+            message += name;
+            if (valueWidth > 0)
+                message += QLatin1String(" with its value beside it");
+            message += QLatin1String(": shorten it by ");
+            AppendNumber(message, over);
+            message += over == 1 ? QLatin1String(" character.") : QLatin1String(" characters.");
         }
+        findings << TFinding { TSeverity::Warning, code, i + 1, message };
     }
 }

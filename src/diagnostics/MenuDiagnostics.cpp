@@ -1,5 +1,6 @@
 #include "MenuDiagnostics.h"
 
+#include "MenuChecks.h"
 #include "TSizeEstimate.h"
 
 #include "generator/TItemAnalyser.h"
@@ -17,8 +18,7 @@ std::vector<TItemValues> AnalyseMenuItems(const QString& numberedListing)
     return items;
 }
 
-TFindings DiagnoseMenuItems(
-    const std::vector<TItemValues>& items, const TDiagnosticsOptions& options)
+TFindings DiagnoseMenuFacts(const TMenuFacts& items, const TDiagnosticsOptions& options)
 {
     TFindings findings;
     CheckOptions(options, findings);
@@ -30,7 +30,16 @@ TFindings DiagnoseMenuItems(
     return findings;
 }
 
+TFindings DiagnoseMenuItems(
+    const std::vector<TItemValues>& items, const TDiagnosticsOptions& options)
+{
+    return DiagnoseMenuFacts(TMenuFacts(items), options);
+}
+
 TFindings DiagnoseMenuTree(const TMenuTree& tree, const TDiagnosticsOptions& options)
 {
+    TMenuFacts facts;
+    if (facts.ReadTree(tree))
+        return DiagnoseMenuFacts(facts, options);
     return DiagnoseMenuItems(AnalyseMenuItems(BuildMenuListing(tree, true)), options);
 }

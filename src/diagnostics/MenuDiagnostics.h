@@ -38,7 +38,9 @@ std::vector<TItemValues> AnalyseMenuItems(const QString& numberedListing);
 TFindings DiagnoseMenuItems(
     const std::vector<TItemValues>& items, const TDiagnosticsOptions& options);
 
-// The same for the tree that Visual check left.
+// The same for the tree that Visual check left. Reads the items straight from the nodes in one
+// pass, without the numbered listing, and gives the very findings of DiagnoseMenuItems on that
+// listing's items.
 TFindings DiagnoseMenuTree(const TMenuTree& tree, const TDiagnosticsOptions& options);
 
 // The menu text as typed: lines deeper than 6 levels (dropped by Visual check) and lines
@@ -51,9 +53,5 @@ TFindings CheckMenuText(const QString& editorText);
 TFindings FindingsForTypedText(
     const TFindings& itemFindings, const QString& typedText, const QString& plainListing);
 
-// Parts of DiagnoseMenuItems, each on its own.
-void CheckMenuStructure(const std::vector<TItemValues>& items, TFindings& findings);
-void CheckCNames(const std::vector<TItemValues>& items, TFindings& findings);
-void CheckDisplayWidths(const std::vector<TItemValues>& items, const TDiagnosticsOptions& options,
-    TFindings& findings);
+// The findings about the options alone (PROGMEM, display fields, main menu name).
 void CheckOptions(const TDiagnosticsOptions& options, TFindings& findings);

@@ -1,7 +1,7 @@
 // Limits of the engine's node fields, and what the engine makes of each menu level: it shows a
 // level from its first node along node_next, stops at the first level end (BACK, or any node
 // whose C name holds "back_"), and treats a click on the last node shown as "leave the level".
-#include "MenuDiagnostics.h"
+#include "MenuChecks.h"
 
 namespace {
 
@@ -13,11 +13,6 @@ QString Quoted(const QString& title)
 TFinding Make(TSeverity severity, const char* code, int itemIndex, const QString& message)
 {
     return { severity, QString::fromLatin1(code), itemIndex + 1, message };
-}
-
-bool HasChildren(const TItemValues& item)
-{
-    return item.childCount != QLatin1String("0");
 }
 
 // One menu level while the items of the listing go by.
@@ -37,7 +32,7 @@ struct TLevel
 class TLevelChecker
 {
 public:
-    TLevelChecker(const std::vector<TItemValues>& items, TFindings& findings)
+    TLevelChecker(const TMenuFacts& items, TFindings& findings)
         : FItems(items)
         , FFindings(findings)
     { }
@@ -45,7 +40,7 @@ public:
     void Run()
     {
         FLevels.clear();
-        for (int i = 0; i < int(FItems.size()); ++i)
+        for (int i = 0; i < FItems.Count(); ++i)
             Add(i);
         while (!FLevels.empty()) {
             Finish(FLevels.back());
@@ -60,11 +55,11 @@ private:
             return QStringLiteral("the main menu");
         return QStringLiteral("the submenu ") + Quoted(Title(level.parent));
     }
-    const QString& Title(int i) const { return FItems[std::size_t(i)].title; }
+    QString Title(int i) const { return FItems.Title(i); }
 
     void Add(int i)
     {
-        const TItemValues& item = FItems[std::size_t(i)];
+        const TItemFacts& item = FItems[i];
         const std::size_t depth = std::size_t(std::max(item.depth, 0));
         while (FLevels.size() > depth + 1) {
             Finish(FLevels.back());
@@ -89,7 +84,7 @@ private:
             level.firstOver = i;
         if (item.isLevelEnd)
             level.levelEnd = i;
-        if (item.identifier == QLatin1String("exit"))
+        if (item.isExit)
             level.exits << i;
     }
 
@@ -132,44 +127,44 @@ private:
 
     void CheckLastNode(const TLevel& level)
     {
-        const TItemValues& last = FItems[std::size_t(level.lastShown)];
+        const TItemFacts& last = FItems[level.lastShown];
         const bool callback = last.functionIndex >= 0;
-        if (!callback && !HasChildren(last)) {
+        if (!callback && !last.hasChildren) {
             if (last.isLevelEnd && !last.isBack) {
                 FFindings << Make(TSeverity::Note, "level-end", level.lastShown,
                     QStringLiteral("%1 acts as BACK: its C name %2 contains \"back_\".")
-                        .arg(Quoted(last.title), last.nodeName));
+                        .arg(Quoted(Title(level.lastShown)), FItems.NodeName(level.lastShown)));
             }
             return;
         }
         const QString why = last.isLevelEnd && !last.isBack
             ? QStringLiteral("ends its level like BACK (its C name %1 contains \"back_\")")
-                  .arg(last.nodeName)
+                  .arg(FItems.NodeName(level.lastShown))
             : QStringLiteral("is the last item of %1").arg(LevelName(level));
         FFindings << Make(TSeverity::Error, "last-item", level.lastShown,
             QStringLiteral("%1 %2, so a click on it leaves the level: its %3 never %4.")
-                .arg(Quoted(last.title), why,
+                .arg(Quoted(Title(level.lastShown)), why,
                     callback ? QStringLiteral("callback") : QStringLiteral("submenu"),
                     callback ? QStringLiteral("runs") : QStringLiteral("opens")));
     }
 
-    const std::vector<TItemValues>& FItems;
+    const TMenuFacts& FItems;
     TFindings& FFindings;
     std::vector<TLevel> FLevels;
 };
 
 } // namespace
 
-void CheckMenuStructure(const std::vector<TItemValues>& items, TFindings& findings)
+void CheckMenuStructure(const TMenuFacts& items, TFindings& findings)
 {
-    const int count = int(items.size());
+    const int count = items.Count();
     if (count > kMaxNodeIds) {
         findings << Make(TSeverity::Warning, "node-id", kMaxNodeIds,
             QStringLiteral("The menu has %1 items, but TNODE.node_id is uint8_t: from %2 on the "
                            "ids repeat those of the first items (the engine does not read them; "
                            "code that tells nodes apart by node_id does).")
                 .arg(count)
-                .arg(Quoted(items[std::size_t(kMaxNodeIds)].title)));
+                .arg(Quoted(items.Title(kMaxNodeIds))));
     }
 
     int functionCount = 0;
@@ -177,16 +172,16 @@ void CheckMenuStructure(const std::vector<TItemValues>& items, TFindings& findin
     int firstFunctionOver = -1;
     int firstPropertyOver = -1;
     for (int i = 0; i < count; ++i) {
-        const TItemValues& item = items[std::size_t(i)];
+        const TItemFacts& item = items[i];
         if (item.functionIndex >= 0 && ++functionCount == kMaxCallbackIds + 1)
             firstFunctionOver = i;
         if (item.propertyIndex >= 0 && ++propertyCount == kMaxPropertyIds + 1)
             firstPropertyOver = i;
-        if (item.functionIndex >= 0 && HasChildren(item)) {
+        if (item.functionIndex >= 0 && item.hasChildren) {
             findings << Make(TSeverity::Error, "callback-submenu", i,
                 QStringLiteral("%1 has a callback and a submenu: a click opens the submenu, so "
                                "the callback never runs.")
-                    .arg(Quoted(item.title)));
+                    .arg(Quoted(items.Title(i))));
         }
     }
     if (firstFunctionOver >= 0) {
@@ -194,7 +189,7 @@ void CheckMenuStructure(const std::vector<TItemValues>& items, TFindings& findin
             QStringLiteral("%1 gets callback id %2, but TNODE.function is int8_t (ids 0 to %3): "
                            "its callback and those of the %4 items after it never run, or run "
                            "with another item's id. The menu has %5 [1] and [2] items.")
-                .arg(Quoted(items[std::size_t(firstFunctionOver)].title))
+                .arg(Quoted(items.Title(firstFunctionOver)))
                 .arg(kMaxCallbackIds)
                 .arg(kMaxCallbackIds - 1)
                 .arg(functionCount - kMaxCallbackIds - 1)
@@ -205,7 +200,7 @@ void CheckMenuStructure(const std::vector<TItemValues>& items, TFindings& findin
             QStringLiteral("%1 gets property id %2, but TNODE.property is int8_t (ids 0 to %3): "
                            "its value and those of the %4 properties after it are never shown. "
                            "The menu has %5 properties.")
-                .arg(Quoted(items[std::size_t(firstPropertyOver)].title))
+                .arg(Quoted(items.Title(firstPropertyOver)))
                 .arg(kMaxPropertyIds)
                 .arg(kMaxPropertyIds - 1)
                 .arg(propertyCount - kMaxPropertyIds - 1)

@@ -1,6 +1,6 @@
 // The C names and literals that menu_items.c, menu_items.h and vq_properties.c get from the
 // titles: what avr-gcc would reject, or read differently from what the user typed.
-#include "MenuDiagnostics.h"
+#include "MenuChecks.h"
 
 #include <QHash>
 
@@ -11,35 +11,16 @@ TFinding Make(TSeverity severity, const char* code, int itemIndex, const QString
     return { severity, QString::fromLatin1(code), itemIndex + 1, message };
 }
 
-bool IsCNameChar(QChar c)
+QString CNameProblem(const TItemFacts& item)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-        || c == u'_';
-}
-
-// Why a generated name is no C identifier, or empty when it is one.
-QString CNameProblem(const QString& name)
-{
-    if (!name.isEmpty() && name.at(0).isDigit())
+    if (item.nameProblem == TNameProblem::LeadingDigit)
         return QStringLiteral("it starts with a digit");
-    for (QChar c : name) {
-        if (!IsCNameChar(c))
-            return QStringLiteral("'%1' cannot stand in a C name").arg(c);
-    }
-    return {};
-}
-
-// The property kinds that vq_properties.h declares, as the generator lower-cases a type word.
-bool IsKnownPropertyType(const QString& typeWord)
-{
-    static const QStringList known = { QStringLiteral("bool"), QStringLiteral("byte"),
-        QStringLiteral("int"), QStringLiteral("str"), QStringLiteral("ip"), QStringLiteral("rgb") };
-    return known.contains(typeWord, Qt::CaseInsensitive);
+    return QStringLiteral("'%1' cannot stand in a C name").arg(item.badChar);
 }
 
 } // namespace
 
-void CheckCNames(const std::vector<TItemValues>& items, TFindings& findings)
+void CheckCNames(const TMenuFacts& items, TFindings& findings)
 {
     // Node names end in "_<index>" and string names begin with "str<index>_", so two items
     // never share one of them; a node name can still meet a string name ("STR3" as item 7
@@ -47,37 +28,37 @@ void CheckCNames(const std::vector<TItemValues>& items, TFindings& findings)
     QHash<QString, int> stringNames;
     bool stringNamesBuilt = false;
 
-    for (int i = 0; i < int(items.size()); ++i) {
-        const TItemValues& item = items[std::size_t(i)];
-        const QString problem = CNameProblem(item.identifier);
-        if (!problem.isEmpty()) {
+    for (int i = 0; i < items.Count(); ++i) {
+        const TItemFacts& item = items[i];
+        if (item.nameProblem != TNameProblem::None) {
             findings << Make(TSeverity::Error, "c-name", i,
                 QStringLiteral("\"%1\" gives the C name %2, which avr-gcc rejects: %3. Change "
                                "the title.")
-                    .arg(item.title, item.nodeName, problem));
+                    .arg(items.Title(i), items.NodeName(i), CNameProblem(item)));
         }
-        if (item.hasPropertyMarker && !IsKnownPropertyType(item.typeWord)) {
+        if (item.hasPropertyMarker && !item.knownType) {
+            const QString typeWord = items.TypeWord(i);
             findings << Make(TSeverity::Error, "property-type", i,
                 QStringLiteral("\"%1\" has the property type %2, which vq_properties.h does not "
                                "declare (_%3): use BYTE, INT, STR, IP or RGB, or * alone for "
                                "on/off.")
-                    .arg(item.title, item.typeWord, item.typeWord.toLower()));
+                    .arg(items.Title(i), typeWord, typeWord.toLower()));
         }
-        if (item.identifier.startsWith(QLatin1String("str")) && item.identifier.size() > 3
-            && item.identifier.at(3).isDigit()) {
+        if (item.strDigitName) {
             if (!stringNamesBuilt) {
-                for (int k = 0; k < int(items.size()); ++k)
-                    stringNames.insert(items[std::size_t(k)].stringName, k);
+                for (int k = 0; k < items.Count(); ++k)
+                    stringNames.insert(items.StringName(k), k);
                 stringNamesBuilt = true;
             }
-            const auto other = stringNames.constFind(item.nodeName);
+            const QString nodeName = items.NodeName(i);
+            const auto other = stringNames.constFind(nodeName);
             if (other != stringNames.constEnd()) {
                 findings << Make(TSeverity::Error, "name-clash", i,
                     QStringLiteral("\"%1\" and \"%2\" (line %3) both give the C name %4: "
                                    "menu_items.c will not compile. Change one of the titles.")
-                        .arg(item.title, items[std::size_t(*other)].title)
+                        .arg(items.Title(i), items.Title(*other))
                         .arg(*other + 1)
-                        .arg(item.nodeName));
+                        .arg(nodeName));
             }
         }
     }

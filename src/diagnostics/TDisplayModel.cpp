@@ -1,5 +1,7 @@
 #include "TDisplayModel.h"
 
+#include <algorithm>
+
 QString TDisplayModel::Unit() const
 {
     return kind == TKind::Character ? QStringLiteral("columns") : QStringLiteral("pixels");
@@ -37,16 +39,24 @@ TDisplayModel DisplayForLineHeight(const QString& lineHeight)
     return display;
 }
 
-int PropertyValueChars(const QString& typeWord)
+int PropertyValueChars(QStringView typeWord)
 {
-    const QString type = typeWord.toLower();
-    if (type == QLatin1String("bool") || type == QLatin1String("byte"))
+    // The type word lower-cased as QString::toLower does it; for ASCII that is a compare
+    // without case, which needs no copy.
+    const bool ascii = std::all_of(
+        typeWord.begin(), typeWord.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString lower = ascii ? QString() : typeWord.toString().toLower();
+    const auto is = [&](const char* word) {
+        return ascii ? typeWord.compare(QLatin1String(word), Qt::CaseInsensitive) == 0
+                     : lower == QLatin1String(word);
+    };
+    if (is("bool") || is("byte"))
         return 6; // "*(OFF)", " (255)"
-    if (type == QLatin1String("int"))
+    if (is("int"))
         return 8; // " (32767)"
-    if (type == QLatin1String("ip"))
+    if (is("ip"))
         return 16; // " 255.255.255.255"
-    if (type == QLatin1String("str"))
+    if (is("str"))
         return 0;
     return 1; // the mark alone
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // What the starter display callbacks (vq_menu_display.c) put on one menu line, in the units of
 // the display: columns of a character LCD, or pixels of the 128 pixel wide OLED.
@@ -27,4 +28,4 @@ TDisplayModel DisplayForLineHeight(const QString& lineHeight);
 
 // Characters the starter callbacks draw for a property value of that type word at its widest,
 // the leading asterisk or blank included; 0 when the width depends on the application (STR).
-int PropertyValueChars(const QString& typeWord);
+int PropertyValueChars(QStringView typeWord);

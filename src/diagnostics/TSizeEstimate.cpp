@@ -1,6 +1,7 @@
 #include "TSizeEstimate.h"
 
 #include "TDisplayModel.h"
+#include "TMenuFacts.h"
 
 #include <algorithm>
 
@@ -91,12 +92,13 @@ const TFirmwareBase& BaseFor(
 // The items a firmware linked with --gc-sections keeps: a level's items after its end (BACK,
 // or a C name with "back_") and everything below them are linked from no shown node, so the
 // linker drops their records and titles.
-std::vector<bool> LinkedItems(const std::vector<TItemValues>& items)
+std::vector<bool> LinkedItems(const TMenuFacts& items)
 {
     std::vector<bool> linked;
     std::vector<bool> levelEnded; // per depth, of the level now being read
     std::vector<bool> lastLinked; // per depth, whether the latest item there is linked
-    for (const TItemValues& item : items) {
+    for (int i = 0; i < items.Count(); ++i) {
+        const TItemFacts& item = items[i];
         const std::size_t depth = std::size_t(std::max(item.depth, 0));
         levelEnded.resize(depth + 1, false); // deeper levels are finished, a new one begins
         lastLinked.resize(depth + 1, true);
@@ -139,6 +141,11 @@ QString UseLine(const QString& name, const TMemoryUse& use)
 TSizeEstimate EstimateSize(
     const std::vector<TItemValues>& items, const TDiagnosticsOptions& options)
 {
+    return EstimateSize(TMenuFacts(items), options);
+}
+
+TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& options)
+{
     const bool secondSample = options.secondSampleMenu;
     TSizeEstimate estimate;
     estimate.chip = options.chip;
@@ -155,20 +162,20 @@ TSizeEstimate EstimateSize(
     // everything.
     const bool gcSections = options.boardFiles;
     const std::vector<bool> linked
-        = gcSections ? LinkedItems(items) : std::vector<bool>(items.size(), true);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const TItemValues& item = items[i];
+        = gcSections ? LinkedItems(items) : std::vector<bool>(std::size_t(items.Count()), true);
+    for (int i = 0; i < items.Count(); ++i) {
+        const TItemFacts& item = items[i];
         if (item.propertyIndex >= 0)
             ++estimate.propertyCount;
         if (item.depth == 0)
             ++topLevel;
-        largestChildCount = std::max(largestChildCount, item.childCount.toInt());
-        if (!linked[i])
+        largestChildCount = std::max(largestChildCount, item.childCount);
+        if (!linked[std::size_t(i)])
             continue;
         ++nodes;
         // All BACK items share one string.
         if (!item.isBack || !backSeen)
-            titleBytes += int(item.title.size()) + 1;
+            titleBytes += item.titleSize + 1;
         backSeen = backSeen || item.isBack;
     }
     const int firstNodePointer = nodes > 0 ? 2 : 0;

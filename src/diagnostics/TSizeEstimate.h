@@ -2,6 +2,8 @@
 
 #include "MenuDiagnostics.h"
 
+class TMenuFacts;
+
 // Bytes of one memory that the firmware uses, and what the chip has.
 struct TMemoryUse
 {
@@ -34,6 +36,7 @@ struct TSizeEstimate
 // from its template and the display and encoder libraries) plus the menu's own tables.
 TSizeEstimate EstimateSize(
     const std::vector<TItemValues>& items, const TDiagnosticsOptions& options);
+TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& options);
 
 // Errors when a memory does not fit, a warning when little RAM is left for the stack.
 void CheckSize(const TSizeEstimate& estimate, TFindings& findings);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "MenuDiagnostics.h"
+#include "TMenuFacts.h"
+
+// The parts of DiagnoseMenuItems that look at the items, each on its own. Line n is item n-1.
+void CheckMenuStructure(const TMenuFacts& items, TFindings& findings);
+void CheckCNames(const TMenuFacts& items, TFindings& findings);
+void CheckDisplayWidths(
+    const TMenuFacts& items, const TDiagnosticsOptions& options, TFindings& findings);
+
+// Every finding about the items and the options, in line order.
+TFindings DiagnoseMenuFacts(const TMenuFacts& items, const TDiagnosticsOptions& options);
