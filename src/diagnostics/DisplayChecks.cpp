@@ -37,46 +37,59 @@ void CheckDisplayWidths(
     }
 
     // A long menu can have a finding on most of its lines: each message is put together in one
-    // buffer, without a temporary string for every argument.
+    // buffer kept for them all, without a temporary string for every argument, and then copied
+    // at its own length.
+    const auto valueWidth = [&display](const TItemFacts& item) {
+        if (item.propertyIndex < 0)
+            return 0;
+        return item.valueChars * (item.ipType ? display.smallCharWidth : display.charWidth);
+    };
+    const auto neededWidth = [&display, &valueWidth](const TItemFacts& item) {
+        const int titleWidth = item.titleSize * display.charWidth;
+        return display.titleStart + titleWidth - (titleWidth > 0 ? display.charGap : 0)
+            + valueWidth(item);
+    };
+    qsizetype over = 0;
+    for (int i = 0; i < items.Count(); ++i)
+        over += neededWidth(items[i]) > display.width ? 1 : 0;
+    findings.reserve(findings.size() + over);
+
     const QString code = QStringLiteral("title-width");
+    QString message;
+    message.reserve(256);
     for (int i = 0; i < items.Count(); ++i) {
         const TItemFacts& item = items[i];
-        const int titleWidth = item.titleSize * display.charWidth;
-        int valueWidth = 0;
-        if (item.propertyIndex >= 0)
-            valueWidth = item.valueChars * (item.ipType ? display.smallCharWidth : display.charWidth);
-        const int needed = display.titleStart + titleWidth - (titleWidth > 0 ? display.charGap : 0)
-            + valueWidth;
+        const int needed = neededWidth(item);
         if (needed <= display.width)
             continue;
-        QString message;
-        message.reserve(item.titleSize + 160);
-        if (display.titleStart + valueWidth >= display.width) {
-            message += QLatin1String("The value of \"");
+        message.clear();
+        if (display.titleStart + valueWidth(item) >= display.width) {
+            message += QStringView(u"The value of \"");
             items.AppendTitle(message, i);
-            message += QLatin1String("\" (");
+            message += QStringView(u"\" (");
             message += items.TypeWord(i);
-            message += QLatin1String(") alone fills the line of the ");
+            message += QStringView(u") alone fills the line of the ");
             message += name;
-            message += QLatin1String(": the title cannot be shown beside it.");
+            message += QStringView(u": the title cannot be shown beside it.");
         } else {
             const int over = (needed - display.width + display.charWidth - 1) / display.charWidth;
             message += u'"';
             items.AppendTitle(message, i);
-            message += QLatin1String("\" needs ");
+            message += QStringView(u"\" needs ");
             AppendNumber(message, needed);
-            message += QLatin1String(" of the ");
+            message += QStringView(u" of the ");
             AppendNumber(message, display.width);
             message += u' ';
             message += unit;
-            message += QLatin1String(" of the ");
+            message += QStringView(u" of the ");
             message += name;
-            if (valueWidth > 0)
-                message += QLatin1String(" with its value beside it");
-            message += QLatin1String(": shorten it by ");
+            if (valueWidth(item) > 0)
+                message += QStringView(u" with its value beside it");
+            message += QStringView(u": shorten it by ");
             AppendNumber(message, over);
-            message += over == 1 ? QLatin1String(" character.") : QLatin1String(" characters.");
+            message += over == 1 ? QStringView(u" character.") : QStringView(u" characters.");
         }
-        findings << TFinding { TSeverity::Warning, code, i + 1, message };
+        findings << TFinding { TSeverity::Warning, code, i + 1,
+            QString(message.constData(), message.size()) };
     }
 }

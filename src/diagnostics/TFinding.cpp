@@ -1,6 +1,8 @@
 #include "TFinding.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 QString SeverityName(TSeverity severity)
 {
@@ -28,6 +30,28 @@ bool HasErrors(const TFindings& findings)
 
 void SortFindings(TFindings& findings)
 {
-    std::stable_sort(findings.begin(), findings.end(),
-        [](const TFinding& a, const TFinding& b) { return a.line < b.line; });
+    // Sorts the lines with their positions, then puts each finding in its place by swaps along
+    // the cycles of that order: a long menu can have a finding on most of its lines, and this
+    // moves no finding twice and needs no second list.
+    std::vector<std::pair<int, int>> order;
+    order.reserve(std::size_t(findings.size()));
+    for (int i = 0; i < int(findings.size()); ++i)
+        order.emplace_back(findings.at(i).line, i);
+    if (std::is_sorted(order.begin(), order.end()))
+        return;
+    std::sort(order.begin(), order.end());
+    for (int place = 0; place < int(order.size()); ++place) {
+        // order[place].second: where the finding for this place stands; -1 once it is there.
+        int from = order[std::size_t(place)].second;
+        if (from < 0)
+            continue;
+        int to = place;
+        while (from != place) {
+            std::swap(findings[to], findings[from]);
+            order[std::size_t(to)].second = -1;
+            to = from;
+            from = order[std::size_t(to)].second;
+        }
+        order[std::size_t(to)].second = -1;
+    }
 }

@@ -9,43 +9,51 @@
 
 namespace {
 
-// The letters of Windows-1250 that identifiers fold to ASCII, and what they fold to.
-const QString& PolishLetters()
+// How ReadTree takes each character below U+0180: the character it becomes in an identifier, or
+// 0 for a character that ReadTree leaves to the listing. Taken are printable ASCII and the
+// Polish letters: they pass the listing's trip through Windows-1250 unchanged, upper-case one for
+// one, and are never a line break or a tab, which would change the listing's lines or depths.
+class TCharTable
 {
-    static const QString letters = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
-    return letters;
-}
-
-const QString& FoldedLetters()
-{
-    static const QString folded = TransliteratePolishText(PolishLetters());
-    return folded;
-}
-
-// Characters that ReadTree takes as they are: printable ASCII and the Polish letters. They pass
-// the listing's trip through Windows-1250 unchanged, upper-case one for one, and are never a
-// line break or a tab, which would change the listing's lines or depths.
-bool IsPlainChar(QChar c)
-{
-    return (c.unicode() >= 0x20 && c.unicode() < 0x7F) || PolishLetters().contains(c);
-}
-
-// What one character of a title becomes in the identifier, as ItemIdentifier maps it.
-QChar IdentifierChar(QChar c)
-{
-    static const QString replaced = QStringLiteral(" .,/\\+%^!&*{}\"?<>$#");
-    if (c == u'-')
-        return u'_';
-    if (c.unicode() >= 0x80) {
-        const qsizetype letter = PolishLetters().indexOf(c);
-        if (letter >= 0)
-            c = FoldedLetters().at(letter);
+public:
+    TCharTable()
+    {
+        // As ItemIdentifier maps them: inner dashes and these characters become "_", Polish
+        // letters fold to ASCII, A to Z become lower case.
+        const QString replaced = QStringLiteral("-.,/\\+%^!&*{}\"?<>$# ");
+        const QString polish = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+        const QString folded = TransliteratePolishText(polish);
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            FIdentifier[c] = c;
+        for (qsizetype i = 0; i < polish.size(); ++i)
+            FIdentifier[polish.at(i).unicode()] = folded.at(i).unicode();
+        for (char16_t c = 0; c < kSize; ++c) {
+            FUpper[c] = FIdentifier[c] != 0 ? QChar(c).toUpper().unicode() : 0;
+            if (replaced.contains(QChar(FIdentifier[c])))
+                FIdentifier[c] = u'_';
+            else if (FIdentifier[c] >= u'A' && FIdentifier[c] <= u'Z')
+                FIdentifier[c] = char16_t(FIdentifier[c] + ('a' - 'A'));
+        }
     }
-    if (replaced.contains(c))
-        return u'_';
-    if (c >= u'A' && c <= u'Z')
-        return QChar(c.unicode() + ('a' - 'A'));
-    return c;
+
+    // The identifier character of c, or 0 when ReadTree does not take c.
+    char16_t Identifier(QChar c) const
+    {
+        return c.unicode() < kSize ? FIdentifier[c.unicode()] : 0;
+    }
+    // The title character of a character that ReadTree takes: c upper-cased.
+    char16_t Upper(QChar c) const { return FUpper[c.unicode()]; }
+
+private:
+    static constexpr char16_t kSize = 0x180;
+    char16_t FIdentifier[kSize] = {};
+    char16_t FUpper[kSize] = {};
+};
+
+const TCharTable& CharTable()
+{
+    static const TCharTable table;
+    return table;
 }
 
 bool IsCNameChar(QChar c)
@@ -63,80 +71,105 @@ bool IsDigits(QStringView text)
     return true;
 }
 
-qsizetype TrimmedEnd(const QString& text, qsizetype end)
+qsizetype TrimmedEnd(const QChar* text, qsizetype end)
 {
-    while (end > 0 && text.at(end - 1) == u' ')
+    while (end > 0 && text[end - 1] == u' ')
         --end;
     return end;
 }
 
+// Where the title and the type word of a property or function node end: before its " (n)",
+// and the type word after the first "*" of what is left (-1 when there is none).
+struct TMarkedTitle
+{
+    qsizetype end = 0;
+    qsizetype star = -1;
+};
+
+TMarkedTitle ReadMarkedTitle(const QChar* text, qsizetype open)
+{
+    TMarkedTitle title;
+    title.end = TrimmedEnd(text, open);
+    title.star = QStringView(text, title.end).indexOf(u'*');
+    return title;
+}
+
+// The type word of a property marker: the characters after the "*", blanks dropped.
+template <typename TOut> void AppendTypeWord(const QChar* text, TMarkedTitle title, TOut& out)
+{
+    for (qsizetype i = title.star + 1; i < title.end; ++i) {
+        if (text[i] != u' ')
+            out.append(text[i]);
+    }
+}
+
 // The facts of one node, read from its text as the numbered listing would write it and the
-// generator's analyser read it back. False for a text outside what this covers: characters
-// beyond IsPlainChar, a leading or trailing blank or a leading dash (which change the line's
+// generator's analyser read it back. False for a text outside what this covers: characters that
+// the table does not take, a leading or trailing blank or a leading dash (which change the line's
 // depth), "|", "[" or "]" anywhere, parentheses in a plain item, and anything but a trailing
 // " (number)" after the title of a property or function item.
-bool ReadNode(const TMenuNode& node, TItemFacts& facts)
+bool ReadNode(const TMenuNode& node, const TCharTable& table, TItemFacts& facts)
 {
     const QString& text = node.Text();
+    const QChar* chars = text.constData();
     const qsizetype size = text.size();
-    if (node.Level() < 1 || size == 0 || text.front() == u' ' || text.front() == u'-'
-        || text.back() == u' ')
+    if (size == 0 || chars[0] == u' ' || chars[0] == u'-' || chars[size - 1] == u' ')
         return false;
+
+    QVarLengthArray<QChar, 64> identifier(size);
     qsizetype open = -1;
+    qsizetype firstLiteralBreak = size;
     int parentheses = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (!IsPlainChar(c) || c == u'|' || c == u'[' || c == u']')
+        const QChar c = chars[i];
+        const char16_t mapped = table.Identifier(c);
+        if (mapped == 0 || c == u'|' || c == u'[' || c == u']')
             return false;
         if (c == u'(' || c == u')') {
             ++parentheses;
             if (open < 0)
                 open = i;
+        } else if ((c == u'"' || c == u'\\') && firstLiteralBreak == size) {
+            firstLiteralBreak = i;
         }
+        identifier[i] = QChar(mapped);
     }
 
     qsizetype titleEnd = size;
-    const bool marked = node.Kind() != MenuItemKind::Plain;
-    if (marked) {
+    TMarkedTitle marked;
+    if (node.Kind() != MenuItemKind::Plain) {
         // The parser's " (n)" after the title: the listing moves it behind the marker.
-        if (parentheses != 2 || open < 1 || text.at(open) != u'(' || text.back() != u')'
-            || !IsDigits(QStringView(text).mid(open + 1, size - open - 2)))
+        if (parentheses != 2 || open < 1 || chars[open] != u'(' || chars[size - 1] != u')'
+            || !IsDigits(QStringView(chars + open + 1, size - open - 2)))
             return false;
-        titleEnd = TrimmedEnd(text, open);
-        const qsizetype star = QStringView(text).left(titleEnd).indexOf(u'*');
-        if (star >= 0) {
+        marked = ReadMarkedTitle(chars, open);
+        titleEnd = marked.end;
+        if (marked.star >= 0) {
             facts.hasPropertyMarker = true;
-            facts.typeStart = int(star + 1);
-            facts.typeEnd = int(titleEnd);
-            titleEnd = TrimmedEnd(text, star);
+            titleEnd = TrimmedEnd(chars, marked.star);
         }
     } else if (parentheses > 0) {
         return false;
     }
 
-    QVarLengthArray<QChar, 64> identifier(titleEnd);
-    for (qsizetype i = 0; i < titleEnd; ++i) {
-        const QChar c = text.at(i);
-        facts.titleBreaksLiteral = facts.titleBreaksLiteral || c == u'"' || c == u'\\';
-        identifier[i] = IdentifierChar(c);
-    }
-    SetIdentifierFacts(QStringView(identifier.constData(), identifier.size()), facts);
-
-    QVarLengthArray<QChar, 16> typeWord;
-    for (int i = facts.typeStart; i < facts.typeEnd; ++i) {
-        if (text.at(i) != u' ')
-            typeWord.append(text.at(i));
-    }
-    if (facts.hasPropertyMarker && typeWord.isEmpty())
-        SetTypeFacts(u"bool", facts);
-    else
-        SetTypeFacts(QStringView(typeWord.constData(), typeWord.size()), facts);
-
     facts.text = &text;
-    facts.depth = node.Level() - 1;
+    facts.titleSize = int(titleEnd);
+    facts.titleBreaksLiteral = firstLiteralBreak < titleEnd;
+    SetIdentifierFacts(QStringView(identifier.constData(), titleEnd), facts);
+
+    if (facts.hasPropertyMarker) {
+        QVarLengthArray<QChar, 16> typeWord;
+        AppendTypeWord(chars, marked, typeWord);
+        if (typeWord.isEmpty())
+            SetTypeFacts(u"bool", facts);
+        else
+            SetTypeFacts(QStringView(typeWord.constData(), typeWord.size()), facts);
+    } else {
+        SetTypeFacts(QStringView(), facts);
+    }
+
     facts.childCount = node.ChildCount();
     facts.hasChildren = facts.childCount != 0;
-    facts.titleSize = int(titleEnd);
     return true;
 }
 
@@ -144,14 +177,22 @@ bool ReadNode(const TMenuNode& node, TItemFacts& facts)
 
 void SetIdentifierFacts(QStringView identifier, TItemFacts& facts)
 {
-    facts.isBack = identifier == u"back";
-    facts.isExit = identifier == u"exit";
-    // The node name is the identifier, "_" and the index.
-    facts.isLevelEnd = identifier.contains(u"back_") || identifier.endsWith(u"back");
-    facts.strDigitName
-        = identifier.startsWith(u"str") && identifier.size() > 3 && identifier.at(3).isDigit();
+    const qsizetype size = identifier.size();
+    const auto isAt = [&](qsizetype at, QStringView word) {
+        return at + word.size() <= size && identifier.mid(at, word.size()) == word;
+    };
+    facts.isBack = size == 4 && isAt(0, u"back");
+    facts.isExit = size == 4 && isAt(0, u"exit");
+    // The node name is the identifier, "_" and the index: "back_" in it is "back" followed by
+    // "_" or by the end of the identifier.
+    facts.isLevelEnd = false;
+    for (qsizetype at = 0; at + 4 <= size && !facts.isLevelEnd; ++at) {
+        facts.isLevelEnd = identifier[at] == u'b' && isAt(at, u"back")
+            && (at + 4 == size || identifier[at + 4] == u'_');
+    }
+    facts.strDigitName = size > 3 && isAt(0, u"str") && identifier[3].isDigit();
     facts.nameProblem = TNameProblem::None;
-    if (!identifier.isEmpty() && identifier.front().isDigit()) {
+    if (size > 0 && identifier.front().isDigit()) {
         facts.nameProblem = TNameProblem::LeadingDigit;
         return;
     }
@@ -166,14 +207,14 @@ void SetIdentifierFacts(QStringView identifier, TItemFacts& facts)
 
 void SetTypeFacts(QStringView typeWord, TItemFacts& facts)
 {
-    static const char* const known[] = { "bool", "byte", "int", "str", "ip", "rgb" };
+    static const QStringView known[] = { u"bool", u"byte", u"int", u"str", u"ip", u"rgb" };
     facts.knownType = false;
-    for (const char* word : known) {
-        if (typeWord.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+    for (QStringView word : known) {
+        if (typeWord.size() == word.size() && typeWord.compare(word, Qt::CaseInsensitive) == 0)
             facts.knownType = true;
     }
-    facts.ipType = typeWord.compare(QLatin1String("ip"), Qt::CaseInsensitive) == 0;
-    facts.valueChars = PropertyValueChars(typeWord);
+    facts.ipType = typeWord.size() == 2 && typeWord.compare(u"ip", Qt::CaseInsensitive) == 0;
+    facts.valueChars = static_cast<unsigned char>(PropertyValueChars(typeWord));
 }
 
 TMenuFacts::TMenuFacts(const std::vector<TItemValues>& items)
@@ -207,18 +248,27 @@ bool TMenuFacts::ReadTree(const TMenuTree& tree)
     if (nodes.size() < 2)
         return false;
     FItems.resize(nodes.size() - 1);
+    const TCharTable& table = CharTable();
     int functions = 0;
     int properties = 0;
+    // The ancestors of the node at hand, the pre-order walk's path from the top: its length is
+    // the node's level.
+    std::vector<const TMenuNode*> path { nodes.front() };
     for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const TMenuNode& node = *nodes[i];
+        while (!path.empty() && path.back() != node.Parent())
+            path.pop_back();
+        const int level = int(path.size());
+        path.push_back(&node);
         TItemFacts& facts = FItems[i - 1];
-        if (!ReadNode(*nodes[i], facts)) {
+        if (level < 1 || !ReadNode(node, table, facts)) {
             FItems.clear();
             return false;
         }
-        const MenuItemKind kind = nodes[i]->Kind();
-        if (kind != MenuItemKind::Plain)
+        facts.depth = level - 1;
+        if (node.Kind() != MenuItemKind::Plain)
             facts.functionIndex = functions++;
-        if (kind == MenuItemKind::Property)
+        if (node.Kind() == MenuItemKind::Property)
             facts.propertyIndex = properties++;
     }
     return true;
@@ -239,12 +289,14 @@ void TMenuFacts::AppendTitle(QString& out, int i) const
         out += (*FValues)[std::size_t(i)].title;
         return;
     }
-    // Plain characters hold no surrogates: upper-casing one code unit at a time is
-    // UpperCaseChars.
     const TItemFacts& facts = FItems[std::size_t(i)];
-    out.reserve(out.size() + facts.titleSize);
+    const TCharTable& table = CharTable();
+    const qsizetype at = out.size();
+    out.resize(at + facts.titleSize);
+    QChar* title = out.data() + at;
+    const QChar* text = facts.text->constData();
     for (int k = 0; k < facts.titleSize; ++k)
-        out += facts.text->at(k).toUpper();
+        title[k] = QChar(table.Upper(text[k]));
 }
 
 QString TMenuFacts::Identifier(int i) const
@@ -252,9 +304,10 @@ QString TMenuFacts::Identifier(int i) const
     if (FValues)
         return (*FValues)[std::size_t(i)].identifier;
     const TItemFacts& facts = FItems[std::size_t(i)];
+    const TCharTable& table = CharTable();
     QString identifier(facts.titleSize, Qt::Uninitialized);
     for (int k = 0; k < facts.titleSize; ++k)
-        identifier[k] = IdentifierChar(facts.text->at(k));
+        identifier[k] = QChar(table.Identifier(facts.text->at(k)));
     return identifier;
 }
 
@@ -279,10 +332,8 @@ QString TMenuFacts::TypeWord(int i) const
     const TItemFacts& facts = FItems[std::size_t(i)];
     if (!facts.hasPropertyMarker)
         return {};
+    const QChar* text = facts.text->constData();
     QString typeWord;
-    for (int k = facts.typeStart; k < facts.typeEnd; ++k) {
-        if (facts.text->at(k) != u' ')
-            typeWord += facts.text->at(k);
-    }
+    AppendTypeWord(text, ReadMarkedTitle(text, facts.text->indexOf(u'(')), typeWord);
     return typeWord.isEmpty() ? QStringLiteral("bool") : typeWord;
 }

@@ -12,33 +12,31 @@ class TMenuTree;
 // Why a generated C name is no C identifier.
 enum class TNameProblem : unsigned char { None, LeadingDigit, BadChar };
 
-// What the checks and the size estimate read of one item: numbers and flags only. The texts a
-// message quotes are built on demand by TMenuFacts, for the few items that get a finding.
+// What the checks and the size estimate read of one item: numbers and flags only, packed, for a
+// long menu has many. The texts a message quotes are built on demand by TMenuFacts, for the
+// items that get a finding.
 struct TItemFacts
 {
+    // The node's text when the facts were read from the tree: the title and the identifier are
+    // made from its first titleSize characters.
+    const QString* text = nullptr;
     int depth = 0;
     int childCount = 0; // the child count text read as a number (0 when it is none)
-    bool hasChildren = false; // the child count text is not "0"
     int functionIndex = -1;
     int propertyIndex = -1;
     int titleSize = 0;
-    bool isBack = false;
-    bool isLevelEnd = false;
-    bool isExit = false; // identifier "exit"
-    bool titleBreaksLiteral = false; // a '"' or '\' in the title
-    bool hasPropertyMarker = false;
-    bool knownType = false; // a property type that vq_properties.h declares
-    bool ipType = false;
-    int valueChars = 0; // PropertyValueChars of the type word
-    TNameProblem nameProblem = TNameProblem::None;
     QChar badChar; // the first character of the identifier that no C name may hold
-    bool strDigitName = false; // identifier "str" and a digit: may meet another item's string name
-
-    // Where the texts come from when the facts were read from the tree: the node's text, the
-    // title's length in it (before upper-casing), and the type word's range (blanks dropped).
-    const QString* text = nullptr;
-    int typeStart = 0;
-    int typeEnd = 0;
+    TNameProblem nameProblem = TNameProblem::None;
+    unsigned char valueChars = 0; // PropertyValueChars of the type word
+    bool hasChildren : 1 = false; // the child count text is not "0"
+    bool isBack : 1 = false;
+    bool isLevelEnd : 1 = false;
+    bool isExit : 1 = false; // identifier "exit"
+    bool titleBreaksLiteral : 1 = false; // a '"' or '\' in the title
+    bool hasPropertyMarker : 1 = false;
+    bool knownType : 1 = false; // a property type that vq_properties.h declares
+    bool ipType : 1 = false;
+    bool strDigitName : 1 = false; // "str" and a digit: may meet another item's string name
 };
 
 // The items of a menu as the checks see them, read either from per-item values that a generator
