@@ -1,7 +1,8 @@
 // Benchmark: what the diagnostics pass adds to "Visual check". On generated menus of 1,000,
 // 10,000 and 100,000 lines it times Visual check alone and the diagnostics of its tree (the
-// numbered listing, the per-item values, every check and the size estimate), and prints the
-// medians and the share the diagnostics add.
+// items read from the nodes, every check with its messages and the size estimate), and prints
+// the medians and the share the diagnostics add. The menus are made for an OLED, so that nearly
+// half of their lines get a title-width finding.
 #include "BenchMenu.h"
 #include "diagnostics/MenuDiagnostics.h"
 #include "menu/MenuParser.h"

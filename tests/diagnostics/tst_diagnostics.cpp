@@ -3,6 +3,7 @@
 #include "diagnostics/KeptFileChecks.h"
 #include "diagnostics/MenuDiagnostics.h"
 #include "diagnostics/TDisplayModel.h"
+#include "diagnostics/TMenuFacts.h"
 #include "diagnostics/TSizeEstimate.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
@@ -79,6 +80,47 @@ QString Describe(const TFindings& findings)
     return lines.join(u'\n');
 }
 
+// A random menu of count lines from words; depths change by one level at a time, now and then
+// by more, and a quarter of the items are properties or callbacks.
+QString RandomMenu(QRandomGenerator& random, int count, const QStringList& words)
+{
+    QStringList lines;
+    int depth = 0;
+    for (int i = 0; i < count; ++i) {
+        const int step = random.bounded(10);
+        if (step < 3 && depth < 5)
+            ++depth;
+        else if (step < 6 && depth > 0)
+            --depth;
+        else if (step == 9)
+            depth = random.bounded(7);
+        QString line(depth, u'-');
+        for (int n = 1 + random.bounded(4); n > 0; --n) {
+            line += words.at(random.bounded(int(words.size())));
+            if (n > 1 && random.bounded(3) > 0)
+                line += u' ';
+        }
+        static const char* const markers[] = { " [1]", " *BYTE [1]", " [2]", " *IP [1]" };
+        const int marker = random.bounded(8);
+        if (marker < 4)
+            line += QString::fromLatin1(markers[marker]);
+        lines << line;
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString Describe(const TSizeEstimate& e)
+{
+    return QStringLiteral("%1/%2/%3 nodes %4 titles %5 properties %6 levels %7")
+        .arg(e.flash.used)
+        .arg(e.ram.used)
+        .arg(e.eeprom.used)
+        .arg(e.nodeTableBytes)
+        .arg(e.titleBytes)
+        .arg(e.propertyCount)
+        .arg(e.levelListBytes);
+}
+
 } // namespace
 
 class TstDiagnostics : public QObject
@@ -97,6 +139,13 @@ private slots:
     void displayModel_data();
     void displayModel();
     void findingsSorted();
+    void longFindingListSorted();
+    void treeReadLikeListing_data();
+    void treeReadLikeListing();
+    void oddNodeTexts_data();
+    void oddNodeTexts();
+    void titleWidthMessages_data();
+    void titleWidthMessages();
     void keptPropertiesTable_data();
     void keptPropertiesTable();
     void keptCallbacks();
@@ -450,6 +499,191 @@ void TstDiagnostics::findingsSorted()
     QCOMPARE(CountFindings(findings, TSeverity::Error), 2);
     QVERIFY(HasErrors(findings));
     QCOMPARE(SeverityName(TSeverity::Note), QStringLiteral("note"));
+}
+
+// Many findings on few lines, in a shuffled order: sorted by line, those of one line in the
+// order they came.
+void TstDiagnostics::longFindingListSorted()
+{
+    QRandomGenerator random(7);
+    TFindings findings;
+    for (int i = 0; i < 5000; ++i) {
+        findings << TFinding { TSeverity::Warning, QStringLiteral("x"), random.bounded(300),
+            QString::number(i) };
+    }
+    TFindings expected = findings;
+    std::stable_sort(expected.begin(), expected.end(),
+        [](const TFinding& a, const TFinding& b) { return a.line < b.line; });
+    SortFindings(findings);
+    QCOMPARE(findings, expected);
+    SortFindings(findings);
+    QCOMPARE(findings, expected);
+}
+
+void TstDiagnostics::treeReadLikeListing_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("readsTree"); // 1: read from the tree, 0: from the listing, -1: either
+
+    const auto add = [](const char* name, const char* menu, int readsTree) {
+        QTest::newRow(name) << QString::fromUtf8(menu) << readsTree;
+    };
+    QTest::newRow("first sample") << FirstSampleMenuLines().join(QStringLiteral("\r\n")) << 1;
+    QTest::newRow("second sample") << SecondSampleMenuLines().join(QStringLiteral("\r\n")) << 1;
+    add("inner dashes and signs", "A-B\nX.Y/Z\nC:D\nE=F@G~H`I'J\n_K", 1);
+    add("literal breakers", "SAY \"HI\"\nB\\C\nE \"\\ [2]", 1);
+    add("percent signs", "%1 %2 PERCENT SIGNS IN A LONG TITLE\nP%3 *BYTE [1]", 1);
+    add("star in a plain item", "A * B\n-C ** D", 1);
+    add("type words", "P *byte [1]\nQ * i p [1]\nR ** [1]\nS *FOO [1]\nT *ŁÓDŹ [1]\nU *STR [1]", 1);
+    add("nothing before the star", "*BYTE [1]\n* [1]\n-*IP [2]", 1);
+    add("callback with a submenu", "A [2]\n-X\n--Y *INT [1]", 1);
+    add("level ends", "A\n-FEEDBACK\n-X\nB\n-BACK_X [2]\n-GO BACK\nXBACK\nBACKUP", 1);
+    add("EXIT in the middle", "EXIT\nA\nexit [2]", 1);
+    add("node name meets a string name", "A\nB\nC\n7\nD\nE\nF\nSTR3\nSTR0X", 1);
+    add("Polish letters and digits", "ŻÓŁTY\n-łączy 1\n1 WIRE\n-2ND [2]", 1);
+    add("letter beyond ASCII and the Polish letters", "CAFÉ\nA", 0);
+    add("no-break space inside a title", "A\u00A0B\nC", 0);
+    add("character outside the code page: Visual check leaves a ?", "A\U0001F600\nC", 1);
+    add("remark and bar", "A (remark)\nB | 3\n-C", 1);
+
+    QRandomGenerator random(20261213);
+    const QStringList plain = { "A", "b", "ITEM", "pozycja", "łączy", "ŻÓŁĆ", "7", "12", "STR3",
+        "str0", "BACK", "back", "EXIT", "FEEDBACK", "back_x", "x-y", "*", "*BYTE", "*IP", "*FOO",
+        "* byte", "**", "\"", "\\", ":", "%7", "_", ".", "#", "'", "ABCDEFGHIJKLMNOPQRSTUVWXY",
+        "1 WIRE", "?" };
+    const QStringList odd = plain
+        + QStringList { "-", "[1]", "[2]", "[", "]", "(", ")", "|", "é", "ß", "\u00A0", "\t",
+              "\U0001F600", "€", "ǅ" };
+    for (int i = 0; i < 60; ++i) {
+        QTest::addRow("random plain %d", i)
+            << RandomMenu(random, 1 + random.bounded(i < 40 ? 15 : 200), plain) << -1;
+    }
+    for (int i = 0; i < 30; ++i)
+        QTest::addRow("random odd %d", i) << RandomMenu(random, 1 + random.bounded(40), odd) << -1;
+}
+
+// Diagnostics read the items straight from the tree; the generator reads them from the numbered
+// listing. Both give the very same findings, messages and size estimate, with every option.
+void TstDiagnostics::treeReadLikeListing()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, readsTree);
+
+    TMenuTree tree;
+    VisualCheck(menu, false, tree);
+    TMenuFacts facts;
+    if (readsTree >= 0)
+        QCOMPARE(facts.ReadTree(tree), readsTree == 1);
+    const std::vector<TItemValues> items = AnalyseMenuItems(BuildMenuListing(tree, true));
+    for (const char* words : { "", "lcd", "oled", "oled noprogmem noasterisk mcu=atmega88",
+             "lcd name=ABCDEFGHIJKLMNOPQRSTUV" }) {
+        const TDiagnosticsOptions options = OptionsFor(QString::fromLatin1(words));
+        const TFindings fromTree = DiagnoseMenuTree(tree, options);
+        const TFindings fromListing = DiagnoseMenuItems(items, options);
+        QVERIFY2(fromTree == fromListing,
+            qPrintable(QStringLiteral("options \"%1\"\ntree:\n%2\nlisting:\n%3")
+                    .arg(QString::fromLatin1(words), Describe(fromTree), Describe(fromListing))));
+    }
+    if (facts.ReadTree(tree)) {
+        const TDiagnosticsOptions options = OptionsFor(QStringLiteral("oled"));
+        QCOMPARE(Describe(EstimateSize(facts, options)), Describe(EstimateSize(items, options)));
+    }
+}
+
+void TstDiagnostics::oddNodeTexts_data()
+{
+    QTest::addColumn<QStringList>("nodes"); // "<level> <P|F|-> <text>" under the main menu node
+    QTest::addColumn<bool>("readsTree");
+
+    QTest::newRow("plain") << QStringList { "1 - A", "2 P B *BYTE (0)", "1 F C (1)" } << true;
+    QTest::newRow("tab") << QStringList { "1 - A\tB", "1 - C" } << false;
+    QTest::newRow("line break") << QStringList { "1 - A\r\nB", "1 - C" } << false;
+    QTest::newRow("leading dash") << QStringList { "1 - A", "2 - -B" } << false;
+    QTest::newRow("leading blank") << QStringList { "1 -  A", "1 - B" } << false;
+    QTest::newRow("trailing blank") << QStringList { "1 - A ", "1 - B" } << false;
+    QTest::newRow("marker in a plain item") << QStringList { "1 - A [1] (0)", "1 - B" } << false;
+    QTest::newRow("parentheses in a plain item") << QStringList { "1 - A (B)" } << false;
+    QTest::newRow("property without its number") << QStringList { "1 P A *", "1 - B" } << false;
+    QTest::newRow("number that is no number") << QStringList { "1 P A * (x)" } << false;
+    QTest::newRow("two numbers") << QStringList { "1 F A (1) (2)" } << false;
+    QTest::newRow("closing parenthesis first") << QStringList { "1 F A )1)" } << false;
+    QTest::newRow("nothing before the number") << QStringList { "1 F (1)", "1 - B" } << false;
+    QTest::newRow("second top-level node") << QStringList { "1 - A", "0 - B" } << false;
+}
+
+// Trees that Visual check never builds: where reading the tree stops, the listing takes over,
+// and the findings stay those of the listing.
+void TstDiagnostics::oddNodeTexts()
+{
+    QFETCH(QStringList, nodes);
+    QFETCH(bool, readsTree);
+
+    TMenuTree tree;
+    ResetMenuTree(tree);
+    std::vector<TMenuNode*> path { tree.MainMenuNode() };
+    for (const QString& spec : nodes) {
+        const int level = spec.left(1).toInt();
+        const MenuItemKind kind = spec.at(2) == u'P' ? MenuItemKind::Property
+            : spec.at(2) == u'F'                     ? MenuItemKind::Function
+                                                     : MenuItemKind::Plain;
+        path.resize(std::size_t(level));
+        path.push_back(tree.AddChild(level > 0 ? path.back() : nullptr, spec.mid(4), kind));
+    }
+    TMenuFacts facts;
+    QCOMPARE(facts.ReadTree(tree), readsTree);
+    for (const char* words : { "lcd", "oled noprogmem" }) {
+        const TDiagnosticsOptions options = OptionsFor(QString::fromLatin1(words));
+        const TFindings fromListing
+            = DiagnoseMenuItems(AnalyseMenuItems(BuildMenuListing(tree, true)), options);
+        QCOMPARE(Describe(DiagnoseMenuTree(tree, options)), Describe(fromListing));
+    }
+}
+
+void TstDiagnostics::titleWidthMessages_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("LCD title") << "A VERY LONG TITLE" << "lcd"
+                               << "\"A VERY LONG TITLE\" needs 18 of the 16 columns of the "
+                                  "16-column character display: shorten it by 2 characters.";
+    QTest::newRow("LCD title one over")
+        << "ABCDEFGHIJKLMNOP" << "lcd"
+        << "\"ABCDEFGHIJKLMNOP\" needs 17 of the 16 columns of the 16-column character display: "
+           "shorten it by 1 character.";
+    QTest::newRow("OLED property") << "pozycja łączy 1 *BYTE [1]" << "oled"
+                                   << "\"POZYCJA ŁĄCZY 1\" needs 134 of the 128 pixels of the "
+                                      "128-pixel wide OLED with its value beside it: shorten it "
+                                      "by 1 character.";
+    QTest::newRow("LCD IP value") << "NET *ip [1]" << "lcd"
+                                  << "The value of \"NET\" (IP) alone fills the line of the "
+                                     "16-column character display: the title cannot be shown "
+                                     "beside it.";
+    // A title is quoted as it is, whatever it holds (it once went through QString::arg).
+    QTest::newRow("percent signs in the title")
+        << "%1 AND %2 AND %8 AND %10" << "lcd"
+        << "\"%1 AND %2 AND %8 AND %10\" needs 25 of the 16 columns of the 16-column character "
+           "display: shorten it by 9 characters.";
+}
+
+void TstDiagnostics::titleWidthMessages()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, options);
+    QFETCH(QString, message);
+    TMenuTree tree;
+    VisualCheck(menu, false, tree);
+    for (const TFindings& findings :
+        { DiagnoseMenuTree(tree, OptionsFor(options)),
+            DiagnoseMenuItems(AnalyseMenuItems(BuildMenuListing(tree, true)), OptionsFor(options)) }) {
+        QStringList messages;
+        for (const TFinding& f : findings) {
+            if (f.code == QLatin1String("title-width"))
+                messages << f.message;
+        }
+        QCOMPARE(messages, QStringList { message });
+    }
 }
 
 namespace {
