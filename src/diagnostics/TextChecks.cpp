@@ -1,44 +1,88 @@
 // The menu text as typed, before Visual check rewrites it: lines that the parser drops and
 // lines whose parent is not the line above them. Line numbers are those of the typed text.
+// The lines are read as views into the text: a long menu makes no string per line.
 #include "MenuDiagnostics.h"
 
 #include "menu/MenuText.h"
-#include "menu/VqTools.h"
 
+#include <algorithm>
 #include <array>
 
-TFindings CheckMenuText(const QString& editorText)
+namespace {
+
+// Blanks (U+0020 only) trimmed at both ends, as TrimSpaces trims them.
+QStringView TrimBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+// Every character up to U+0020 trimmed at both ends, as TrimLowChars trims them.
+QStringView TrimLow(QStringView text)
+{
+    while (!text.isEmpty() && text.front().unicode() <= 0x20)
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back().unicode() <= 0x20)
+        text.chop(1);
+    return text;
+}
+
+bool LowCharsOnly(QStringView text)
+{
+    return TrimLow(text).isEmpty();
+}
+
+int Dashes(QStringView text)
+{
+    int n = 0;
+    while (n < text.size() && text.at(n) == u'-')
+        ++n;
+    return n;
+}
+
+// A typed line as the parser reads it: remarks cut off from the first "(" on, then from the
+// first "|" on, blanks trimmed.
+QStringView WithoutRemarks(QStringView line)
+{
+    const qsizetype open = line.indexOf(u'(');
+    if (open >= 0)
+        line = TrimBlanks(line.left(open));
+    const qsizetype bar = line.indexOf(u'|');
+    if (bar >= 0)
+        line = TrimBlanks(line.left(bar));
+    return line;
+}
+
+TFindings CheckMenuLines(const QStringList& lines)
 {
     TFindings findings;
-    const QStringList lines = SplitEditorLines(editorText);
     // The line of the last item at each depth 0 to 4, as the parser's level slots hold them.
     std::array<int, 5> lastAtDepth {};
     int previousDepth = -1;
     for (int i = 0; i < int(lines.size()); ++i) {
-        QString line = lines.at(i);
-        if (line.contains(u'('))
-            line = CutField(line, QStringLiteral("("));
-        if (line.contains(u'|'))
-            line = CutField(line, QStringLiteral("|"));
-        if (IsLowCharsOnly(line))
+        const QStringView line = WithoutRemarks(lines.at(i));
+        if (LowCharsOnly(line))
             continue;
-        const int depth = CountDashes(line);
+        const int depth = Dashes(line);
         const int number = i + 1;
         if (depth >= 6) {
             findings << TFinding(TSeverity::Warning, QStringLiteral("depth"), number,
                 QStringLiteral("\"%1\" is %2 levels deep, but a menu has at most 6 levels (0 to "
                                "5 dashes): Visual check drops the line.")
-                    .arg(TrimLowChars(line))
+                    .arg(TrimLow(line))
                     .arg(depth + 1));
             continue;
         }
-        if (depth > 0 && IsLowCharsOnly(StripDashes(line)))
+        if (depth > 0 && LowCharsOnly(line.mid(depth)))
             continue;
         if (depth > 0 && lastAtDepth[std::size_t(depth - 1)] == 0) {
             findings << TFinding(TSeverity::Warning, QStringLiteral("nesting"), number,
                 QStringLiteral("\"%1\" has %2 dash%3 but no item above it is %4 level%5 "
                                "deep: Visual check moves it to the main menu.")
-                    .arg(TrimLowChars(line))
+                    .arg(TrimLow(line))
                     .arg(depth)
                     .arg(depth == 1 ? QString() : QStringLiteral("es"))
                     .arg(depth - 1)
@@ -48,7 +92,7 @@ TFindings CheckMenuText(const QString& editorText)
             findings << TFinding(TSeverity::Warning, QStringLiteral("nesting"), number,
                 QStringLiteral("\"%1\" is %2 levels deeper than the item above it: Visual check "
                                "makes it a child of line %3.")
-                    .arg(TrimLowChars(line))
+                    .arg(TrimLow(line))
                     .arg(depth - previousDepth)
                     .arg(parent));
         }
@@ -59,64 +103,134 @@ TFindings CheckMenuText(const QString& editorText)
     return findings;
 }
 
-namespace {
+// The code units that UpperCaseChars makes of a text, one after the other.
+class TUpperUnits
+{
+public:
+    explicit TUpperUnits(QStringView text)
+        : FText(text)
+    { }
+
+    bool Next(char16_t& unit)
+    {
+        if (FPending != 0) {
+            unit = FPending;
+            FPending = 0;
+            return true;
+        }
+        if (FAt >= FText.size())
+            return false;
+        const QChar c = FText.at(FAt++);
+        if (c.unicode() < 0x80) {
+            unit = c >= u'a' && c <= u'z' ? char16_t(c.unicode() - ('a' - 'A')) : c.unicode();
+        } else if (c.isHighSurrogate() && FAt < FText.size() && FText.at(FAt).isLowSurrogate()) {
+            const char32_t upper = QChar::toUpper(QChar::surrogateToUcs4(c, FText.at(FAt++)));
+            unit = QChar::highSurrogate(upper);
+            FPending = QChar::lowSurrogate(upper);
+        } else {
+            unit = c.toUpper().unicode();
+        }
+        return true;
+    }
+
+private:
+    QStringView FText;
+    qsizetype FAt = 0;
+    char16_t FPending = 0; // the low surrogate of an upper-cased pair, never 0
+};
 
 // What identifies an item line in the typed text and in the listing alike: its depth and its
-// title, upper-cased, before any marker.
-QString ItemKey(const QString& line)
+// title, upper-cased, before any marker, characters up to U+0020 trimmed.
+struct TItemKey
 {
-    const int depth = CountDashes(line);
-    QString title = UpperCaseChars(StripDashes(line));
+    int depth = 0;
+    QStringView title; // as typed; compared upper-cased
+};
+
+TItemKey ItemKey(QStringView line)
+{
+    // Upper-casing keeps every position, never makes or unmakes a "*", a "[" or a character up
+    // to U+0020: the title is cut from the line as typed.
+    TItemKey key;
+    key.depth = Dashes(line);
+    QStringView title = line.mid(key.depth);
+    qsizetype end = title.size();
     const qsizetype star = title.indexOf(u'*');
     const qsizetype bracket = title.indexOf(u'[');
-    qsizetype end = title.size();
     if (star >= 0)
         end = std::min(end, star);
     if (bracket >= 0)
         end = std::min(end, bracket);
-    return QString::number(depth) + u'|' + TrimLowChars(title.left(end));
+    key.title = TrimLow(title.left(end));
+    return key;
+}
+
+bool SameKey(const TItemKey& a, const TItemKey& b)
+{
+    if (a.depth != b.depth || a.title.size() != b.title.size())
+        return false;
+    TUpperUnits left(a.title);
+    TUpperUnits right(b.title);
+    char16_t l = 0;
+    char16_t r = 0;
+    while (left.Next(l)) {
+        if (!right.Next(r) || l != r)
+            return false;
+    }
+    return !right.Next(r);
+}
+
+bool IsItemLine(QStringView line)
+{
+    return !LowCharsOnly(line) && Dashes(line) < 6 && !LowCharsOnly(line.mid(Dashes(line)));
 }
 
 // For each line of the plain listing, the typed line it came from; 0 for the BACK and EXIT
 // items that Visual check adds. Empty when the two cannot be matched line by line (a text
 // that Visual check reshapes).
-QList<int> TypedLinesOfListing(const QString& typedText, const QString& plainListing)
+QList<int> TypedLinesOfListing(const QStringList& typedLines, const QString& plainListing)
 {
-    QList<QPair<QString, int>> typed;
-    const QStringList lines = SplitEditorLines(typedText);
-    for (int i = 0; i < int(lines.size()); ++i) {
-        QString line = lines.at(i);
-        if (line.contains(u'('))
-            line = CutField(line, QStringLiteral("("));
-        if (line.contains(u'|'))
-            line = CutField(line, QStringLiteral("|"));
-        if (IsLowCharsOnly(line) || CountDashes(line) >= 6 || IsLowCharsOnly(StripDashes(line)))
-            continue;
-        typed.append({ ItemKey(line), i + 1 });
-    }
+    // The typed item lines are taken in order, each when a listing line matches it.
+    qsizetype typed = 0;
+    const auto skipToItem = [&]() {
+        while (typed < typedLines.size() && !IsItemLine(WithoutRemarks(typedLines.at(typed))))
+            ++typed;
+    };
+    skipToItem();
+    const QStringList listing = SplitEditorLines(plainListing);
     QList<int> result;
-    qsizetype next = 0;
-    for (const QString& line : SplitEditorLines(plainListing)) {
-        if (next < typed.size() && typed.at(next).first == ItemKey(line))
-            result.append(typed.at(next++).second);
-        else
+    result.reserve(listing.size());
+    for (const QString& line : listing) {
+        if (typed < typedLines.size()
+            && SameKey(ItemKey(WithoutRemarks(typedLines.at(typed))), ItemKey(line))) {
+            result.append(int(++typed));
+            skipToItem();
+        } else {
             result.append(0);
+        }
     }
-    if (next != typed.size())
+    if (typed != typedLines.size())
         result.clear();
     return result;
 }
 
 } // namespace
 
+TFindings CheckMenuText(const QString& editorText)
+{
+    return CheckMenuLines(SplitEditorLines(editorText));
+}
+
 TFindings FindingsForTypedText(
     const TFindings& itemFindings, const QString& typedText, const QString& plainListing)
 {
-    TFindings findings = CheckMenuText(typedText);
-    const QList<int> typedLines = TypedLinesOfListing(typedText, plainListing);
+    const QStringList typedLines = SplitEditorLines(typedText);
+    TFindings findings = CheckMenuLines(typedLines);
+    const QList<int> typedOfListing = TypedLinesOfListing(typedLines, plainListing);
+    findings.reserve(findings.size() + itemFindings.size());
     for (TFinding f : itemFindings) {
-        if (f.file.isEmpty() && f.line > 0 && !typedLines.isEmpty()) {
-            const int typed = typedLines.value(f.line - 1);
+        if (f.file.isEmpty() && f.line > 0 && !typedOfListing.isEmpty()) {
+            const int typed = typedOfListing.value(f.line - 1);
             if (typed == 0)
                 f.message = QStringLiteral("(an item that Visual check adds) ") + f.message;
             f.line = typed;

@@ -817,6 +817,14 @@ void TstDiagnostics::typedText_data()
                                        << QStringList { "nesting 4" };
     QTest::newRow("one level deeper") << QStringLiteral("a\r\n-b\r\n--c\r\nd\r\n-e\r\n")
                                       << QStringList();
+    // Typed lines match the upper-cased listing whatever their case and their remarks.
+    QTest::newRow("lower-case Polish letters")
+        << QStringLiteral("zegar\r\n-łączy 1\r\n1 wire\r\n") << QStringList { "c-name 3" };
+    QTest::newRow("marker and remark on the typed line")
+        << QStringLiteral("say \"hi\" [2] (remark)\r\nb\r\n") << QStringList { "title-literal 1" };
+    QTest::newRow("blank and remark-only lines")
+        << QStringLiteral("\r\n(remark only)\r\n | bar\r\na\r\n-1b\r\n")
+        << QStringList { "c-name 5" };
 }
 
 void TstDiagnostics::typedText()
