@@ -244,8 +244,9 @@ bool TMenuFacts::ReadTree(const TMenuTree& tree)
     FValues = nullptr;
     FItems.clear();
     const std::vector<TMenuNode*>& nodes = tree.PreOrder();
-    // The listing leaves out the first node, the main menu.
-    if (nodes.size() < 2)
+    // The listing leaves out the first node, the main menu; a line break in its text would
+    // still shift the listing's lines.
+    if (nodes.size() < 2 || nodes.front()->Text().contains(u"\r\n"))
         return false;
     FItems.resize(nodes.size() - 1);
     const TCharTable& table = CharTable();

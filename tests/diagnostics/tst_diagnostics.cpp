@@ -592,7 +592,8 @@ void TstDiagnostics::treeReadLikeListing()
 
 void TstDiagnostics::oddNodeTexts_data()
 {
-    QTest::addColumn<QStringList>("nodes"); // "<level> <P|F|-> <text>" under the main menu node
+    // "<level> <P|F|-> <text>" under the main menu node; "M <text>" is the main menu node.
+    QTest::addColumn<QStringList>("nodes");
     QTest::addColumn<bool>("readsTree");
 
     QTest::newRow("plain") << QStringList { "1 - A", "2 P B *BYTE (0)", "1 F C (1)" } << true;
@@ -609,6 +610,8 @@ void TstDiagnostics::oddNodeTexts_data()
     QTest::newRow("closing parenthesis first") << QStringList { "1 F A )1)" } << false;
     QTest::newRow("nothing before the number") << QStringList { "1 F (1)", "1 - B" } << false;
     QTest::newRow("second top-level node") << QStringList { "1 - A", "0 - B" } << false;
+    QTest::newRow("line break in the main menu node")
+        << QStringList { "M MENU\r\nX", "1 - A", "1 P B * (0)" } << false;
 }
 
 // Trees that Visual check never builds: where reading the tree stops, the listing takes over,
@@ -622,6 +625,11 @@ void TstDiagnostics::oddNodeTexts()
     ResetMenuTree(tree);
     std::vector<TMenuNode*> path { tree.MainMenuNode() };
     for (const QString& spec : nodes) {
+        if (spec.startsWith(u'M')) {
+            tree.Clear();
+            path = { tree.AddFirstTopLevel(spec.mid(2)) };
+            continue;
+        }
         const int level = spec.left(1).toInt();
         const MenuItemKind kind = spec.at(2) == u'P' ? MenuItemKind::Property
             : spec.at(2) == u'F'                     ? MenuItemKind::Function
