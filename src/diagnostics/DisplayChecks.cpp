@@ -4,18 +4,7 @@
 
 #include "TDisplayModel.h"
 
-#include <charconv>
-
-namespace {
-
-void AppendNumber(QString& out, int n)
-{
-    char digits[16];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, n);
-    out += QLatin1String(digits, end.ptr);
-}
-
-} // namespace
+#include <QHash>
 
 void CheckDisplayWidths(
     const TMenuFacts& items, const TDiagnosticsOptions& options, TFindings& findings)
@@ -36,9 +25,6 @@ void CheckDisplayWidths(
                 .arg(unit, name) };
     }
 
-    // A long menu can have a finding on most of its lines: each message is put together in one
-    // buffer kept for them all, without a temporary string for every argument, and then copied
-    // at its own length.
     const auto valueWidth = [&display](const TItemFacts& item) {
         if (item.propertyIndex < 0)
             return 0;
@@ -54,42 +40,41 @@ void CheckDisplayWidths(
         over += neededWidth(items[i]) > display.width ? 1 : 0;
     findings.reserve(findings.size() + over);
 
+    // A long menu can have a finding on most of its lines, and most of them differ only in the
+    // title: what follows the title depends on the width needed and on the value beside it
+    // alone, and is made once for each of the few pairs of those.
+    QHash<int, QString> tails;
+    const auto tailFor = [&](int needed, bool withValue) -> const QString& {
+        QString& tail = tails[2 * needed + (withValue ? 1 : 0)];
+        if (tail.isEmpty()) {
+            const int over = (needed - display.width + display.charWidth - 1) / display.charWidth;
+            tail = QStringLiteral("\" needs %1 of the %2 %3 of the %4%5: shorten it by %6 "
+                                  "character%7.")
+                       .arg(QString::number(needed), QString::number(display.width), unit, name,
+                           withValue ? QStringLiteral(" with its value beside it") : QString(),
+                           QString::number(over), over == 1 ? QString() : QStringLiteral("s"));
+        }
+        return tail;
+    };
+
     const QString code = QStringLiteral("title-width");
-    QString message;
-    message.reserve(256);
     for (int i = 0; i < items.Count(); ++i) {
         const TItemFacts& item = items[i];
         const int needed = neededWidth(item);
         if (needed <= display.width)
             continue;
-        message.clear();
+        QString message;
         if (display.titleStart + valueWidth(item) >= display.width) {
-            message += QStringView(u"The value of \"");
-            items.AppendTitle(message, i);
-            message += QStringView(u"\" (");
-            message += items.TypeWord(i);
-            message += QStringView(u") alone fills the line of the ");
-            message += name;
-            message += QStringView(u": the title cannot be shown beside it.");
+            message = QStringLiteral("The value of \"%1\" (%2) alone fills the line of the %3: "
+                                     "the title cannot be shown beside it.")
+                          .arg(items.Title(i), items.TypeWord(i), name);
         } else {
-            const int over = (needed - display.width + display.charWidth - 1) / display.charWidth;
+            const QString& tail = tailFor(needed, valueWidth(item) > 0);
+            message.reserve(1 + item.titleSize + tail.size());
             message += u'"';
             items.AppendTitle(message, i);
-            message += QStringView(u"\" needs ");
-            AppendNumber(message, needed);
-            message += QStringView(u" of the ");
-            AppendNumber(message, display.width);
-            message += u' ';
-            message += unit;
-            message += QStringView(u" of the ");
-            message += name;
-            if (valueWidth(item) > 0)
-                message += QStringView(u" with its value beside it");
-            message += QStringView(u": shorten it by ");
-            AppendNumber(message, over);
-            message += over == 1 ? QStringView(u" character.") : QStringView(u" characters.");
+            message += tail;
         }
-        findings << TFinding { TSeverity::Warning, code, i + 1,
-            QString(message.constData(), message.size()) };
+        findings << TFinding { TSeverity::Warning, code, i + 1, message };
     }
 }

@@ -43,20 +43,21 @@ int PropertyValueChars(QStringView typeWord)
 {
     // The type word lower-cased as QString::toLower does it; for ASCII that is a compare
     // without case, which needs no copy.
-    const bool ascii = std::all_of(
-        typeWord.begin(), typeWord.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const bool ascii
+        = std::all_of(typeWord.begin(), typeWord.end(), [](QChar c) { return c.unicode() < 0x80; });
     const QString lower = ascii ? QString() : typeWord.toString().toLower();
-    const auto is = [&](const char* word) {
-        return ascii ? typeWord.compare(QLatin1String(word), Qt::CaseInsensitive) == 0
-                     : lower == QLatin1String(word);
+    const auto is = [&](QLatin1String word) {
+        return ascii
+            ? typeWord.size() == word.size() && typeWord.compare(word, Qt::CaseInsensitive) == 0
+            : lower == word;
     };
-    if (is("bool") || is("byte"))
+    if (is(QLatin1String("bool")) || is(QLatin1String("byte")))
         return 6; // "*(OFF)", " (255)"
-    if (is("int"))
+    if (is(QLatin1String("int")))
         return 8; // " (32767)"
-    if (is("ip"))
+    if (is(QLatin1String("ip")))
         return 16; // " 255.255.255.255"
-    if (is("str"))
+    if (is(QLatin1String("str")))
         return 0;
     return 1; // the mark alone
 }

@@ -116,7 +116,15 @@ bool ReadNode(const TMenuNode& node, const TCharTable& table, TItemFacts& facts)
     if (size == 0 || chars[0] == u' ' || chars[0] == u'-' || chars[size - 1] == u' ')
         return false;
 
-    QVarLengthArray<QChar, 64> identifier(size);
+    // The identifier of the title, made as the text goes by; on the stack for all but long
+    // texts.
+    char16_t shortIdentifier[64];
+    std::vector<char16_t> longIdentifier;
+    char16_t* identifier = shortIdentifier;
+    if (size > 64) {
+        longIdentifier.resize(std::size_t(size));
+        identifier = longIdentifier.data();
+    }
     qsizetype open = -1;
     qsizetype firstLiteralBreak = size;
     int parentheses = 0;
@@ -132,7 +140,7 @@ bool ReadNode(const TMenuNode& node, const TCharTable& table, TItemFacts& facts)
         } else if ((c == u'"' || c == u'\\') && firstLiteralBreak == size) {
             firstLiteralBreak = i;
         }
-        identifier[i] = QChar(mapped);
+        identifier[i] = mapped;
     }
 
     qsizetype titleEnd = size;
@@ -155,7 +163,7 @@ bool ReadNode(const TMenuNode& node, const TCharTable& table, TItemFacts& facts)
     facts.text = &text;
     facts.titleSize = int(titleEnd);
     facts.titleBreaksLiteral = firstLiteralBreak < titleEnd;
-    SetIdentifierFacts(QStringView(identifier.constData(), titleEnd), facts);
+    SetIdentifierFacts(QStringView(identifier, titleEnd), facts);
 
     if (facts.hasPropertyMarker) {
         QVarLengthArray<QChar, 16> typeWord;
@@ -178,37 +186,41 @@ bool ReadNode(const TMenuNode& node, const TCharTable& table, TItemFacts& facts)
 void SetIdentifierFacts(QStringView identifier, TItemFacts& facts)
 {
     const qsizetype size = identifier.size();
-    const auto isAt = [&](qsizetype at, QStringView word) {
-        return at + word.size() <= size && identifier.mid(at, word.size()) == word;
+    const auto isAt = [&](qsizetype at, const char16_t(&word)[5]) {
+        return at + 4 <= size && identifier[at] == word[0] && identifier[at + 1] == word[1]
+            && identifier[at + 2] == word[2] && identifier[at + 3] == word[3];
     };
     facts.isBack = size == 4 && isAt(0, u"back");
     facts.isExit = size == 4 && isAt(0, u"exit");
+    facts.strDigitName = size > 3 && identifier[0] == u's' && identifier[1] == u't'
+        && identifier[2] == u'r' && identifier[3].isDigit();
+    facts.nameProblem = size > 0 && identifier.front().isDigit() ? TNameProblem::LeadingDigit
+                                                                 : TNameProblem::None;
     // The node name is the identifier, "_" and the index: "back_" in it is "back" followed by
     // "_" or by the end of the identifier.
     facts.isLevelEnd = false;
-    for (qsizetype at = 0; at + 4 <= size && !facts.isLevelEnd; ++at) {
-        facts.isLevelEnd = identifier[at] == u'b' && isAt(at, u"back")
-            && (at + 4 == size || identifier[at + 4] == u'_');
-    }
-    facts.strDigitName = size > 3 && isAt(0, u"str") && identifier[3].isDigit();
-    facts.nameProblem = TNameProblem::None;
-    if (size > 0 && identifier.front().isDigit()) {
-        facts.nameProblem = TNameProblem::LeadingDigit;
-        return;
-    }
-    for (QChar c : identifier) {
-        if (!IsCNameChar(c)) {
+    for (qsizetype at = 0; at < size; ++at) {
+        const QChar c = identifier[at];
+        if (c == u'b' && !facts.isLevelEnd && isAt(at, u"back"))
+            facts.isLevelEnd = at + 4 == size || identifier[at + 4] == u'_';
+        if (facts.nameProblem == TNameProblem::None && !IsCNameChar(c)) {
             facts.nameProblem = TNameProblem::BadChar;
             facts.badChar = c;
-            return;
         }
     }
 }
 
 void SetTypeFacts(QStringView typeWord, TItemFacts& facts)
 {
-    static const QStringView known[] = { u"bool", u"byte", u"int", u"str", u"ip", u"rgb" };
+    // Items without a marker have none: their facts are those of the empty word.
+    static const int emptyValueChars = PropertyValueChars(QStringView());
     facts.knownType = false;
+    facts.ipType = false;
+    if (typeWord.isEmpty()) {
+        facts.valueChars = static_cast<unsigned char>(emptyValueChars);
+        return;
+    }
+    static const QStringView known[] = { u"bool", u"byte", u"int", u"str", u"ip", u"rgb" };
     for (QStringView word : known) {
         if (typeWord.size() == word.size() && typeWord.compare(word, Qt::CaseInsensitive) == 0)
             facts.knownType = true;
