@@ -43,3 +43,16 @@ TFindings DiagnoseMenuTree(const TMenuTree& tree, const TDiagnosticsOptions& opt
         return DiagnoseMenuFacts(facts, options);
     return DiagnoseMenuItems(AnalyseMenuItems(BuildMenuListing(tree, true)), options);
 }
+
+TFindings DiagnoseMenuTree(
+    const TMenuTree& tree, const TDiagnosticsOptions& options, TSizeEstimate* size)
+{
+    TMenuFacts facts;
+    std::vector<TItemValues> items;
+    if (!facts.ReadTree(tree)) {
+        items = AnalyseMenuItems(BuildMenuListing(tree, true));
+        facts = TMenuFacts(items);
+    }
+    *size = EstimateSize(facts, options);
+    return DiagnoseMenuFacts(facts, options);
+}

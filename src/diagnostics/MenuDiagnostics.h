@@ -9,6 +9,7 @@
 #include <vector>
 
 class TMenuTree;
+struct TSizeEstimate;
 
 // What the diagnostics need besides the menu: the generator options (PROGMEM, display fields,
 // main menu name), the project option that sizes a property record, and the chip.
@@ -42,6 +43,9 @@ TFindings DiagnoseMenuItems(
 // pass, without the numbered listing, and gives the very findings of DiagnoseMenuItems on that
 // listing's items.
 TFindings DiagnoseMenuTree(const TMenuTree& tree, const TDiagnosticsOptions& options);
+// The same, and the size estimate of that one reading of the items.
+TFindings DiagnoseMenuTree(
+    const TMenuTree& tree, const TDiagnosticsOptions& options, TSizeEstimate* size);
 
 // The menu text as typed: lines deeper than 6 levels (dropped by Visual check) and lines
 // without the item they nest under. Line n is line n of that text.

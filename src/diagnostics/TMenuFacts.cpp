@@ -126,7 +126,6 @@ bool ReadNode(const TMenuNode& node, const TCharTable& table, TItemFacts& facts)
         identifier = longIdentifier.data();
     }
     qsizetype open = -1;
-    qsizetype firstLiteralBreak = size;
     int parentheses = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = chars[i];
@@ -137,8 +136,6 @@ bool ReadNode(const TMenuNode& node, const TCharTable& table, TItemFacts& facts)
             ++parentheses;
             if (open < 0)
                 open = i;
-        } else if ((c == u'"' || c == u'\\') && firstLiteralBreak == size) {
-            firstLiteralBreak = i;
         }
         identifier[i] = mapped;
     }
@@ -162,7 +159,6 @@ bool ReadNode(const TMenuNode& node, const TCharTable& table, TItemFacts& facts)
 
     facts.text = &text;
     facts.titleSize = int(titleEnd);
-    facts.titleBreaksLiteral = firstLiteralBreak < titleEnd;
     SetIdentifierFacts(QStringView(identifier, titleEnd), facts);
 
     if (facts.hasPropertyMarker) {
@@ -246,7 +242,6 @@ TMenuFacts::TMenuFacts(const std::vector<TItemValues>& items)
         facts.functionIndex = item.functionIndex;
         facts.propertyIndex = item.propertyIndex;
         facts.titleSize = int(item.title.size());
-        facts.titleBreaksLiteral = item.title.contains(u'"') || item.title.contains(u'\\');
         facts.hasPropertyMarker = item.hasPropertyMarker;
     }
 }

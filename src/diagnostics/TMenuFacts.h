@@ -32,7 +32,6 @@ struct TItemFacts
     bool isBack : 1 = false;
     bool isLevelEnd : 1 = false;
     bool isExit : 1 = false; // identifier "exit"
-    bool titleBreaksLiteral : 1 = false; // a '"' or '\' in the title
     bool hasPropertyMarker : 1 = false;
     bool knownType : 1 = false; // a property type that vq_properties.h declares
     bool ipType : 1 = false;

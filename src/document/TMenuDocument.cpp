@@ -50,13 +50,13 @@ TDiagnoseResult TMenuDocument::Diagnose(
 {
     TDiagnosticsOptions menuOptions = options;
     menuOptions.secondSampleMenu = IsSecondSampleMenu(FPlainListing);
-    const std::vector<TItemValues> items = AnalyseMenuItems(Listing(true));
 
     TDiagnoseResult result;
     result.hasItems = CanCreateFiles();
-    result.size = EstimateSize(items, menuOptions);
-    const TFindings itemFindings
-        = result.hasItems ? DiagnoseMenuItems(items, menuOptions) : TFindings();
+    // One reading of the tree's items gives the findings and the size estimate.
+    TFindings itemFindings = DiagnoseMenuTree(FTree, menuOptions, &result.size);
+    if (!result.hasItems)
+        itemFindings.clear();
     if (lines == TFindingLines::Typed) {
         result.findings = FindingsForTypedText(itemFindings, FTypedText, FPlainListing);
         return result;

@@ -1,10 +1,11 @@
 // Benchmark: what the diagnostics pass adds to "Visual check". On generated menus of 1,000,
-// 10,000 and 100,000 lines it times Visual check alone and the diagnostics of its tree (the
-// items read from the nodes, every check with its messages and the size estimate), and prints
-// the medians and the share the diagnostics add. The menus are made for an OLED, so that nearly
-// half of their lines get a title-width finding.
+// 10,000 and 100,000 lines it times Visual check alone and the diagnostics of its tree as the
+// menu document runs them (the items read from the nodes, every check with its messages and the
+// size estimate), and prints the medians and the share the diagnostics add. The menus are made
+// for an OLED, so that nearly half of their lines get a title-width finding.
 #include "BenchMenu.h"
 #include "diagnostics/MenuDiagnostics.h"
+#include "diagnostics/TSizeEstimate.h"
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
 
@@ -50,7 +51,8 @@ int main(int argc, char* argv[])
             VisualCheck(text, false, tree);
             const double checkMs = double(timer.nsecsElapsed()) / 1e6;
             timer.restart();
-            findings = DiagnoseMenuTree(tree, options).size();
+            TSizeEstimate size;
+            findings = DiagnoseMenuTree(tree, options, &size).size();
             const double diagnoseMs = double(timer.nsecsElapsed()) / 1e6;
             if (r > 0) {
                 check.push_back(checkMs);

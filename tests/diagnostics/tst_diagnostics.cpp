@@ -531,7 +531,7 @@ void TstDiagnostics::treeReadLikeListing_data()
     QTest::newRow("first sample") << FirstSampleMenuLines().join(QStringLiteral("\r\n")) << 1;
     QTest::newRow("second sample") << SecondSampleMenuLines().join(QStringLiteral("\r\n")) << 1;
     add("inner dashes and signs", "A-B\nX.Y/Z\nC:D\nE=F@G~H`I'J\n_K", 1);
-    add("literal breakers", "SAY \"HI\"\nB\\C\nE \"\\ [2]", 1);
+    add("quotes and backslashes", "SAY \"HI\"\nB\\C\nE \"\\ [2]", 1);
     add("percent signs", "%1 %2 PERCENT SIGNS IN A LONG TITLE\nP%3 *BYTE [1]", 1);
     add("star in a plain item", "A * B\n-C ** D", 1);
     add("type words", "P *byte [1]\nQ * i p [1]\nR ** [1]\nS *FOO [1]\nT *ŁÓDŹ [1]\nU *STR [1]", 1);
@@ -583,10 +583,9 @@ void TstDiagnostics::treeReadLikeListing()
         QVERIFY2(fromTree == fromListing,
             qPrintable(QStringLiteral("options \"%1\"\ntree:\n%2\nlisting:\n%3")
                     .arg(QString::fromLatin1(words), Describe(fromTree), Describe(fromListing))));
-    }
-    if (facts.ReadTree(tree)) {
-        const TDiagnosticsOptions options = OptionsFor(QStringLiteral("oled"));
-        QCOMPARE(Describe(EstimateSize(facts, options)), Describe(EstimateSize(items, options)));
+        TSizeEstimate size;
+        QCOMPARE(DiagnoseMenuTree(tree, options, &size), fromListing);
+        QCOMPARE(Describe(size), Describe(EstimateSize(items, options)));
     }
 }
 
@@ -829,7 +828,7 @@ void TstDiagnostics::typedText_data()
     QTest::newRow("lower-case Polish letters")
         << QStringLiteral("zegar\r\n-łączy 1\r\n1 wire\r\n") << QStringList { "c-name 3" };
     QTest::newRow("marker and remark on the typed line")
-        << QStringLiteral("say \"hi\" [2] (remark)\r\nb\r\n") << QStringList { "title-literal 1" };
+        << QStringLiteral("x *foo [1] (remark)\r\nb\r\n") << QStringList { "property-type 1" };
     QTest::newRow("blank and remark-only lines")
         << QStringLiteral("\r\n(remark only)\r\n | bar\r\na\r\n-1b\r\n")
         << QStringList { "c-name 5" };
