@@ -19,10 +19,8 @@ void CheckDisplayWidths(
     if (mainName.size() * display.charWidth > display.width) {
         findings << TFinding { TSeverity::Warning, QStringLiteral("header-width"), 0,
             QStringLiteral("The main menu name \"%1\" needs %2 of the %3 %4 of the %5.")
-                .arg(mainName)
-                .arg(mainName.size() * display.charWidth)
-                .arg(display.width)
-                .arg(unit, name) };
+                .arg(mainName, QString::number(mainName.size() * display.charWidth),
+                    QString::number(display.width), unit, name) };
     }
 
     const auto valueWidth = [&display](const TItemFacts& item) {

@@ -95,23 +95,20 @@ private:
                 QStringLiteral("%1 shows %2 items, but the engine's int8_t cursor reaches only "
                                "%3: from %4 on, a click reads outside nodes_list. Move items "
                                "into submenus.")
-                    .arg(LevelName(level))
-                    .arg(level.shown)
-                    .arg(kMaxLevelNodes)
-                    .arg(Quoted(Title(level.firstOver))));
+                    .arg(LevelName(level), QString::number(level.shown),
+                        QString::number(kMaxLevelNodes), Quoted(Title(level.firstOver))));
         }
         if (level.firstHidden >= 0) {
             FFindings << Make(TSeverity::Warning, "hidden-item", level.firstHidden,
                 QStringLiteral("%1%2 never shown: %3 ends the level before %4 (line %5). Move "
                                "the items above it.")
                     .arg(Quoted(Title(level.firstHidden)),
-                        level.hiddenCount > 1
-                            ? QStringLiteral(" and %1 more items after it are")
-                                  .arg(level.hiddenCount - 1)
-                            : QStringLiteral(" is"),
+                        level.hiddenCount > 1 ? QStringLiteral(" and %1 more items after it are")
+                                                    .arg(level.hiddenCount - 1)
+                                              : QStringLiteral(" is"),
                         Quoted(Title(level.levelEnd)),
-                        level.hiddenCount > 1 ? QStringLiteral("them") : QStringLiteral("it"))
-                    .arg(level.levelEnd + 1));
+                        level.hiddenCount > 1 ? QStringLiteral("them") : QStringLiteral("it"),
+                        QString::number(level.levelEnd + 1)));
         }
         if (level.lastShown >= 0)
             CheckLastNode(level);
@@ -163,8 +160,7 @@ void CheckMenuStructure(const TMenuFacts& items, TFindings& findings)
             QStringLiteral("The menu has %1 items, but TNODE.node_id is uint8_t: from %2 on the "
                            "ids repeat those of the first items (the engine does not read them; "
                            "code that tells nodes apart by node_id does).")
-                .arg(count)
-                .arg(Quoted(items.Title(kMaxNodeIds))));
+                .arg(QString::number(count), Quoted(items.Title(kMaxNodeIds))));
     }
 
     int functionCount = 0;
@@ -189,22 +185,20 @@ void CheckMenuStructure(const TMenuFacts& items, TFindings& findings)
             QStringLiteral("%1 gets callback id %2, but TNODE.function is int8_t (ids 0 to %3): "
                            "its callback and those of the %4 items after it never run, or run "
                            "with another item's id. The menu has %5 [1] and [2] items.")
-                .arg(Quoted(items.Title(firstFunctionOver)))
-                .arg(kMaxCallbackIds)
-                .arg(kMaxCallbackIds - 1)
-                .arg(functionCount - kMaxCallbackIds - 1)
-                .arg(functionCount));
+                .arg(Quoted(items.Title(firstFunctionOver)), QString::number(kMaxCallbackIds),
+                    QString::number(kMaxCallbackIds - 1),
+                    QString::number(functionCount - kMaxCallbackIds - 1),
+                    QString::number(functionCount)));
     }
     if (firstPropertyOver >= 0) {
         findings << Make(TSeverity::Error, "property-id", firstPropertyOver,
             QStringLiteral("%1 gets property id %2, but TNODE.property is int8_t (ids 0 to %3): "
                            "its value and those of the %4 properties after it are never shown. "
                            "The menu has %5 properties.")
-                .arg(Quoted(items.Title(firstPropertyOver)))
-                .arg(kMaxPropertyIds)
-                .arg(kMaxPropertyIds - 1)
-                .arg(propertyCount - kMaxPropertyIds - 1)
-                .arg(propertyCount));
+                .arg(Quoted(items.Title(firstPropertyOver)), QString::number(kMaxPropertyIds),
+                    QString::number(kMaxPropertyIds - 1),
+                    QString::number(propertyCount - kMaxPropertyIds - 1),
+                    QString::number(propertyCount)));
     }
 
     TLevelChecker(items, findings).Run();

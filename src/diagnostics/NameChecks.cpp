@@ -56,9 +56,8 @@ void CheckCNames(const TMenuFacts& items, TFindings& findings)
                 findings << Make(TSeverity::Error, "name-clash", i,
                     QStringLiteral("\"%1\" and \"%2\" (line %3) both give the C name %4: "
                                    "menu_items.c will not compile. Change one of the titles.")
-                        .arg(items.Title(i), items.Title(*other))
-                        .arg(*other + 1)
-                        .arg(nodeName));
+                        .arg(items.Title(i), items.Title(*other), QString::number(*other + 1),
+                            nodeName));
             }
         }
     }

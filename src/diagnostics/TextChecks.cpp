@@ -72,8 +72,7 @@ TFindings CheckMenuLines(const QStringList& lines)
             findings << TFinding(TSeverity::Warning, QStringLiteral("depth"), number,
                 QStringLiteral("\"%1\" is %2 levels deep, but a menu has at most 6 levels (0 to "
                                "5 dashes): Visual check drops the line.")
-                    .arg(TrimLow(line))
-                    .arg(depth + 1));
+                    .arg(TrimLow(line), QString::number(depth + 1)));
             continue;
         }
         if (depth > 0 && LowCharsOnly(line.mid(depth)))
@@ -82,19 +81,16 @@ TFindings CheckMenuLines(const QStringList& lines)
             findings << TFinding(TSeverity::Warning, QStringLiteral("nesting"), number,
                 QStringLiteral("\"%1\" has %2 dash%3 but no item above it is %4 level%5 "
                                "deep: Visual check moves it to the main menu.")
-                    .arg(TrimLow(line))
-                    .arg(depth)
-                    .arg(depth == 1 ? QString() : QStringLiteral("es"))
-                    .arg(depth - 1)
-                    .arg(depth == 2 ? QString() : QStringLiteral("s")));
+                    .arg(TrimLow(line), QString::number(depth),
+                        depth == 1 ? QString() : QStringLiteral("es"), QString::number(depth - 1),
+                        depth == 2 ? QString() : QStringLiteral("s")));
         } else if (depth > previousDepth + 1 && previousDepth >= 0) {
             const int parent = lastAtDepth[std::size_t(depth - 1)];
             findings << TFinding(TSeverity::Warning, QStringLiteral("nesting"), number,
                 QStringLiteral("\"%1\" is %2 levels deeper than the item above it: Visual check "
                                "makes it a child of line %3.")
-                    .arg(TrimLow(line))
-                    .arg(depth - previousDepth)
-                    .arg(parent));
+                    .arg(TrimLow(line), QString::number(depth - previousDepth),
+                        QString::number(parent)));
         }
         if (depth <= 4)
             lastAtDepth[std::size_t(depth)] = number;

@@ -146,6 +146,8 @@ private slots:
     void oddNodeTexts();
     void titleWidthMessages_data();
     void titleWidthMessages();
+    void percentSignsInMessages_data();
+    void percentSignsInMessages();
     void keptPropertiesTable_data();
     void keptPropertiesTable();
     void keptCallbacks();
@@ -687,6 +689,104 @@ void TstDiagnostics::titleWidthMessages()
         QStringList messages;
         for (const TFinding& f : findings) {
             if (f.code == QLatin1String("title-width"))
+                messages << f.message;
+        }
+        QCOMPARE(messages, QStringList { message });
+    }
+}
+
+// Titles and typed lines are quoted as they are, whatever they hold: "%1" in one is text, not a
+// place for the number that follows it in the message.
+void TstDiagnostics::percentSignsInMessages_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    const auto text = [](const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); };
+
+    QTest::newRow("header-width") << "A"
+                                  << "lcd name=%2-MENU-%1-TOO-LONG"
+                                  << "header-width"
+                                  << "The main menu name \"%2-MENU-%1-TOO-LONG\" needs 19 of the "
+                                     "16 columns of the 16-column character display.";
+
+    QStringList submenu
+        = QStringList { QStringLiteral("%1 A") } + Lines(129, QStringLiteral("-I%1"));
+    submenu[129] = QStringLiteral("-%2 LAST");
+    QTest::newRow("level-size")
+        << text(submenu) << QString() << "level-size"
+        << "the submenu \"%1 A\" shows 130 items, but the engine's int8_t cursor reaches only "
+           "128: from \"%2 LAST\" on, a click reads outside nodes_list. Move items into submenus.";
+
+    QTest::newRow("hidden-item")
+        << text(Menu({ "A", "-BACK", "-%1 X", "-%2 Y" })) << QString() << "hidden-item"
+        << "\"%1 X\" and 1 more items after it are never shown: \"BACK\" ends the level before "
+           "them (line 2). Move the items above it.";
+
+    QStringList nodes = Lines(257, QStringLiteral("I%1"));
+    nodes[256] = QStringLiteral("%1 NODE");
+    QTest::newRow("node-id") << text(nodes) << QString() << "node-id"
+                             << "The menu has 258 items, but TNODE.node_id is uint8_t: from "
+                                "\"%1 NODE\" on the ids repeat those of the first items (the "
+                                "engine does not read them; code that tells nodes apart by "
+                                "node_id does).";
+
+    QStringList functions = Lines(129, QStringLiteral("F%1 [2]"));
+    functions[128] = QStringLiteral("%2 LAST [2]");
+    QTest::newRow("function-id")
+        << text(functions) << QString() << "function-id"
+        << "\"%2 LAST\" gets callback id 128, but TNODE.function is int8_t (ids 0 to 127): its "
+           "callback and those of the 0 items after it never run, or run with another item's "
+           "id. The menu has 129 [1] and [2] items.";
+
+    QStringList properties = Lines(129, QStringLiteral("P%1 [1]"));
+    properties[128] = QStringLiteral("%1 LAST [1]");
+    QTest::newRow("property-id")
+        << text(properties) << "noasterisk"
+        << "property-id"
+        << "\"%1 LAST\" gets property id 128, but TNODE.property is int8_t (ids 0 to 127): its "
+           "value and those of the 0 properties after it are never shown. The menu has 129 "
+           "properties.";
+
+    // "%2 1" as item 0 has the string name str0__2_1, the node name of "STR0 %2" as item 1.
+    QTest::newRow("name-clash") << text(Menu({ "%2 1", "STR0 %2" })) << QString() << "name-clash"
+                                << "\"STR0 %2\" and \"%2 1\" (line 1) both give the C name "
+                                   "str0__2_1: menu_items.c will not compile. Change one of the "
+                                   "titles.";
+
+    const QStringList deep = Menu({ "a", "-b", "--c", "---d", "----e", "-----f", "------%1 g" });
+    QTest::newRow("depth") << text(deep) << QString() << "depth"
+                           << "\"------%1 g\" is 7 levels deep, but a menu has at most 6 levels "
+                              "(0 to 5 dashes): Visual check drops the line.";
+
+    QTest::newRow("nesting without a parent")
+        << text(Menu({ "-%1 x", "y" })) << QString() << "nesting"
+        << "\"-%1 x\" has 1 dash but no item above it is 0 levels deep: Visual check moves it "
+           "to the main menu.";
+
+    QTest::newRow("nesting too deep")
+        << text(Menu({ "a", "-b", "c", "--%2 d" })) << QString() << "nesting"
+        << "\"--%2 d\" is 2 levels deeper than the item above it: Visual check makes it a "
+           "child of line 2.";
+}
+
+void TstDiagnostics::percentSignsInMessages()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, options);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    TMenuTree tree;
+    const TVisualCheckResult check = VisualCheck(typed, false, tree);
+    const TDiagnosticsOptions diagnosticsOptions = OptionsFor(options);
+    for (const TFindings& findings : { DiagnoseMenuTree(tree, diagnosticsOptions),
+             DiagnoseMenuItems(
+                 AnalyseMenuItems(BuildMenuListing(tree, true)), diagnosticsOptions) }) {
+        QStringList messages;
+        for (const TFinding& f : FindingsForTypedText(findings, typed, check.text)) {
+            if (f.code == code)
                 messages << f.message;
         }
         QCOMPARE(messages, QStringList { message });
