@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then the same tests built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for FUZZ_SECONDS
-# (default 60). ZELMORA_QUICK=1 stops after the plain tests.
+# Installs what is missing, checks the formatting of the hand-written C++, builds everything with
+# warnings as errors and runs every test; then the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for FUZZ_SECONDS (default 60).
+# ZELMORA_QUICK=1 stops after the plain tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/format.sh" --check
+"$root/scripts/build.sh" -DZELMORA_WERROR=ON
 build=${BUILD_DIR:-$root/build}
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 if [ "${ZELMORA_QUICK:-0}" = 1 ]; then

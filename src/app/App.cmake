@@ -1,9 +1,25 @@
 # The window program: its code as a library (the GUI tests and the start-up benchmark run the
 # real windows from it) and the executable `zelmora` around main().
-file(GLOB ZELMORA_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-list(REMOVE_ITEM ZELMORA_APP_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-add_library(zelmora_app STATIC ${ZELMORA_APP_SOURCES})
+add_library(zelmora_app STATIC
+    TAnchorLayout.cpp TAnchorLayout.h
+    TCodeStyler.cpp TCodeStyler.h
+    TCodeViewer.cpp TCodeViewer.h
+    TForm1.cpp TForm1.h
+    TForm1Actions.cpp
+    TForm1Diagnostics.cpp
+    TForm1Layout.cpp
+    TSimPanel.cpp TSimPanel.h
+    TSimulatorView.cpp TSimulatorView.h
+    TVqBsNoneResize.cpp TVqBsNoneResize.h
+    TVqImage.cpp TVqImage.h
+    TVqLinkLabel.cpp TVqLinkLabel.h
+    TVqStatusBar.cpp TVqStatusBar.h
+    TWindowDrag.cpp TWindowDrag.h
+    TfrmAboutReg.cpp TfrmAboutReg.h
+    TfrmProperties.cpp TfrmProperties.h
+    VqAppTools.cpp VqAppTools.h
+    ZelmoraStart.cpp ZelmoraStart.h
+)
 target_include_directories(zelmora_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/..)
 target_link_libraries(zelmora_app PUBLIC zelmora_core zelmora_simulator zelmora_settings Qt6::Widgets
@@ -13,7 +29,13 @@ target_link_libraries(zelmora_app PUBLIC zelmora_core zelmora_simulator zelmora_
 target_link_libraries(zelmora_app PUBLIC zelmora_update)
 
 # Our pictures, drawn as SVG, under ":/pictures/<name>.svg".
-file(GLOB ZELMORA_PICTURES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/*.svg)
+set(ZELMORA_PICTURES
+    about_background.svg about_close.svg about_header.svg app_icon.svg badge.svg
+    btn_close.svg btn_max.svg btn_min.svg btn_restore.svg
+    glow_close.svg glow_max.svg glow_min.svg
+    icon_folder.svg icon_open.svg icon_save.svg
+    knob.svg logo.svg tab_builder.svg tab_generator.svg tab_simulator.svg titlebar.svg)
+list(TRANSFORM ZELMORA_PICTURES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/resources/)
 qt_add_resources(zelmora_app zelmora_pictures
     PREFIX /pictures
     BASE ${CMAKE_CURRENT_SOURCE_DIR}/resources

@@ -62,7 +62,8 @@ public:
     int StartupMessagesHandled() const { return FStartupMessages; }
     bool SplashDone() const { return FSplashDone; }
 
-    // Shows eclipse_path followed by "*.*" in lbCHfiles, shortened to the width of memoC.
+    // Shows the destination folder followed by "*.*" in lbCHfiles, shortened to the width of
+    // memoC.
     void ShowDestinationFolder();
     // Writes the project folder into the destination; errors go to a message box. Returns
     // whether every file was written.

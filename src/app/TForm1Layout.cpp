@@ -475,8 +475,8 @@ void TForm1::BuildGeneratorPage()
     cbMcu->addItems(KnownChipNames());
     cbMcu->setToolTip(QStringLiteral("Chip of the size estimate"));
     layout->AddWidget(cbMcu, QRect(376, 3, 80, 22), A::kTopLeft);
-    lbSize = NewLabel(Panel8, "lbSize", QString(), PixelFont(QStringLiteral("Verdana"), 9),
-        Qt::black);
+    lbSize
+        = NewLabel(Panel8, "lbSize", QString(), PixelFont(QStringLiteral("Verdana"), 9), Qt::black);
     layout->AddWidget(lbSize, QRect(5, 116, 350, 12), A::kTopLeft | A::kRight);
 
     lbCHfiles = NewLabel(Panel8, "lbCHfiles", QString(), PixelFont(QStringLiteral("Verdana"), 9),

@@ -76,8 +76,8 @@ QString CommentAfter(const QString& text, qsizetype position)
     return slashes < 0 ? QString() : rest.mid(slashes + 2).trimmed();
 }
 
-TFinding FileFinding(TSeverity severity, const char* code, const QString& file, int line,
-    const QString& message)
+TFinding FileFinding(
+    TSeverity severity, const char* code, const QString& file, int line, const QString& message)
 {
     TFinding finding { severity, QString::fromLatin1(code), line, message, file };
     return finding;
@@ -156,8 +156,7 @@ TFindings CheckKeptPropertiesSource(
     const qsizetype common = std::min(kept.size(), wanted.size());
     for (qsizetype i = 0; i < common; ++i) {
         if (kept.at(i).type != wanted.at(i).type) {
-            findings << FileFinding(TSeverity::Error, "kept-properties", fileName,
-                kept.at(i).line,
+            findings << FileFinding(TSeverity::Error, "kept-properties", fileName, kept.at(i).line,
                 QStringLiteral("Entry %1 of the kept table is %2, but the menu's property %1, "
                                "%3, is %4: the types no longer line up with the menu.")
                     .arg(i)
@@ -171,8 +170,8 @@ TFindings CheckKeptPropertiesSource(
 
 QStringList CallbackIdNames(const QString& headerText)
 {
-    static const QRegularExpression entry(QStringLiteral("^\\t(id_\\w+)=\\d+,"),
-        QRegularExpression::MultilineOption);
+    static const QRegularExpression entry(
+        QStringLiteral("^\\t(id_\\w+)=\\d+,"), QRegularExpression::MultilineOption);
     QStringList names;
     QRegularExpressionMatchIterator it = entry.globalMatch(headerText);
     while (it.hasNext())

@@ -10,7 +10,10 @@ struct TMemoryUse
     int used = 0;
     int available = 0;
 
-    int Percent() const { return available > 0 ? int((100LL * used + available / 2) / available) : 0; }
+    int Percent() const
+    {
+        return available > 0 ? int((100LL * used + available / 2) / available) : 0;
+    }
     bool Fits() const { return used <= available; }
 };
 

@@ -51,7 +51,8 @@ QString BuildMenuListing(const TMenuTree& tree, bool numbered)
                     QString rest = line;
                     const QString field = CutField(rest, QStringLiteral("("));
                     CutField(rest, QStringLiteral(")"));
-                    line = field + rest + QStringLiteral(" |") + QString::number(node->ChildCount());
+                    line
+                        = field + rest + QStringLiteral(" |") + QString::number(node->ChildCount());
                 }
             }
             if (node->Kind() == MenuItemKind::Property)

@@ -21,7 +21,7 @@ void AddBackAndExitItems(TMenuTree& tree);
 struct TVisualCheckResult
 {
     bool emptyMenu = false; // nothing but blanks: the tree and the text are untouched
-    QString text;           // the editor text after the check: the tree's plain listing
+    QString text; // the editor text after the check: the tree's plain listing
 };
 
 // "Visual check" without the window: upper-cases the text, parses it, writes the plain

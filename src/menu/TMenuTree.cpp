@@ -42,8 +42,8 @@ TMenuNode* TMenuTree::AddFirstTopLevel(const QString& text, MenuItemKind kind)
 TMenuNode* TMenuTree::AddChild(TMenuNode* parent, const QString& text, MenuItemKind kind)
 {
     auto& siblings = parent ? parent->FChildren : FTopLevel;
-    siblings.push_back(std::unique_ptr<TMenuNode>(
-        new TMenuNode(text, kind, parent, this, int(siblings.size()))));
+    siblings.push_back(
+        std::unique_ptr<TMenuNode>(new TMenuNode(text, kind, parent, this, int(siblings.size()))));
     ++FNodeCount;
     FPreOrderValid = false;
     return siblings.back().get();

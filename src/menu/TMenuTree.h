@@ -38,8 +38,7 @@ private:
         , FParent(parent)
         , FTree(tree)
         , FIndexInParent(index)
-    {
-    }
+    { }
 
     QString FText;
     MenuItemKind FKind;
@@ -62,8 +61,8 @@ public:
     void Clear();
     TMenuNode* AddFirstTopLevel(const QString& text, MenuItemKind kind = MenuItemKind::Plain);
     // Appends a child of parent, or a top-level node after the others when parent is null.
-    TMenuNode* AddChild(TMenuNode* parent, const QString& text,
-        MenuItemKind kind = MenuItemKind::Plain);
+    TMenuNode* AddChild(
+        TMenuNode* parent, const QString& text, MenuItemKind kind = MenuItemKind::Plain);
 
     int TopLevelCount() const { return int(FTopLevel.size()); }
     TMenuNode* TopLevel(int i) const { return FTopLevel.at(std::size_t(i)).get(); }

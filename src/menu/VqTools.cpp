@@ -141,7 +141,8 @@ QString ReplaceAllText(const QString& text, QStringView oldText, QStringView new
 
 QByteArray TransliteratePolish(const QByteArray& win1250)
 {
-    static const char from[] = "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\xAF\x8F\xB9\xE6\xEA\xB3\xF1\xF3\x9C\xBF\x9F";
+    static const char from[]
+        = "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\xAF\x8F\xB9\xE6\xEA\xB3\xF1\xF3\x9C\xBF\x9F";
     static const char to[] = "ACELNOSZZacelnoszz";
     static_assert(sizeof(from) == 19 && sizeof(to) == 19);
 

@@ -59,7 +59,8 @@ bool ReadMenuProjectFile(const QString& path, QString* editorText, QString* erro
     return true;
 }
 
-bool ReadMenuProjectDevice(QIODevice& device, const QString& name, QString* editorText, QString* error)
+bool ReadMenuProjectDevice(
+    QIODevice& device, const QString& name, QString* editorText, QString* error)
 {
     // One byte more than allowed tells a file that grew, or an endless stream, from one that fits.
     // A pipe hands over what it holds at the moment: read on until its end or past the limit.

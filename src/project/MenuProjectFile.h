@@ -17,5 +17,6 @@ inline constexpr qint64 kMaxMenuFileBytes = 16 * 1024 * 1024;
 bool ReadMenuProjectFile(const QString& path, QString* editorText, QString* error);
 // Reads a menu from an open device (standard input), refusing more than kMaxMenuFileBytes.
 // name says where it comes from in the error.
-bool ReadMenuProjectDevice(QIODevice& device, const QString& name, QString* editorText, QString* error);
+bool ReadMenuProjectDevice(
+    QIODevice& device, const QString& name, QString* editorText, QString* error);
 bool WriteMenuProjectFile(const QString& path, const QString& editorText, QString* error);

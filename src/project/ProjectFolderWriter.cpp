@@ -98,8 +98,8 @@ public:
 
     // Whether path may be read or written: its folder resolves to a place inside the
     // destination, and the name is free or names a regular file (not a link to one). Links,
-    // pipes, sockets and devices are reported as skipped. A link at the name is never followed: replacing it would
-    // write wherever it points, and a named pipe would block the run forever.
+    // pipes, sockets and devices are reported as skipped. A link at the name is never followed:
+    // replacing it would write wherever it points, and a named pipe would block the run forever.
     bool IsWritableHere(const QString& path)
     {
         const QFileInfo info(path);
@@ -117,8 +117,8 @@ public:
         // A folder in the file's place fails to be written, as a locked file does.
         if (reason.isEmpty())
             return true;
-        FResult.skippedFiles.append(QStringLiteral("Skipped \"%1\": %2.")
-                                        .arg(QDir::toNativeSeparators(path), reason));
+        FResult.skippedFiles.append(
+            QStringLiteral("Skipped \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
 
@@ -300,7 +300,8 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
     }
 
     const QString callbackPath = run.PathOf(kUserFilesFolder, kCallbackSource);
-    const bool callbackKept = QFileInfo(callbackPath).isFile() && !QFileInfo(callbackPath).isSymLink();
+    const bool callbackKept
+        = QFileInfo(callbackPath).isFile() && !QFileInfo(callbackPath).isSymLink();
     for (const QString& file : kUserFiles) {
         const QString path = run.PathOf(kUserFilesFolder, file);
         if (!TWriterRun::IsMissing(path)) {

@@ -4,13 +4,21 @@
 # fixed time stamps and attributes so that every build embeds the same bytes.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-file(GLOB ZELMORA_TEMPLATE_FILES LIST_DIRECTORIES false CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/templates/*)
-list(FILTER ZELMORA_TEMPLATE_FILES EXCLUDE REGEX "/(CMakeLists\\.txt|README\\.md)$")
+set(ZELMORA_TEMPLATE_FILES
+    change_ip.c.txt change_ip.h.txt
+    change_prop_template.c.txt change_prop_template.h.txt
+    main.c.template.txt
+    vq_menu.c vq_menu.h vq_menu_include.h
+    vq_menu_display.c.txt vq_menu_display.h.txt
+    vq_menu_exe.c.txt vq_menu_exe.h.txt
+    vq_properties.c.txt vq_properties.h.txt)
+list(TRANSFORM ZELMORA_TEMPLATE_FILES PREPEND ${PROJECT_SOURCE_DIR}/templates/)
 
 set(ZELMORA_ARCHIVE_SOURCE_DIR ${PROJECT_SOURCE_DIR}/templates-src/VQ_MENU_USER_FILES)
 set(ZELMORA_ARCHIVE_SCRIPT ${PROJECT_SOURCE_DIR}/tools/make_sample_archive.py)
-file(GLOB ZELMORA_ARCHIVE_SOURCES CONFIGURE_DEPENDS ${ZELMORA_ARCHIVE_SOURCE_DIR}/*)
+set(ZELMORA_ARCHIVE_SOURCES
+    change_ip.c change_ip.h vq_menu_display.c vq_menu_display.h vq_menu_exe.c vq_menu_exe.h)
+list(TRANSFORM ZELMORA_ARCHIVE_SOURCES PREPEND ${ZELMORA_ARCHIVE_SOURCE_DIR}/)
 set(ZELMORA_SAMPLE_ARCHIVE ${CMAKE_CURRENT_BINARY_DIR}/stored/VQ_MENU_USER_FILES.zip)
 
 add_custom_command(
@@ -36,7 +44,14 @@ set(ZELMORA_SAMPLE_ARCHIVE_SOURCES ${ZELMORA_ARCHIVE_SOURCE_DIR} CACHE INTERNAL 
 
 # The board files (display and encoder libraries, Makefile, character-display variants)
 # under ":/board/<path below templates/board>".
-file(GLOB_RECURSE ZELMORA_BOARD_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/templates/board/*)
+set(ZELMORA_BOARD_FILES
+    Makefile main_lcd.c.txt vq_menu_display_lcd.c.txt
+    DU_ZARAZUV2/vqencoder.c DU_ZARAZUV2/vqencoder.h DU_ZARAZUV2/vqencoder_config.h
+    VA_RIZU/va_rizu_base.c VA_RIZU/va_rizu_base.h VA_RIZU/va_rizu_config.h
+    VA_RIZU/va_rizu_font.c VA_RIZU/va_rizu_hw.h VA_RIZU/va_rizu_lcd.c VA_RIZU/va_rizu_ssd1306.c
+    VU_ZIZ/vu_ziz44780.c VU_ZIZ/vu_ziz44780.h VU_ZIZ/vu_ziz_config.h VU_ZIZ/vu_ziz_hw.h
+    VU_ZIZ/vu_ziz_pins.c)
+list(TRANSFORM ZELMORA_BOARD_FILES PREPEND ${PROJECT_SOURCE_DIR}/templates/board/)
 qt_add_resources(zelmora_project zelmora_board_files
     PREFIX /board
     BASE ${PROJECT_SOURCE_DIR}/templates/board

@@ -118,7 +118,8 @@ bool TSettingsStore::WriteFileValues(
         QByteArray old;
         if (!ReadWholeFile(path, &old, &FLastError))
             return false;
-        if (!ParseTypedSettings(old, &map) && !WriteFileAtomically(BackupPath(path), old, &FLastError))
+        if (!ParseTypedSettings(old, &map)
+            && !WriteFileAtomically(BackupPath(path), old, &FLastError))
             return false;
     } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         FLastError = QStringLiteral("Cannot create the folder of \"%1\".")

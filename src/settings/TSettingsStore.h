@@ -56,7 +56,8 @@ public:
 private:
     QVariant ReadValue(const QString& group, const QString& name) const;
     bool WriteValues(const QString& group, const QList<std::pair<QString, QVariant>>& values) const;
-    bool WriteFileValues(const QString& group, const QList<std::pair<QString, QVariant>>& values) const;
+    bool WriteFileValues(
+        const QString& group, const QList<std::pair<QString, QVariant>>& values) const;
 
     QString FAppBaseName;
     mutable QString FLastError;

@@ -56,8 +56,10 @@ QPoint KeptOnScreen(qint64 left, qint64 top, const QSize& size)
     const QRect screen = AvailableScreenGeometry(QPoint(int(centreX), int(centreY)));
     if (screen.isEmpty())
         return QPoint(int(left), int(top));
-    const qint64 x = qMax<qint64>(screen.left(), qMin<qint64>(left, qint64(screen.left()) + screen.width() - size.width()));
-    const qint64 y = qMax<qint64>(screen.top(), qMin<qint64>(top, qint64(screen.top()) + screen.height() - size.height()));
+    const qint64 x = qMax<qint64>(
+        screen.left(), qMin<qint64>(left, qint64(screen.left()) + screen.width() - size.width()));
+    const qint64 y = qMax<qint64>(
+        screen.top(), qMin<qint64>(top, qint64(screen.top()) + screen.height() - size.height()));
     return QPoint(int(x), int(y));
 }
 

@@ -26,8 +26,7 @@ int main(int argc, char* argv[])
     const bool splash = argc == 3 && QByteArray(argv[2]) == "splash";
     const bool simulator = argc == 3 && QByteArray(argv[2]) == "simulator";
     if (argc != 2 && !builderPage && !splash && !simulator) {
-        std::fprintf(stderr,
-            "Usage: zelmora_screenshot <output.png> [builder|splash|simulator]\n");
+        std::fprintf(stderr, "Usage: zelmora_screenshot <output.png> [builder|splash|simulator]\n");
         return 2;
     }
     // A first run on a fresh store: the window at its designed size, centred.

@@ -37,8 +37,8 @@ int main(int argc, char* argv[])
     const TCase cases[] = { { 1000, 41 }, { 10000, 11 }, { 100000, 5 } };
     TDiagnosticsOptions options;
     options.generator.lineHeight = QStringLiteral("8"); // the OLED: widths are checked
-    std::printf("%10s %18s %18s %10s %10s\n", "lines", "Visual check ms", "diagnostics ms",
-        "added", "findings");
+    std::printf("%10s %18s %18s %10s %10s\n", "lines", "Visual check ms", "diagnostics ms", "added",
+        "findings");
     for (const TCase& c : cases) {
         const QString text = GeneratedMenu(c.lines);
         std::vector<double> check;

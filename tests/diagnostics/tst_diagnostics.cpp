@@ -76,7 +76,10 @@ QString Describe(const TFindings& findings)
 {
     QStringList lines;
     for (const TFinding& f : findings)
-        lines << QStringLiteral("%1:%2 %3 [%4]").arg(SeverityName(f.severity)).arg(f.line).arg(f.message, f.code);
+        lines << QStringLiteral("%1:%2 %3 [%4]")
+                     .arg(SeverityName(f.severity))
+                     .arg(f.line)
+                     .arg(f.message, f.code);
     return lines.join(u'\n');
 }
 
@@ -168,32 +171,35 @@ void TstDiagnostics::findings_data()
     const int note = int(TSeverity::Note);
 
     // Callback ids: 128 items with a callback fit TNODE.function, the 129th does not.
-    QTest::newRow("128 callbacks") << Lines(128, QStringLiteral("F%1 [2]")) << QString()
-                                   << "function-id" << error << -1;
-    QTest::newRow("129 callbacks") << Lines(129, QStringLiteral("F%1 [2]")) << QString()
-                                   << "function-id" << error << 129;
+    QTest::newRow("128 callbacks")
+        << Lines(128, QStringLiteral("F%1 [2]")) << QString() << "function-id" << error << -1;
+    QTest::newRow("129 callbacks")
+        << Lines(129, QStringLiteral("F%1 [2]")) << QString() << "function-id" << error << 129;
     QTest::newRow("128 properties") << Lines(128, QStringLiteral("P%1 [1]")) << "noasterisk"
                                     << "property-id" << error << -1;
     QTest::newRow("129 properties") << Lines(129, QStringLiteral("P%1 [1]")) << "noasterisk"
                                     << "property-id" << error << 129;
     // The 129th callback is a function item after 128 properties: property ids still fit.
     QTest::newRow("property ids count properties only")
-        << Lines(128, QStringLiteral("P%1 [1]")) + "SAVE [2]" << "noasterisk" << "property-id"
-        << error << -1;
+        << Lines(128, QStringLiteral("P%1 [1]")) + "SAVE [2]"
+        << "noasterisk"
+        << "property-id" << error << -1;
 
     // One level: EXIT is added, so 127 items make 128 nodes.
     QTest::newRow("128 nodes in the main menu")
         << Lines(127, QStringLiteral("I%1")) << QString() << "level-size" << error << -1;
     QTest::newRow("129 nodes in the main menu")
         << Lines(128, QStringLiteral("I%1")) << QString() << "level-size" << error << 129;
-    QTest::newRow("129 nodes in a submenu")
-        << QStringList { QStringLiteral("A") } + Lines(128, QStringLiteral("-I%1")).join(u'\n').split(u'\n')
-        << QString() << "level-size" << error << 130;
+    QTest::newRow("129 nodes in a submenu") << QStringList { QStringLiteral("A") }
+            + Lines(128, QStringLiteral("-I%1")).join(u'\n').split(u'\n')
+                                            << QString() << "level-size" << error << 130;
 
     // node_id: 256 items in all fit, 257 do not.
-    QTest::newRow("256 items") << QStringList { QStringLiteral("A") } + Lines(253, QStringLiteral("-I%1"))
+    QTest::newRow("256 items") << QStringList { QStringLiteral("A") }
+            + Lines(253, QStringLiteral("-I%1"))
                                << QString() << "node-id" << warning << -1;
-    QTest::newRow("257 items") << QStringList { QStringLiteral("A") } + Lines(254, QStringLiteral("-I%1"))
+    QTest::newRow("257 items") << QStringList { QStringLiteral("A") }
+            + Lines(254, QStringLiteral("-I%1"))
                                << QString() << "node-id" << warning << 257;
 
     // EEPROM of the atmega328p: 1024 bytes, 9 bytes a property with defaults, 5 without.
@@ -202,19 +208,21 @@ void TstDiagnostics::findings_data()
     QTest::newRow("114 properties with defaults")
         << Lines(114, QStringLiteral("P%1 *BYTE [1]")) << QString() << "eeprom" << error << 0;
     QTest::newRow("114 properties without defaults")
-        << Lines(114, QStringLiteral("P%1 *BYTE [1]")) << "noasterisk" << "eeprom" << error << -1;
+        << Lines(114, QStringLiteral("P%1 *BYTE [1]")) << "noasterisk"
+        << "eeprom" << error << -1;
     QTest::newRow("114 properties on the atmega2560")
-        << Lines(114, QStringLiteral("P%1 *BYTE [1]")) << "mcu=atmega2560" << "eeprom" << error
-        << -1;
+        << Lines(114, QStringLiteral("P%1 *BYTE [1]")) << "mcu=atmega2560"
+        << "eeprom" << error << -1;
 
     QTest::newRow("PROGMEM on") << Menu({ "A" }) << QString() << "progmem" << error << -1;
-    QTest::newRow("PROGMEM off") << Menu({ "A" }) << "noprogmem" << "progmem" << error << 0;
+    QTest::newRow("PROGMEM off") << Menu({ "A" }) << "noprogmem"
+                                 << "progmem" << error << 0;
 
     // 16-column LCD: mark, title from column 1, value right-aligned.
-    QTest::newRow("LCD title of 15") << Menu({ "ABCDEFGHIJKLMNO" }) << "lcd" << "title-width"
-                                     << warning << -1;
-    QTest::newRow("LCD title of 16") << Menu({ "ABCDEFGHIJKLMNOP" }) << "lcd" << "title-width"
-                                     << warning << 1;
+    QTest::newRow("LCD title of 15") << Menu({ "ABCDEFGHIJKLMNO" }) << "lcd"
+                                     << "title-width" << warning << -1;
+    QTest::newRow("LCD title of 16") << Menu({ "ABCDEFGHIJKLMNOP" }) << "lcd"
+                                     << "title-width" << warning << 1;
     QTest::newRow("LCD byte property of 9") << Menu({ "EXIT", "ABCDEFGHI *BYTE [1]" }) << "lcd"
                                             << "title-width" << warning << -1;
     QTest::newRow("LCD byte property of 10") << Menu({ "ABCDEFGHIJ *BYTE [1]" }) << "lcd"
@@ -232,93 +240,91 @@ void TstDiagnostics::findings_data()
                                            << "title-width" << warning << -1;
     QTest::newRow("OLED IP property of 10") << Menu({ "ABCDEFGHIJ *IP [1]" }) << "oled"
                                             << "title-width" << warning << 1;
-    QTest::newRow("LCD IP property") << Menu({ "IP *IP [1]" }) << "lcd" << "title-width"
-                                     << warning << 1;
+    QTest::newRow("LCD IP property") << Menu({ "IP *IP [1]" }) << "lcd"
+                                     << "title-width" << warning << 1;
     QTest::newRow("no width without a known display")
         << Menu({ "ABCDEFGHIJKLMNOPQRSTUVWXYZ" }) << QString() << "title-width" << warning << -1;
-    QTest::newRow("LCD main menu name of 16")
-        << Menu({ "A" }) << "lcd name=ABCDEFGHIJKLMNOP" << "header-width" << warning << -1;
-    QTest::newRow("LCD main menu name of 17")
-        << Menu({ "A" }) << "lcd name=ABCDEFGHIJKLMNOPQ" << "header-width" << warning << 0;
+    QTest::newRow("LCD main menu name of 16") << Menu({ "A" }) << "lcd name=ABCDEFGHIJKLMNOP"
+                                              << "header-width" << warning << -1;
+    QTest::newRow("LCD main menu name of 17") << Menu({ "A" }) << "lcd name=ABCDEFGHIJKLMNOPQ"
+                                              << "header-width" << warning << 0;
 
-    QTest::newRow("title beginning with a digit") << Menu({ "1 WIRE" }) << QString() << "c-name"
-                                                  << error << 1;
+    QTest::newRow("title beginning with a digit")
+        << Menu({ "1 WIRE" }) << QString() << "c-name" << error << 1;
     QTest::newRow("digit later") << Menu({ "WIRE 1" }) << QString() << "c-name" << error << -1;
-    QTest::newRow("colon in a title") << Menu({ "A", "TIME: NOW" }) << QString() << "c-name"
-                                      << error << 2;
-    QTest::newRow("letter outside A to Z") << Menu({ "CAFÉ" }) << QString() << "c-name" << error
-                                           << 1;
-    QTest::newRow("Polish letters are folded") << Menu({ "ŻÓŁTY" }) << QString() << "c-name"
-                                               << error << -1;
+    QTest::newRow("colon in a title")
+        << Menu({ "A", "TIME: NOW" }) << QString() << "c-name" << error << 2;
+    QTest::newRow("letter outside A to Z")
+        << Menu({ "CAFÉ" }) << QString() << "c-name" << error << 1;
+    QTest::newRow("Polish letters are folded")
+        << Menu({ "ŻÓŁTY" }) << QString() << "c-name" << error << -1;
 
     // The generator escapes both in its C strings: titles may hold them.
-    QTest::newRow("double quote") << Menu({ "SAY \"HI\"" }) << QString() << "title-literal"
-                                  << error << -1;
+    QTest::newRow("double quote") << Menu({ "SAY \"HI\"" }) << QString() << "title-literal" << error
+                                  << -1;
     QTest::newRow("backslash") << Menu({ "A", "B\\C" }) << QString() << "title-literal" << error
                                << -1;
 
-    QTest::newRow("unknown property type") << Menu({ "X *FOO [1]" }) << QString()
-                                           << "property-type" << error << 1;
+    QTest::newRow("unknown property type")
+        << Menu({ "X *FOO [1]" }) << QString() << "property-type" << error << 1;
     QTest::newRow("every known type")
-        << Menu({ "A * [1]", "B *BYTE [1]", "C *INT [1]", "D *STR [1]", "E *IP [1]",
-               "F *RGB [1]" })
+        << Menu({ "A * [1]", "B *BYTE [1]", "C *INT [1]", "D *STR [1]", "E *IP [1]", "F *RGB [1]" })
         << QString() << "property-type" << error << -1;
 
     // "7" as item 3 gives str3_7 as its string, "STR3" as item 7 the node str3_7.
     QTest::newRow("node name meets a string name")
         << Menu({ "A", "B", "C", "7", "D", "E", "F", "STR3" }) << QString() << "name-clash" << error
         << 8;
-    QTest::newRow("one item earlier")
-        << Menu({ "A", "B", "C", "7", "D", "E", "STR3" }) << QString() << "name-clash" << error
-        << -1;
+    QTest::newRow("one item earlier") << Menu({ "A", "B", "C", "7", "D", "E", "STR3" }) << QString()
+                                      << "name-clash" << error << -1;
 
-    QTest::newRow("item after BACK") << Menu({ "A", "-BACK", "-X" }) << QString() << "hidden-item"
-                                     << warning << 3;
+    QTest::newRow("item after BACK")
+        << Menu({ "A", "-BACK", "-X" }) << QString() << "hidden-item" << warning << 3;
     QTest::newRow("BACK last") << Menu({ "A", "-X", "-BACK" }) << QString() << "hidden-item"
                                << warning << -1;
-    QTest::newRow("item after GO BACK") << Menu({ "A", "-GO BACK", "-X" }) << QString()
-                                        << "hidden-item" << warning << 3;
+    QTest::newRow("item after GO BACK")
+        << Menu({ "A", "-GO BACK", "-X" }) << QString() << "hidden-item" << warning << 3;
 
     QTest::newRow("callback on the last item of the main menu")
         << Menu({ "EXIT", "SAVE [2]" }) << QString() << "last-item" << error << 2;
-    QTest::newRow("callback before EXIT") << Menu({ "SAVE [2]", "EXIT" }) << QString()
-                                          << "last-item" << error << -1;
+    QTest::newRow("callback before EXIT")
+        << Menu({ "SAVE [2]", "EXIT" }) << QString() << "last-item" << error << -1;
     QTest::newRow("FEEDBACK with a callback ends its level")
         << Menu({ "A", "-FEEDBACK [2]", "-X" }) << QString() << "last-item" << error << 2;
     QTest::newRow("FEEDBACK as a plain last item acts as BACK")
         << Menu({ "A", "-X", "-FEEDBACK" }) << QString() << "level-end" << note << 3;
 
-    QTest::newRow("EXIT in the middle") << Menu({ "EXIT", "A" }) << QString() << "exit-position"
-                                        << warning << 1;
-    QTest::newRow("EXIT last") << Menu({ "A", "EXIT" }) << QString() << "exit-position"
-                               << warning << -1;
+    QTest::newRow("EXIT in the middle")
+        << Menu({ "EXIT", "A" }) << QString() << "exit-position" << warning << 1;
+    QTest::newRow("EXIT last") << Menu({ "A", "EXIT" }) << QString() << "exit-position" << warning
+                               << -1;
 
-    QTest::newRow("callback with a submenu") << Menu({ "A [2]", "-X" }) << QString()
-                                             << "callback-submenu" << error << 1;
-    QTest::newRow("submenu without a callback") << Menu({ "A", "-X" }) << QString()
-                                                << "callback-submenu" << error << -1;
+    QTest::newRow("callback with a submenu")
+        << Menu({ "A [2]", "-X" }) << QString() << "callback-submenu" << error << 1;
+    QTest::newRow("submenu without a callback")
+        << Menu({ "A", "-X" }) << QString() << "callback-submenu" << error << -1;
 
-    QTest::newRow("menu lines count not a number") << Menu({ "A" }) << "lines=4x" << "display-field"
-                                                   << error << 0;
-    QTest::newRow("menu lines count 0") << Menu({ "A" }) << "lines=0" << "display-field" << error
-                                        << 0;
-    QTest::newRow("menu lines count 255") << Menu({ "A" }) << "lines=255" << "display-field"
-                                          << error << -1;
+    QTest::newRow("menu lines count not a number") << Menu({ "A" }) << "lines=4x"
+                                                   << "display-field" << error << 0;
+    QTest::newRow("menu lines count 0") << Menu({ "A" }) << "lines=0"
+                                        << "display-field" << error << 0;
+    QTest::newRow("menu lines count 255") << Menu({ "A" }) << "lines=255"
+                                          << "display-field" << error << -1;
 
     // Flash of the 8 KB atmega88: the firmware takes about 5 KB, each item 13 bytes and its title.
     QTest::newRow("50 items on the atmega88")
-        << Lines(50, QStringLiteral("ITEM WITH A LONG TITLE %1")) << "mcu=atmega88" << "flash"
-        << error << -1;
+        << Lines(50, QStringLiteral("ITEM WITH A LONG TITLE %1")) << "mcu=atmega88"
+        << "flash" << error << -1;
     QTest::newRow("120 items on the atmega88")
-        << Lines(120, QStringLiteral("ITEM WITH A LONG TITLE %1")) << "mcu=atmega88" << "flash"
-        << error << 0;
+        << Lines(120, QStringLiteral("ITEM WITH A LONG TITLE %1")) << "mcu=atmega88"
+        << "flash" << error << 0;
     // Without PROGMEM the node table is copied into RAM as well.
-    QTest::newRow("RAM without PROGMEM")
-        << Lines(120, QStringLiteral("ITEM %1")) << "noprogmem" << "ram" << error << 0;
+    QTest::newRow("RAM without PROGMEM") << Lines(120, QStringLiteral("ITEM %1")) << "noprogmem"
+                                         << "ram" << error << 0;
     QTest::newRow("RAM with PROGMEM")
         << Lines(120, QStringLiteral("ITEM %1")) << QString() << "ram" << error << -1;
-    QTest::newRow("little RAM left")
-        << Lines(80, QStringLiteral("ITEM %1")) << "noprogmem" << "stack" << warning << 0;
+    QTest::newRow("little RAM left") << Lines(80, QStringLiteral("ITEM %1")) << "noprogmem"
+                                     << "stack" << warning << 0;
 }
 
 void TstDiagnostics::findings()
@@ -583,7 +589,8 @@ void TstDiagnostics::treeReadLikeListing()
         const TFindings fromTree = DiagnoseMenuTree(tree, options);
         const TFindings fromListing = DiagnoseMenuItems(items, options);
         QVERIFY2(fromTree == fromListing,
-            qPrintable(QStringLiteral("options \"%1\"\ntree:\n%2\nlisting:\n%3")
+            qPrintable(
+                QStringLiteral("options \"%1\"\ntree:\n%2\nlisting:\n%3")
                     .arg(QString::fromLatin1(words), Describe(fromTree), Describe(fromListing))));
         TSizeEstimate size;
         QCOMPARE(DiagnoseMenuTree(tree, options, &size), fromListing);
@@ -654,24 +661,29 @@ void TstDiagnostics::titleWidthMessages_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("LCD title") << "A VERY LONG TITLE" << "lcd"
+    QTest::newRow("LCD title") << "A VERY LONG TITLE"
+                               << "lcd"
                                << "\"A VERY LONG TITLE\" needs 18 of the 16 columns of the "
                                   "16-column character display: shorten it by 2 characters.";
     QTest::newRow("LCD title one over")
-        << "ABCDEFGHIJKLMNOP" << "lcd"
+        << "ABCDEFGHIJKLMNOP"
+        << "lcd"
         << "\"ABCDEFGHIJKLMNOP\" needs 17 of the 16 columns of the 16-column character display: "
            "shorten it by 1 character.";
-    QTest::newRow("OLED property") << "pozycja łączy 1 *BYTE [1]" << "oled"
+    QTest::newRow("OLED property") << "pozycja łączy 1 *BYTE [1]"
+                                   << "oled"
                                    << "\"POZYCJA ŁĄCZY 1\" needs 134 of the 128 pixels of the "
                                       "128-pixel wide OLED with its value beside it: shorten it "
                                       "by 1 character.";
-    QTest::newRow("LCD IP value") << "NET *ip [1]" << "lcd"
+    QTest::newRow("LCD IP value") << "NET *ip [1]"
+                                  << "lcd"
                                   << "The value of \"NET\" (IP) alone fills the line of the "
                                      "16-column character display: the title cannot be shown "
                                      "beside it.";
     // A title is quoted as it is, whatever it holds (it once went through QString::arg).
     QTest::newRow("percent signs in the title")
-        << "%1 AND %2 AND %8 AND %10" << "lcd"
+        << "%1 AND %2 AND %8 AND %10"
+        << "lcd"
         << "\"%1 AND %2 AND %8 AND %10\" needs 25 of the 16 columns of the 16-column character "
            "display: shorten it by 9 characters.";
 }
@@ -683,9 +695,9 @@ void TstDiagnostics::titleWidthMessages()
     QFETCH(QString, message);
     TMenuTree tree;
     VisualCheck(menu, false, tree);
-    for (const TFindings& findings :
-        { DiagnoseMenuTree(tree, OptionsFor(options)),
-            DiagnoseMenuItems(AnalyseMenuItems(BuildMenuListing(tree, true)), OptionsFor(options)) }) {
+    for (const TFindings& findings : { DiagnoseMenuTree(tree, OptionsFor(options)),
+             DiagnoseMenuItems(
+                 AnalyseMenuItems(BuildMenuListing(tree, true)), OptionsFor(options)) }) {
         QStringList messages;
         for (const TFinding& f : findings) {
             if (f.code == QLatin1String("title-width"))
@@ -827,10 +839,10 @@ void TstDiagnostics::keptPropertiesTable_data()
     const QString swapped
         = DecodeWin1250(Generated(Menu({ "A", "-Y * [1]", "-X *BYTE [1]" })).properties);
     QTest::newRow("same table") << three << three << QStringList() << 0;
-    QTest::newRow("one inserted")
-        << two << three
-        << QStringList { "has 2 entries, but the menu has 3", "Entry 0 of the kept table is _byte" }
-        << 18;
+    QTest::newRow("one inserted") << two << three
+                                  << QStringList { "has 2 entries, but the menu has 3",
+                                         "Entry 0 of the kept table is _byte" }
+                                  << 18;
     QTest::newRow("one removed") << three << two
                                  << QStringList { "has 3 entries, but the menu has 2",
                                         "Entry 0 of the kept table is _int" }
@@ -866,7 +878,8 @@ void TstDiagnostics::keptPropertiesTable()
         = CheckKeptPropertiesSource(QStringLiteral("dir/vq_properties.c"), kept, wanted);
     QCOMPARE(findings.size(), messages.size());
     for (int i = 0; i < findings.size(); ++i) {
-        QVERIFY2(findings.at(i).message.contains(messages.at(i)), qPrintable(findings.at(i).message));
+        QVERIFY2(
+            findings.at(i).message.contains(messages.at(i)), qPrintable(findings.at(i).message));
         QCOMPARE(findings.at(i).file, QStringLiteral("dir/vq_properties.c"));
         QCOMPARE(findings.at(i).code, QStringLiteral("kept-properties"));
     }
@@ -877,23 +890,27 @@ void TstDiagnostics::keptPropertiesTable()
 void TstDiagnostics::keptCallbacks()
 {
     const QString stored = StoredText("vq_menu_exe.c.txt");
-    const QStringList sample2 = CallbackIdNames(DecodeWin1250(Generated(SecondSampleMenuLines()).header));
+    const QStringList sample2
+        = CallbackIdNames(DecodeWin1250(Generated(SecondSampleMenuLines()).header));
     QCOMPARE(sample2.size(), 30);
     QCOMPARE(sample2.front(), QStringLiteral("id_pin_nr_0_FP"));
     QVERIFY(CheckKeptCallbackSource(QStringLiteral("exe.c"), stored, sample2).isEmpty());
 
     // The first sample has other ids: every label of the stored file is reported at its line.
-    const QStringList sample1 = CallbackIdNames(DecodeWin1250(Generated(FirstSampleMenuLines()).header));
+    const QStringList sample1
+        = CallbackIdNames(DecodeWin1250(Generated(FirstSampleMenuLines()).header));
     const TFindings other = CheckKeptCallbackSource(QStringLiteral("exe.c"), stored, sample1);
     QCOMPARE(CountFindings(other, TSeverity::Error), 30);
     QCOMPARE(CountFindings(other, TSeverity::Warning), 1);
     const QStringList lines = stored.split(QStringLiteral("\r\n"));
     QVERIFY(lines.value(other.front().line - 1).contains(QStringLiteral("id_pin_nr_0_FP:")));
-    QVERIFY2(other.last().message.startsWith(QStringLiteral("8 callback ids of the menu have no case label")),
+    QVERIFY2(other.last().message.startsWith(
+                 QStringLiteral("8 callback ids of the menu have no case label")),
         qPrintable(other.last().message));
 
     // A matching switch with one label dropped and a commented-out stale label.
-    QString own = QStringLiteral("void execute_node(void) {\r\n") + DecodeWin1250(Generated(FirstSampleMenuLines()).switchList)
+    QString own = QStringLiteral("void execute_node(void) {\r\n")
+        + DecodeWin1250(Generated(FirstSampleMenuLines()).switchList)
         + QStringLiteral("// case id_old_3_F: break;\r\n}\r\n");
     own.remove(QStringLiteral("\tcase /* func 07 */ id_brama_domyslna_7_FP:  break;\r\n"));
     const TFindings missing = CheckKeptCallbackSource(QStringLiteral("exe.c"), own, sample1);
@@ -918,12 +935,12 @@ void TstDiagnostics::typedText_data()
         << QStringLiteral("a\r\n-b\r\n--c\r\n---d\r\n----e\r\n-----f\r\n") << QStringList();
     // X ends up after the EXIT that Visual check adds; the listing no longer follows the
     // typed lines, so that finding keeps its listing line.
-    QTest::newRow("no item to nest under") << QStringLiteral("-x\r\ny\r\n")
-                                           << QStringList { "nesting 1", "exit-position 2" };
-    QTest::newRow("two levels deeper") << QStringLiteral("a\r\n-b\r\nc\r\n--d\r\n")
-                                       << QStringList { "nesting 4" };
-    QTest::newRow("one level deeper") << QStringLiteral("a\r\n-b\r\n--c\r\nd\r\n-e\r\n")
-                                      << QStringList();
+    QTest::newRow("no item to nest under")
+        << QStringLiteral("-x\r\ny\r\n") << QStringList { "nesting 1", "exit-position 2" };
+    QTest::newRow("two levels deeper")
+        << QStringLiteral("a\r\n-b\r\nc\r\n--d\r\n") << QStringList { "nesting 4" };
+    QTest::newRow("one level deeper")
+        << QStringLiteral("a\r\n-b\r\n--c\r\nd\r\n-e\r\n") << QStringList();
     // Typed lines match the upper-cased listing whatever their case and their remarks.
     QTest::newRow("lower-case Polish letters")
         << QStringLiteral("zegar\r\n-łączy 1\r\n1 wire\r\n") << QStringList { "c-name 3" };
@@ -940,8 +957,8 @@ void TstDiagnostics::typedText()
     QFETCH(QStringList, expected);
     TMenuTree tree;
     const TVisualCheckResult check = VisualCheck(typed, false, tree);
-    const TFindings findings = FindingsForTypedText(
-        DiagnoseMenuTree(tree, OptionsFor(QString())), typed, check.text);
+    const TFindings findings
+        = FindingsForTypedText(DiagnoseMenuTree(tree, OptionsFor(QString())), typed, check.text);
     QStringList got;
     for (const TFinding& f : findings)
         got << f.code + u' ' + QString::number(f.line);

@@ -10,17 +10,38 @@
 inline QString RandomMenuText(QRandomGenerator& rng, int lineCount)
 {
     static const QStringList words = {
-        QStringLiteral("zegar"), QStringLiteral("PIN"), QStringLiteral("żółty"),
-        QStringLiteral("Świeć"), QStringLiteral("on/off"), QStringLiteral("1 wire"),
-        QStringLiteral("go back"), QStringLiteral("feedback"), QStringLiteral("Łąka"),
-        QStringLiteral("a-b"), QStringLiteral("x.y"), QStringLiteral("ÄÖ"), QStringLiteral("Ж"),
-        QStringLiteral("straße"), QStringLiteral("*"), QStringLiteral("[1"),
+        QStringLiteral("zegar"),
+        QStringLiteral("PIN"),
+        QStringLiteral("żółty"),
+        QStringLiteral("Świeć"),
+        QStringLiteral("on/off"),
+        QStringLiteral("1 wire"),
+        QStringLiteral("go back"),
+        QStringLiteral("feedback"),
+        QStringLiteral("Łąka"),
+        QStringLiteral("a-b"),
+        QStringLiteral("x.y"),
+        QStringLiteral("ÄÖ"),
+        QStringLiteral("Ж"),
+        QStringLiteral("straße"),
+        QStringLiteral("*"),
+        QStringLiteral("[1"),
     };
     static const QStringList suffixes = {
-        QString(), QString(), QString(), QStringLiteral(" [1]"), QStringLiteral(" [2]"),
-        QStringLiteral(" *BYTE [1]"), QStringLiteral(" * [1]"), QStringLiteral(" *IP [1]"),
-        QStringLiteral(" [1] [2]"), QStringLiteral(" (remark) [2]"), QStringLiteral(" |3"),
-        QStringLiteral(" *"), QStringLiteral("  "), QStringLiteral("\t"),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral(" [1]"),
+        QStringLiteral(" [2]"),
+        QStringLiteral(" *BYTE [1]"),
+        QStringLiteral(" * [1]"),
+        QStringLiteral(" *IP [1]"),
+        QStringLiteral(" [1] [2]"),
+        QStringLiteral(" (remark) [2]"),
+        QStringLiteral(" |3"),
+        QStringLiteral(" *"),
+        QStringLiteral("  "),
+        QStringLiteral("\t"),
     };
 
     QStringList lines;

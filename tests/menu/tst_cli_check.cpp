@@ -39,8 +39,10 @@ QByteArray Encode(const QString& text, const QByteArray& encoding)
         return EncodeWin1250(text);
     if (encoding == "utf8bom")
         return "\xEF\xBB\xBF" + text.toUtf8();
-    QStringEncoder encoder(encoding == "utf16le" ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
-    const QByteArray bom = encoding == "utf16le" ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    QStringEncoder encoder(
+        encoding == "utf16le" ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    const QByteArray bom
+        = encoding == "utf16le" ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
     return bom + QByteArray(encoder(text));
 }
 
@@ -76,7 +78,8 @@ void TestCliCheck::initTestCase()
     QVERIFY(big.open(QIODevice::WriteOnly) && big.write("A\r\n") == 3);
     QVERIFY(big.resize(16 * 1024 * 1024 + 1)); // sparse: no disk used
 #ifdef Q_OS_UNIX
-    QCOMPARE(::mkfifo(QFile::encodeName(FDir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(FDir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
 #endif
     QVERIFY(FDir.isValid());
 }
@@ -119,11 +122,21 @@ void TestCliCheck::commands_data()
     QTest::addColumn<int>("exitCode");
 
     const QByteArray menu = "a\n-b [1]\n--c *BYTE [2]\n";
-    QTest::newRow("check") << QStringList { "check" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT") << 3;
-    QTest::newRow("listing") << QStringList { "listing" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT") << 0;
+    QTest::newRow("check") << QStringList { "check" }
+                           << QByteArray(
+                                  "A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT")
+                           << 3;
+    QTest::newRow("listing") << QStringList { "listing" }
+                             << QByteArray(
+                                    "A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT")
+                             << 0;
     QTest::newRow("numbered") << QStringList { "listing", "--numbered" }
-                              << QByteArray("A |2\r\n-B * [1] (0) |2\r\n--C *BYTE [2] (1) |0\r\n--BACK |0\r\n-BACK |0\r\nEXIT |0") << 0;
-    QTest::newRow("en-only") << QStringList { "check", "--en-only" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT") << 3;
+                              << QByteArray("A |2\r\n-B * [1] (0) |2\r\n--C *BYTE [2] (1) "
+                                            "|0\r\n--BACK |0\r\n-BACK |0\r\nEXIT |0")
+                              << 0;
+    QTest::newRow("en-only") << QStringList { "check",
+        "--en-only" } << QByteArray("A\r\n-B * [1]\r\n--C *BYTE [2]\r\n--BACK\r\n-BACK\r\nEXIT")
+                             << 3;
 }
 
 void TestCliCheck::commands()
@@ -149,22 +162,24 @@ void TestCliCheck::findings_data()
     const QByteArray wide = "A VERY LONG TITLE\r\n";
     const QByteArray broken = "1 WIRE\r\nA VERY LONG TITLE\r\n";
     QTest::newRow("clean") << QStringList() << clean << 0 << QStringList();
-    QTest::newRow("warning") << QStringList() << wide << 0
-                             << QStringList { "MENU:1: warning: \"A VERY LONG TITLE\" needs 18 of the 16 columns" };
+    QTest::newRow("warning")
+        << QStringList() << wide << 0
+        << QStringList { "MENU:1: warning: \"A VERY LONG TITLE\" needs 18 of the 16 columns" };
     QTest::newRow("werror") << QStringList { "--werror" } << wide << 3
                             << QStringList { "MENU:1: error: \"A VERY LONG" };
     QTest::newRow("werror, allowed") << QStringList { "--werror", "--allow-errors" } << wide << 0
                                      << QStringList { "MENU:1: error: " };
-    QTest::newRow("error and warning") << QStringList() << broken << 3
-                                       << QStringList { "MENU:1: error: \"1 WIRE\" gives the C name 1_wire_0",
-                                              "MENU:2: warning: " };
-    QTest::newRow("no width on the OLED") << QStringList { "--preset", "OLED 128x64" } << wide << 0
-                                          << QStringList();
+    QTest::newRow("error and warning")
+        << QStringList() << broken << 3
+        << QStringList { "MENU:1: error: \"1 WIRE\" gives the C name 1_wire_0",
+               "MENU:2: warning: " };
+    QTest::newRow("no width on the OLED")
+        << QStringList { "--preset", "OLED 128x64" } << wide << 0 << QStringList();
     QTest::newRow("whole-menu finding") << QStringList { "--no-progmem" } << clean << 3
                                         << QStringList { "MENU: error: \"AVR PROGMEM\" is off" };
-    QTest::newRow("EEPROM of a small part") << QStringList { "--mcu", "atmega88" }
-                                            << QByteArray("P0 *INT [1]\r\n").repeated(57) << 3
-                                            << QStringList { "MENU: error: The 57 properties need 513 bytes of EEPROM" };
+    QTest::newRow("EEPROM of a small part")
+        << QStringList { "--mcu", "atmega88" } << QByteArray("P0 *INT [1]\r\n").repeated(57) << 3
+        << QStringList { "MENU: error: The 57 properties need 513 bytes of EEPROM" };
     QTest::newRow("unknown chip") << QStringList { "--mcu", "atmega9" } << clean << 2
                                   << QStringList { "Unknown chip \"atmega9\"" };
 }
@@ -187,7 +202,9 @@ void TestCliCheck::findings()
     QStringList lines = QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), errLines.size());
     for (int i = 0; i < lines.size(); ++i) {
-        const QString expected = QString(errLines.at(i)).replace(QStringLiteral("MENU"), QDir::toNativeSeparators(path));
+        const QString expected
+            = QString(errLines.at(i))
+                  .replace(QStringLiteral("MENU"), QDir::toNativeSeparators(path));
         QVERIFY2(lines.at(i).startsWith(expected), qPrintable(lines.at(i)));
         if (exitCode != 2)
             QVERIFY2(lines.at(i).endsWith(u']'), qPrintable(lines.at(i)));
@@ -202,9 +219,11 @@ void TestCliCheck::sizeCommand_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("out");
     QTest::newRow("atmega328p") << QStringList() << 0
-                                << QStringList { "atmega328p", "Flash ", "RAM    ", "EEPROM 18 / 1024 bytes (2%)" };
-    QTest::newRow("atmega2560, no defaults") << QStringList { "--mcu", "atmega2560", "--no-asterisk" } << 0
-                                             << QStringList { "atmega2560", "Flash ", "RAM    ", "EEPROM 10 / 4096 bytes (0%)" };
+                                << QStringList { "atmega328p", "Flash ", "RAM    ",
+                                       "EEPROM 18 / 1024 bytes (2%)" };
+    QTest::newRow("atmega2560, no defaults")
+        << QStringList { "--mcu", "atmega2560", "--no-asterisk" } << 0
+        << QStringList { "atmega2560", "Flash ", "RAM    ", "EEPROM 10 / 4096 bytes (0%)" };
 }
 
 // "size" prints the estimate as used / available, one line a memory.
@@ -238,8 +257,8 @@ void TestCliCheck::errors_data()
     QTest::newRow("empty menu") << QStringList { "check", "-" } << QByteArray(" \r\n\t\r\n") << 1
                                 << "Enter data with MENU items!";
     QTest::newRow("no file") << QStringList { "check" } << QByteArray() << 2 << "FILE";
-    QTest::newRow("unknown option") << QStringList { "check", "--frobnicate", "-" } << QByteArray()
-                                    << 2 << "frobnicate";
+    QTest::newRow("unknown option")
+        << QStringList { "check", "--frobnicate", "-" } << QByteArray() << 2 << "frobnicate";
     QTest::newRow("unknown command") << QStringList { "chek" } << QByteArray() << 2 << "chek";
     // Only regular files of at most 16 MB, or standard input up to the same size.
     QTest::newRow("standard input over 16 MB")
@@ -248,8 +267,8 @@ void TestCliCheck::errors_data()
     QTest::newRow("file over 16 MB") << QStringList { "check", FDir.filePath("big.txt") }
                                      << QByteArray() << 2 << "larger than 16 MB";
 #ifdef Q_OS_UNIX
-    QTest::newRow("endless device") << QStringList { "check", "/dev/zero" } << QByteArray() << 2
-                                    << "not a regular file";
+    QTest::newRow("endless device")
+        << QStringList { "check", "/dev/zero" } << QByteArray() << 2 << "not a regular file";
     QTest::newRow("named pipe") << QStringList { "listing", FDir.filePath("pipe") } << QByteArray()
                                 << 2 << "not a regular file";
 #endif
@@ -285,9 +304,11 @@ void TestCliCheck::separatorsAsTheEditor()
 {
     // The editor holds a no-break space as a space and breaks lines at U+2028 and U+2029; the
     // command line reads a file the same way.
-    const QByteArray file = "\xEF\xBB\xBF" + QString::fromUtf8("A\u00A0B [1]\u2028-C\u2029-D [2]\r\n").toUtf8();
+    const QByteArray file
+        = "\xEF\xBB\xBF" + QString::fromUtf8("A\u00A0B [1]\u2028-C\u2029-D [2]\r\n").toUtf8();
     const TRun fromFile = RunCli({ QStringLiteral("check"), QStringLiteral("-") }, file);
-    const TRun asEditor = RunCli({ QStringLiteral("check"), QStringLiteral("-") }, "A B [1]\n-C\n-D [2]\n");
+    const TRun asEditor
+        = RunCli({ QStringLiteral("check"), QStringLiteral("-") }, "A B [1]\n-C\n-D [2]\n");
     // "A B" has a callback and a submenu: both report it the same way.
     QCOMPARE(fromFile.exitCode, asEditor.exitCode);
     QCOMPARE(fromFile.out, asEditor.out);

@@ -48,12 +48,24 @@ void TestEditorText::replaceAllText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("oldText");
     QTest::addColumn<QString>("newText");
-    QTest::newRow("none") << "ABC" << "[1]" << "*";
-    QTest::newRow("one") << "A[1]B" << "[1]" << "*";
-    QTest::newRow("adjacent") << "[1][1][1]" << "[1]" << "*";
-    QTest::newRow("removed") << "X[2]Y[2]" << "[2]" << "";
-    QTest::newRow("overlapping candidates") << "[[1]1]]" << "[1]" << "";
-    QTest::newRow("longer replacement") << "a[1]b[1]" << "[1]" << "<one>";
+    QTest::newRow("none") << "ABC"
+                          << "[1]"
+                          << "*";
+    QTest::newRow("one") << "A[1]B"
+                         << "[1]"
+                         << "*";
+    QTest::newRow("adjacent") << "[1][1][1]"
+                              << "[1]"
+                              << "*";
+    QTest::newRow("removed") << "X[2]Y[2]"
+                             << "[2]"
+                             << "";
+    QTest::newRow("overlapping candidates") << "[[1]1]]"
+                                            << "[1]"
+                                            << "";
+    QTest::newRow("longer replacement") << "a[1]b[1]"
+                                        << "[1]"
+                                        << "<one>";
 }
 
 void TestEditorText::replaceAllText()

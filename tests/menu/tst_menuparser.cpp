@@ -96,7 +96,8 @@ void TestMenuParser::secondSample()
     for (const TMenuNode* node : tree.PreOrder()) {
         if (node->Kind() == MenuItemKind::Plain)
             continue;
-        QVERIFY2(node->Text().endsWith(QStringLiteral("(%1)").arg(expected)), qPrintable(node->Text()));
+        QVERIFY2(
+            node->Text().endsWith(QStringLiteral("(%1)").arg(expected)), qPrintable(node->Text()));
         ++expected;
     }
     QCOMPARE(expected, 30);
@@ -122,23 +123,24 @@ void TestMenuParser::singleParse_data()
     // Markers and the blank left where a marker was removed.
     QTest::newRow("byte property") << Lines({ "A", "-PIN NR *BYTE [1]" }) << false
                                    << "0:MENU\n 0:A\n  1:PIN NR *BYTE  (0)\n  0:BACK\n 0:EXIT";
-    QTest::newRow("bool property with star") << Lines({ "A", "-ENABLED * [1]" }) << false
-                                             << "0:MENU\n 0:A\n  1:ENABLED *  (0)\n  0:BACK\n 0:EXIT";
+    QTest::newRow("bool property with star")
+        << Lines({ "A", "-ENABLED * [1]" }) << false
+        << "0:MENU\n 0:A\n  1:ENABLED *  (0)\n  0:BACK\n 0:EXIT";
     QTest::newRow("[1] becomes star") << Lines({ "A", "-DATE [1]" }) << false
                                       << "0:MENU\n 0:A\n  1:DATE * (0)\n  0:BACK\n 0:EXIT";
     QTest::newRow("function") << Lines({ "A", "-SAVE [2]" }) << false
                               << "0:MENU\n 0:A\n  2:SAVE  (0)\n  0:BACK\n 0:EXIT";
-    QTest::newRow("both markers: function") << Lines({ "X [1] [2]" }) << false
-                                            << "0:MENU\n 2:X *  (0)\n 0:EXIT";
-    QTest::newRow("marker after remark is cut") << Lines({ "A", "-SAVE (7) [2]" }) << false
-                                                << "0:MENU\n 0:A\n  0:SAVE\n  0:BACK\n 0:EXIT";
-    QTest::newRow("marker after bar is cut") << Lines({ "A |3 [1]" }) << false
-                                             << "0:MENU\n 0:A\n 0:EXIT";
-    QTest::newRow("markers are case-sensitive text") << Lines({ "a [1] b [1]" }) << false
-                                                     << "0:MENU\n 1:a * b * (0)\n 0:EXIT";
+    QTest::newRow("both markers: function")
+        << Lines({ "X [1] [2]" }) << false << "0:MENU\n 2:X *  (0)\n 0:EXIT";
+    QTest::newRow("marker after remark is cut")
+        << Lines({ "A", "-SAVE (7) [2]" }) << false << "0:MENU\n 0:A\n  0:SAVE\n  0:BACK\n 0:EXIT";
+    QTest::newRow("marker after bar is cut")
+        << Lines({ "A |3 [1]" }) << false << "0:MENU\n 0:A\n 0:EXIT";
+    QTest::newRow("markers are case-sensitive text")
+        << Lines({ "a [1] b [1]" }) << false << "0:MENU\n 1:a * b * (0)\n 0:EXIT";
     // Lines that create nothing.
-    QTest::newRow("remark, bar, tabs") << Lines({ "(only a remark)", "|", "\t\t", "A" }) << false
-                                       << "0:MENU\n 0:A\n 0:EXIT";
+    QTest::newRow("remark, bar, tabs")
+        << Lines({ "(only a remark)", "|", "\t\t", "A" }) << false << "0:MENU\n 0:A\n 0:EXIT";
     QTest::newRow("six dashes") << Lines({ "A", "------DEEP [2]", "-B [2]" }) << false
                                 << "0:MENU\n 0:A\n  2:B  (0)\n  0:BACK\n 0:EXIT";
     QTest::newRow("dashes alone are dropped") << Lines({ "A", "-", "---", "- \t", "-B" }) << false
@@ -154,7 +156,8 @@ void TestMenuParser::singleParse_data()
            "    2:G  (4)\n    0:BACK\n   0:BACK\n  0:BACK\n 0:EXIT";
     QTest::newRow("depth 5 is a leaf level")
         << Lines({ "A", "-B", "--C", "---D", "----E", "-----F [2]", "------G", "-----H" }) << false
-        << "0:MENU\n 0:A\n  0:B\n   0:C\n    0:D\n     0:E\n      2:F  (1)\n      0:H\n      0:BACK\n"
+        << "0:MENU\n 0:A\n  0:B\n   0:C\n    0:D\n     0:E\n      2:F  (1)\n      0:H\n      "
+           "0:BACK\n"
            "     0:BACK\n    0:BACK\n   0:BACK\n  0:BACK\n 0:EXIT";
     // Orphans: an item whose level above has no item yet goes to the top level.
     QTest::newRow("orphans") << Lines({ "-X", "--Y [2]", "Z [1]" }) << false
@@ -162,21 +165,21 @@ void TestMenuParser::singleParse_data()
     // BACK and EXIT the user wrote.
     QTest::newRow("user back in the middle") << Lines({ "A", "-B", "-back", "-C" }) << false
                                              << "0:MENU\n 0:A\n  0:B\n  0:back\n  0:C\n 0:EXIT";
-    QTest::newRow("back on the main menu") << Lines({ "A", "BACK" }) << false
-                                           << "0:MENU\n 0:A\n 0:BACK";
-    QTest::newRow("exit kept, not doubled") << Lines({ "exit", "A" }) << false
-                                            << "0:MENU\n 0:exit\n 0:A";
-    QTest::newRow("back with blanks") << Lines({ "A", "-B", "- back\t" }) << false
-                                      << "0:MENU\n 0:A\n  0:B\n  0:back\n 0:EXIT";
+    QTest::newRow("back on the main menu")
+        << Lines({ "A", "BACK" }) << false << "0:MENU\n 0:A\n 0:BACK";
+    QTest::newRow("exit kept, not doubled")
+        << Lines({ "exit", "A" }) << false << "0:MENU\n 0:exit\n 0:A";
+    QTest::newRow("back with blanks")
+        << Lines({ "A", "-B", "- back\t" }) << false << "0:MENU\n 0:A\n  0:B\n  0:back\n 0:EXIT";
     // Use only EN alphabet.
     QTest::newRow("polish kept") << QString::fromUtf8("-ŚWIATŁO [2]") << false
                                  << QString::fromUtf8("0:MENU\n2:ŚWIATŁO  (0)");
-    QTest::newRow("polish folded") << QString::fromUtf8("-ŚWIATŁO [2]") << true
-                                   << "0:MENU\n2:SWIATLO  (0)";
-    QTest::newRow("outside win1250 with en-only") << QString::fromUtf8("ЖУК") << true
-                                                  << "0:MENU\n 0:???\n 0:EXIT";
-    QTest::newRow("outside win1250 without en-only") << QString::fromUtf8("ЖУК") << false
-                                                     << QString::fromUtf8("0:MENU\n 0:ЖУК\n 0:EXIT");
+    QTest::newRow("polish folded")
+        << QString::fromUtf8("-ŚWIATŁO [2]") << true << "0:MENU\n2:SWIATLO  (0)";
+    QTest::newRow("outside win1250 with en-only")
+        << QString::fromUtf8("ЖУК") << true << "0:MENU\n 0:???\n 0:EXIT";
+    QTest::newRow("outside win1250 without en-only")
+        << QString::fromUtf8("ЖУК") << false << QString::fromUtf8("0:MENU\n 0:ЖУК\n 0:EXIT");
 }
 
 void TestMenuParser::singleParse()
@@ -210,15 +213,14 @@ void TestMenuParser::visualCheck_data()
         << Lines({ "A", "-B", "- -X" }) << false
         << Lines({ "A", "-B", "--X", "--BACK", "-BACK", "EXIT" })
         << "0:MENU\n 0:A\n  0:B\n   0:X\n   0:BACK\n  0:BACK\n 0:EXIT";
-    QTest::newRow("only a remark") << QStringLiteral("(note)") << false << QString()
-                                   << QStringLiteral("0:MENU");
+    QTest::newRow("only a remark")
+        << QStringLiteral("(note)") << false << QString() << QStringLiteral("0:MENU");
     QTest::newRow("lower case and remarks")
         << Lines({ "zegarek (clock) [2]", "-ustaw | hidden [1]", "\tblank-led" }) << false
         << Lines({ "ZEGAREK", "-USTAW", "-BACK", "BLANK-LED", "EXIT" })
         << "0:MENU\n 0:ZEGAREK\n  0:USTAW\n  0:BACK\n 0:BLANK-LED\n 0:EXIT";
     QTest::newRow("tab inside a text becomes a dash")
-        << Lines({ "A\tB", "-C\tD [2]" }) << false
-        << Lines({ "A-B", "-C-D [2]", "-BACK", "EXIT" })
+        << Lines({ "A\tB", "-C\tD [2]" }) << false << Lines({ "A-B", "-C-D [2]", "-BACK", "EXIT" })
         << "0:MENU\n 0:A-B\n  2:C-D  (0)\n  0:BACK\n 0:EXIT";
     QTest::newRow("polish upper-cased and kept")
         << QString::fromUtf8("żółty\r\n-świeć [2]") << false
@@ -227,10 +229,9 @@ void TestMenuParser::visualCheck_data()
     QTest::newRow("polish folded") << QString::fromUtf8("żółty\r\n-świeć [2]") << true
                                    << Lines({ "ZOLTY", "-SWIEC [2]", "-BACK", "EXIT" })
                                    << "0:MENU\n 0:ZOLTY\n  2:SWIEC  (0)\n  0:BACK\n 0:EXIT";
-    QTest::newRow("line ends of every kind")
-        << QStringLiteral("a\r-b [2]\n\nc\r\n") << false
-        << Lines({ "A", "-B [2]", "-BACK", "C", "EXIT" })
-        << "0:MENU\n 0:A\n  2:B  (0)\n  0:BACK\n 0:C\n 0:EXIT";
+    QTest::newRow("line ends of every kind") << QStringLiteral("a\r-b [2]\n\nc\r\n") << false
+                                             << Lines({ "A", "-B [2]", "-BACK", "C", "EXIT" })
+                                             << "0:MENU\n 0:A\n  2:B  (0)\n  0:BACK\n 0:C\n 0:EXIT";
     QTest::newRow("type word kept, blanks around it trimmed")
         << Lines({ "net", "-ip   *IP   [1]   " }) << false
         << Lines({ "NET", "-IP   *IP [1]", "-BACK", "EXIT" })

@@ -54,7 +54,8 @@ void TestMenuProperty::visualCheckIsStable()
         ParseMenuText(plain, false, fromPlain);
         ParseMenuText(numbered, false, fromNumbered);
         if (!SameTree(fromPlain, fromNumbered))
-            QFAIL(qPrintable(QStringLiteral("round %1:\n%2\nnumbered:\n%3").arg(round).arg(plain, numbered)));
+            QFAIL(qPrintable(
+                QStringLiteral("round %1:\n%2\nnumbered:\n%3").arg(round).arg(plain, numbered)));
     }
     QVERIFY(checked > 1500);
 }

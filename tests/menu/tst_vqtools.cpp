@@ -33,21 +33,40 @@ private slots:
 void TestVqTools::trims_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("spaces");   // TrimSpaces
-    QTest::addColumn<QString>("leading");  // TrimLeadingSpaces
+    QTest::addColumn<QString>("spaces"); // TrimSpaces
+    QTest::addColumn<QString>("leading"); // TrimLeadingSpaces
     QTest::addColumn<QString>("trailing"); // TrimTrailingSpaces
-    QTest::addColumn<QString>("low");      // TrimLowChars
+    QTest::addColumn<QString>("low"); // TrimLowChars
 
-    QTest::newRow("blanks") << "  A B  " << "A B" << "A B  " << "  A B" << "A B";
-    QTest::newRow("tab kept by TrimSpaces") << "\tA " << "\tA" << "\tA " << "\tA" << "A";
-    QTest::newRow("control chars") << "\x01 A\x1f" << "\x01 A\x1f" << "\x01 A\x1f" << "\x01 A\x1f" << "A";
-    QTest::newRow("unicode spaces stay") << QString::fromUtf8("\u00a0A\u0085")
-                                         << QString::fromUtf8("\u00a0A\u0085")
-                                         << QString::fromUtf8("\u00a0A\u0085")
-                                         << QString::fromUtf8("\u00a0A\u0085")
-                                         << QString::fromUtf8("\u00a0A\u0085");
-    QTest::newRow("empty") << "" << "" << "" << "" << "";
-    QTest::newRow("only blanks") << "   " << "" << "" << "" << "";
+    QTest::newRow("blanks") << "  A B  "
+                            << "A B"
+                            << "A B  "
+                            << "  A B"
+                            << "A B";
+    QTest::newRow("tab kept by TrimSpaces") << "\tA "
+                                            << "\tA"
+                                            << "\tA "
+                                            << "\tA"
+                                            << "A";
+    QTest::newRow("control chars") << "\x01 A\x1f"
+                                   << "\x01 A\x1f"
+                                   << "\x01 A\x1f"
+                                   << "\x01 A\x1f"
+                                   << "A";
+    QTest::newRow("unicode spaces stay")
+        << QString::fromUtf8("\u00a0A\u0085") << QString::fromUtf8("\u00a0A\u0085")
+        << QString::fromUtf8("\u00a0A\u0085") << QString::fromUtf8("\u00a0A\u0085")
+        << QString::fromUtf8("\u00a0A\u0085");
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << ""
+                           << "";
+    QTest::newRow("only blanks") << "   "
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
 }
 
 void TestVqTools::trims()
@@ -73,11 +92,36 @@ void TestVqTools::textBeforeAfter_data()
     QTest::addColumn<QString>("splitField");
     QTest::addColumn<QString>("splitRest");
 
-    QTest::newRow("missing") << "ABC" << "|" << "ABC" << "ABC" << "ABC" << "";
-    QTest::newRow("middle") << "A|B|C" << "|" << "A" << "B|C" << "A" << "B|C";
-    QTest::newRow("at start") << "|AB" << "|" << "" << "AB" << "" << "AB";
-    QTest::newRow("at end") << "AB|" << "|" << "AB" << "" << "AB" << "";
-    QTest::newRow("blanks kept") << " A ( B " << "(" << " A " << " B " << " A " << " B ";
+    QTest::newRow("missing") << "ABC"
+                             << "|"
+                             << "ABC"
+                             << "ABC"
+                             << "ABC"
+                             << "";
+    QTest::newRow("middle") << "A|B|C"
+                            << "|"
+                            << "A"
+                            << "B|C"
+                            << "A"
+                            << "B|C";
+    QTest::newRow("at start") << "|AB"
+                              << "|"
+                              << ""
+                              << "AB"
+                              << ""
+                              << "AB";
+    QTest::newRow("at end") << "AB|"
+                            << "|"
+                            << "AB"
+                            << ""
+                            << "AB"
+                            << "";
+    QTest::newRow("blanks kept") << " A ( B "
+                                 << "("
+                                 << " A "
+                                 << " B "
+                                 << " A "
+                                 << " B ";
 }
 
 void TestVqTools::textBeforeAfter()
@@ -102,12 +146,30 @@ void TestVqTools::cutField_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("rest");
 
-    QTest::newRow("function number") << "-SAVE  (1)" << "(" << "-SAVE" << "1)";
-    QTest::newRow("closing paren") << "1)" << ")" << "1" << "";
-    QTest::newRow("delimiter last") << "AB|" << "|" << "AB" << "";
-    QTest::newRow("delimiter first") << "|AB" << "|" << "" << "AB";
-    QTest::newRow("missing") << " AB " << "|" << "AB" << "";
-    QTest::newRow("tabs are not blanks") << "\tA | B\t" << "|" << "\tA" << "B\t";
+    QTest::newRow("function number") << "-SAVE  (1)"
+                                     << "("
+                                     << "-SAVE"
+                                     << "1)";
+    QTest::newRow("closing paren") << "1)"
+                                   << ")"
+                                   << "1"
+                                   << "";
+    QTest::newRow("delimiter last") << "AB|"
+                                    << "|"
+                                    << "AB"
+                                    << "";
+    QTest::newRow("delimiter first") << "|AB"
+                                     << "|"
+                                     << ""
+                                     << "AB";
+    QTest::newRow("missing") << " AB "
+                             << "|"
+                             << "AB"
+                             << "";
+    QTest::newRow("tabs are not blanks") << "\tA | B\t"
+                                         << "|"
+                                         << "\tA"
+                                         << "B\t";
 }
 
 void TestVqTools::cutField()
@@ -136,10 +198,14 @@ void TestVqTools::stripDashes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stripped");
     QTest::addColumn<int>("count");
-    QTest::newRow("none") << "AB-C" << "AB-C" << 0;
-    QTest::newRow("three") << "---X-Y" << "X-Y" << 3;
-    QTest::newRow("blank stops") << "- -X" << " -X" << 1;
-    QTest::newRow("only dashes") << "---" << "" << 3;
+    QTest::newRow("none") << "AB-C"
+                          << "AB-C" << 0;
+    QTest::newRow("three") << "---X-Y"
+                           << "X-Y" << 3;
+    QTest::newRow("blank stops") << "- -X"
+                                 << " -X" << 1;
+    QTest::newRow("only dashes") << "---"
+                                 << "" << 3;
 }
 
 void TestVqTools::stripDashes()
@@ -156,9 +222,15 @@ void TestVqTools::replaceAllChars_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("newText");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("tab to dash") << "A\tB\t" << "-" << "A-B-";
-    QTest::newRow("delete tabs") << "A\tB\t" << "" << "AB";
-    QTest::newRow("no tab") << "AB" << "-" << "AB";
+    QTest::newRow("tab to dash") << "A\tB\t"
+                                 << "-"
+                                 << "A-B-";
+    QTest::newRow("delete tabs") << "A\tB\t"
+                                 << ""
+                                 << "AB";
+    QTest::newRow("no tab") << "AB"
+                            << "-"
+                            << "AB";
 }
 
 void TestVqTools::replaceAllChars()
@@ -175,8 +247,10 @@ void TestVqTools::transliterate_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("capitals") << QString::fromUtf8("ĄĆĘŁŃÓŚŻŹ") << "ACELNOSZZ";
     QTest::newRow("small") << QString::fromUtf8("ąćęłńóśżź") << "acelnoszz";
-    QTest::newRow("ascii") << "ABC" << "ABC";
-    QTest::newRow("other win1250 letters stay") << QString::fromUtf8("ČÄ") << QString::fromUtf8("ČÄ");
+    QTest::newRow("ascii") << "ABC"
+                           << "ABC";
+    QTest::newRow("other win1250 letters stay")
+        << QString::fromUtf8("ČÄ") << QString::fromUtf8("ČÄ");
     QTest::newRow("outside the code page") << QString::fromUtf8("Ж€") << QString::fromUtf8("?€");
 }
 
@@ -192,9 +266,12 @@ void TestVqTools::upperCaseOneForOne_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("polish") << QString::fromUtf8("ustaw żółty") << QString::fromUtf8("USTAW ŻÓŁTY");
-    QTest::newRow("sharp s stays one char") << QString::fromUtf8("straße") << QString::fromUtf8("STRAßE");
-    QTest::newRow("symbols") << "a[1]*b" << "A[1]*B";
-    QTest::newRow("supplementary") << QString::fromUtf8("\U00010428") << QString::fromUtf8("\U00010400");
+    QTest::newRow("sharp s stays one char")
+        << QString::fromUtf8("straße") << QString::fromUtf8("STRAßE");
+    QTest::newRow("symbols") << "a[1]*b"
+                             << "A[1]*B";
+    QTest::newRow("supplementary")
+        << QString::fromUtf8("\U00010428") << QString::fromUtf8("\U00010400");
 }
 
 void TestVqTools::upperCaseOneForOne()
@@ -213,7 +290,8 @@ void TestVqTools::win1250RoundTrip_data()
     QTest::newRow("polish") << QString::fromUtf8("ŚWIATŁO") << QString::fromUtf8("ŚWIATŁO");
     QTest::newRow("cyrillic") << QString::fromUtf8("AЖB") << "A?B";
     QTest::newRow("emoji is one char") << QString::fromUtf8("A\U0001F600B") << "A?B";
-    QTest::newRow("tab and controls") << "A\tB\x01" << "A\tB\x01";
+    QTest::newRow("tab and controls") << "A\tB\x01"
+                                      << "A\tB\x01";
 }
 
 void TestVqTools::win1250RoundTrip()
@@ -231,7 +309,8 @@ void TestVqTools::splitEditorLines_data()
     QTest::newRow("mixed") << "A\rB\nC\r\n\r\nD" << QStringList { "A", "B", "C", "", "D" };
     QTest::newRow("final break adds no line") << "A\r\n" << QStringList { "A" };
     QTest::newRow("two final breaks") << "A\n\n" << QStringList { "A", "" };
-    QTest::newRow("other separators are text") << QString::fromUtf8("A\u2028B\x0b") << QStringList { QString::fromUtf8("A\u2028B\x0b") };
+    QTest::newRow("other separators are text")
+        << QString::fromUtf8("A\u2028B\x0b") << QStringList { QString::fromUtf8("A\u2028B\x0b") };
     QTest::newRow("empty") << "" << QStringList {};
 }
 

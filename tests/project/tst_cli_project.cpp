@@ -1,10 +1,10 @@
 // The "project", "sample" and "export-oled" commands of zelmora-cli, run as a user runs them.
 #include "ProjectTestSupport.h"
 
+#include "../support/FileSizeLimit.h"
 #include "menu/MenuText.h"
 #include "project/MenuProjectFile.h"
 #include "project/SampleMenus.h"
-#include "../support/FileSizeLimit.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -285,13 +285,15 @@ void TestCliProject::projectReportsStaleKeptFiles()
     QCOMPARE(ReadFileBytes(keptPath), kept);
 
     const QString generated = Path(QStringLiteral("generated"));
-    QCOMPARE(RunCli({ QStringLiteral("generate"), second, QStringLiteral("-o"), generated }).exitCode,
+    QCOMPARE(
+        RunCli({ QStringLiteral("generate"), second, QStringLiteral("-o"), generated }).exitCode,
         0);
     QCOMPARE(ReadFileBytes(keptPath + QStringLiteral(".new")),
         ReadFileBytes(generated + QStringLiteral("/vq_properties.c")));
 
     // The user's own table that matches the menu is not reported.
-    QVERIFY(WriteFileBytes(keptPath, ReadFileBytes(generated + QStringLiteral("/vq_properties.c"))));
+    QVERIFY(
+        WriteFileBytes(keptPath, ReadFileBytes(generated + QStringLiteral("/vq_properties.c"))));
     run = RunCli({ QStringLiteral("project"), second, dest });
     QVERIFY2(!run.err.contains("vq_properties.c:"), run.err.constData());
     run = RunCli({ QStringLiteral("project"), second, dest, QStringLiteral("--allow-errors") });

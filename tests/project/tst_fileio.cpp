@@ -3,8 +3,8 @@
 // stands in for a full disk.
 #include "ProjectTestSupport.h"
 
-#include "project/FileIo.h"
 #include "../support/FileSizeLimit.h"
+#include "project/FileIo.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,8 +64,8 @@ void TestFileIo::failedWriteKeepsOldFile()
     QVERIFY2(run.error.contains(QStringLiteral("File too large")), qPrintable(run.error));
     QVERIFY2(run.error.contains(QDir::toNativeSeparators(path)), qPrintable(run.error));
     QCOMPARE(ReadFileBytes(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-        QStringList { "menu_items.c" });
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "menu_items.c" });
 #endif
 }
 

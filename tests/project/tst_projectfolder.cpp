@@ -582,15 +582,19 @@ void TestProjectFolder::hazardsAreSkipped_data()
     QTest::addColumn<QString>("hazard"); // relative path of what is placed
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reported"); // relative path the report names
-    QTest::newRow("link to a file outside") << kLib + "menu_items.c" << "link" << kLib + "menu_items.c";
+    QTest::newRow("link to a file outside") << kLib + "menu_items.c"
+                                            << "link" << kLib + "menu_items.c";
     QTest::newRow("dangling link in the place of a user file")
-        << kUser + "vq_menu_exe.c" << "dangling" << kUser + "vq_menu_exe.c";
-    QTest::newRow("linked library folder") << kLib.chopped(1) << "folder link" << kLib + "menu_items.c";
-    QTest::newRow("named pipe as vq_properties.h") << kUser + "vq_properties.h" << "fifo"
-                                                   << kUser + "vq_properties.h";
-    QTest::newRow("link to a header outside, asterisk line")
-        << kUser + "vq_properties.h" << "link" << kUser + "vq_properties.h";
-    QTest::newRow("link as engine source") << kLib + "vq_menu.c" << "link" << kLib + "vq_menu.c";
+        << kUser + "vq_menu_exe.c"
+        << "dangling" << kUser + "vq_menu_exe.c";
+    QTest::newRow("linked library folder")
+        << kLib.chopped(1) << "folder link" << kLib + "menu_items.c";
+    QTest::newRow("named pipe as vq_properties.h") << kUser + "vq_properties.h"
+                                                   << "fifo" << kUser + "vq_properties.h";
+    QTest::newRow("link to a header outside, asterisk line") << kUser + "vq_properties.h"
+                                                             << "link" << kUser + "vq_properties.h";
+    QTest::newRow("link as engine source") << kLib + "vq_menu.c"
+                                           << "link" << kLib + "vq_menu.c";
 }
 
 void TestProjectFolder::hazardsAreSkipped()
@@ -631,7 +635,8 @@ void TestProjectFolder::hazardsAreSkipped()
         QVERIFY2(!written.startsWith(At(hazard)), qPrintable(written));
     // The run went on past the hazard as for a kept file.
     if (!hazard.startsWith(kLib.chopped(1)))
-        QCOMPARE(ReadFileBytes(At(kLib + "vq_menu_include.h")), StoredItemBytes("vq_menu_include.h"));
+        QCOMPARE(
+            ReadFileBytes(At(kLib + "vq_menu_include.h")), StoredItemBytes("vq_menu_include.h"));
     QCOMPARE(QFileInfo(path).isSymLink(), kind != QLatin1String("fifo"));
 #endif
 }

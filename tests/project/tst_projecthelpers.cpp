@@ -105,8 +105,8 @@ void TestProjectHelpers::folderParts_data()
     QTest::newRow("file in a folder")
         << QStringLiteral("/tmp/x/menu.txt") << QStringLiteral("/tmp/x/menu.txt/")
         << drive + QStringLiteral("/tmp/x/");
-    QTest::newRow("file in the root")
-        << QStringLiteral("/menu.txt") << QStringLiteral("/menu.txt/") << drive + QStringLiteral("/");
+    QTest::newRow("file in the root") << QStringLiteral("/menu.txt") << QStringLiteral("/menu.txt/")
+                                      << drive + QStringLiteral("/");
     QTest::newRow("folder with separator")
         << QStringLiteral("/tmp/x/") << QStringLiteral("/tmp/x/") << QStringLiteral("/tmp/x/");
     QTest::newRow("backslash kept")

@@ -151,6 +151,14 @@ void TstTemplateStore::itemsAreExactlyTheTable()
     QStringList names = TTemplateStore::ItemNames();
     names.sort();
     QCOMPARE(names, expected);
+
+    // Every file of templates/ is in the build's list of stored items.
+    QStringList onDisk
+        = QDir(QStringLiteral(ZELMORA_SOURCE_DIR "/templates")).entryList(QDir::Files, QDir::Name);
+    onDisk.removeAll(QStringLiteral("README.md"));
+    onDisk << kArchive;
+    onDisk.sort();
+    QCOMPARE(onDisk, expected);
 }
 
 void TstTemplateStore::findByExactName_data()

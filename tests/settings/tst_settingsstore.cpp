@@ -1,5 +1,5 @@
-#include "TTempStore.h"
 #include "../support/FileSizeLimit.h"
+#include "TTempStore.h"
 #include "settings/AppSettings.h"
 #include "settings/TVqFormSR.h"
 
@@ -399,7 +399,8 @@ void TestSettingsStore::damagedFileBackedUpBeforeFirstWrite_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("damaged");
     QTest::newRow("readable") << QByteArray("\"pnl8\" = sz:\"250\"\n") << false;
-    QTest::newRow("damaged value line") << QByteArray("\"pnl8\" = sz:\"250\n\"edMMN\" = sz:\"M\"\n") << true;
+    QTest::newRow("damaged value line")
+        << QByteArray("\"pnl8\" = sz:\"250\n\"edMMN\" = sz:\"M\"\n") << true;
     QTest::newRow("broken group line") << QByteArray("[\"Form1\n\"Width\" = sz:\"900\"\n") << true;
     QTest::newRow("not UTF-8") << QByteArray("\"edMMN\" = sz:\"\xFF\"\n") << true;
 }

@@ -39,7 +39,8 @@ struct TLimitedRun
 
 // Runs work in a child process under the limit; its answer and error text come back through a
 // pipe. The child never returns into the test.
-inline TLimitedRun RunWithFileSizeLimit(qint64 limitBytes, const std::function<bool(QString*)>& work)
+inline TLimitedRun RunWithFileSizeLimit(
+    qint64 limitBytes, const std::function<bool(QString*)>& work)
 {
     TLimitedRun run;
     int fds[2];

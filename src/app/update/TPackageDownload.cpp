@@ -1,8 +1,8 @@
 #include "TPackageDownload.h"
 
 #include "UpdateRequest.h"
-#include "project/FileIo.h"
 #include "UpdateUrlPolicy.h"
+#include "project/FileIo.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -74,8 +74,7 @@ void TPackageDownload::Start(
     request.setTransferTimeout(transferTimeoutMs);
     FReply = FManager->get(request);
     FReply->setReadBufferSize(kReadBufferBytes);
-    connect(FReply, &QNetworkReply::metaDataChanged, this,
-        &TPackageDownload::ReplyMetaDataChanged);
+    connect(FReply, &QNetworkReply::metaDataChanged, this, &TPackageDownload::ReplyMetaDataChanged);
     connect(FReply, &QNetworkReply::readyRead, this, &TPackageDownload::ReplyReadyRead);
     connect(FReply, &QNetworkReply::finished, this, &TPackageDownload::ReplyFinished);
     FTimer->start(totalTimeoutMs);
@@ -88,9 +87,8 @@ void TPackageDownload::ReplyMetaDataChanged()
     const int status = HttpStatus(FReply);
     const bool redirect = status >= 300 && status < 400;
     if (status != 0 && status != 200 && !redirect && FAbortReason.isEmpty()) {
-        FAbortReason
-            = QStringLiteral("The update package could not be downloaded: HTTP status %1")
-                  .arg(status);
+        FAbortReason = QStringLiteral("The update package could not be downloaded: HTTP status %1")
+                           .arg(status);
         FReply->abort();
     }
 }

@@ -27,8 +27,8 @@ public:
     explicit TPackageDownload(QObject* parent = nullptr);
     ~TPackageDownload() override;
 
-    void Start(const TUpdateInfo& info, const QString& folder, int transferTimeoutMs,
-        int totalTimeoutMs);
+    void Start(
+        const TUpdateInfo& info, const QString& folder, int transferTimeoutMs, int totalTimeoutMs);
     void Cancel();
     bool IsRunning() const;
 

@@ -172,8 +172,8 @@ void TUpdateWizard::btnUpdateClick()
     ShowStep(TStep::Downloading, QStringLiteral("Downloading the update..."));
     AppendUpdateLog(FSettings.logFileName,
         QStringLiteral("Wizard: downloading ") + FInfo.packageUrl.toDisplayString());
-    FDownload->Start(FInfo, FSettings.downloadFolder, FSettings.transferTimeoutMs,
-        FSettings.downloadTimeoutMs);
+    FDownload->Start(
+        FInfo, FSettings.downloadFolder, FSettings.transferTimeoutMs, FSettings.downloadTimeoutMs);
 }
 
 void TUpdateWizard::DownloadProgress(qint64 received, qint64 total)

@@ -42,8 +42,8 @@ QByteArray BuiltInUpdateSigningKey()
     return QByteArray();
 }
 
-bool VerifyControlFileSignature(const QByteArray& bytes, const QByteArray& publicKey,
-    QByteArray* signedBytes, QString* error)
+bool VerifyControlFileSignature(
+    const QByteArray& bytes, const QByteArray& publicKey, QByteArray* signedBytes, QString* error)
 {
     if (!SodiumReady())
         return Fail(error, QStringLiteral("the signature cannot be checked"));
@@ -58,7 +58,8 @@ bool VerifyControlFileSignature(const QByteArray& bytes, const QByteArray& publi
     if (!decoded || decoded.decoded.size() != crypto_sign_BYTES)
         return Fail(error, QStringLiteral("the signature is not 64 bytes of base64"));
     const QByteArray message = bytes.left(start);
-    if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(decoded.decoded.constData()),
+    if (crypto_sign_verify_detached(
+            reinterpret_cast<const unsigned char*>(decoded.decoded.constData()),
             reinterpret_cast<const unsigned char*>(message.constData()), quint64(message.size()),
             reinterpret_cast<const unsigned char*>(publicKey.constData()))
         != 0)

@@ -21,8 +21,8 @@ QByteArray BuiltInUpdateSigningKey();
 
 // Checks the signature line of bytes against publicKey (32 bytes). On success signedBytes
 // holds the signed part (the file without its signature line).
-bool VerifyControlFileSignature(const QByteArray& bytes, const QByteArray& publicKey,
-    QByteArray* signedBytes, QString* error);
+bool VerifyControlFileSignature(
+    const QByteArray& bytes, const QByteArray& publicKey, QByteArray* signedBytes, QString* error);
 
 // The publishing step: bytes without any old signature line, followed by a new one made with
 // secretKey (64 bytes, libsodium's Ed25519 secret key). Empty on a bad key.

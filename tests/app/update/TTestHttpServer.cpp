@@ -102,7 +102,8 @@ void TTestHttpServer::Answer(QTcpSocket* socket, const QString& path)
         // Refill whenever the socket has sent what it held, for as long as the client listens.
         const QByteArray body = route.body.isEmpty() ? QByteArray(65536, 'x') : route.body;
         auto refill = [this, socket, body] {
-            if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < body.size()) {
+            if (socket->state() == QAbstractSocket::ConnectedState
+                && socket->bytesToWrite() < body.size()) {
                 socket->write(body);
                 FBodyBytesSent += body.size();
             }

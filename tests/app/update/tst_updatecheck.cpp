@@ -220,10 +220,8 @@ void TestUpdateCheck::badControlFile_data()
     QTest::newRow("a web page") << 200 << QByteArray("<html><body>Hello</body></html>");
     QTest::newRow("version with markup")
         << 200 << ControlFileText("9.9<img src=x>", "p.run", package);
-    QTest::newRow("no hash") << 200
-                             << Signed("[Update]\nVersion=9.9\nPackage=p.run\nSize=10\n");
-    QTest::newRow("not signed")
-        << 200 << UnsignedControlFileText("9.9", "p.run", package);
+    QTest::newRow("no hash") << 200 << Signed("[Update]\nVersion=9.9\nPackage=p.run\nSize=10\n");
+    QTest::newRow("not signed") << 200 << UnsignedControlFileText("9.9", "p.run", package);
     QByteArray otherPublic;
     QByteArray otherSecret;
     MakeUpdateSigningKeys(&otherPublic, &otherSecret);

@@ -220,12 +220,12 @@ void TestUpdateWizard::hostileServer_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("404 with an endless body") << 404 << int(TTestHttpServer::TMode::Endless)
-                                             << "HTTP status 404";
-    QTest::newRow("200 with an endless body") << 200 << int(TTestHttpServer::TMode::Endless)
-                                             << "larger than the published";
-    QTest::newRow("200 that never ends in time") << 200 << int(TTestHttpServer::TMode::Trickle)
-                                                << "did not arrive within";
+    QTest::newRow("404 with an endless body")
+        << 404 << int(TTestHttpServer::TMode::Endless) << "HTTP status 404";
+    QTest::newRow("200 with an endless body")
+        << 200 << int(TTestHttpServer::TMode::Endless) << "larger than the published";
+    QTest::newRow("200 that never ends in time")
+        << 200 << int(TTestHttpServer::TMode::Trickle) << "did not arrive within";
 }
 
 void TestUpdateWizard::hostileServer()

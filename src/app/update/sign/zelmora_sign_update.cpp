@@ -38,7 +38,8 @@ int KeyGen(const QString& secretPath)
         return Fail(QStringLiteral("Cannot start libsodium."));
     QFile file(secretPath);
     // Readable by the owner only, from the moment it exists.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || file.write(secretKey.toHex() + '\n') != secretKey.size() * 2 + 1 || !file.flush())
         return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(secretPath, file.errorString()));
     QTextStream(stdout) << "-DZELMORA_UPDATE_PUBLIC_KEY=" << publicKey.toHex() << '\n';
@@ -50,9 +51,11 @@ int Sign(const QString& secretPath, const QString& controlPath)
     QByteArray secretHex;
     QByteArray control;
     QString error;
-    if (!ReadWholeFile(secretPath, &secretHex, &error) || !ReadWholeFile(controlPath, &control, &error))
+    if (!ReadWholeFile(secretPath, &secretHex, &error)
+        || !ReadWholeFile(controlPath, &control, &error))
         return Fail(error);
-    const QByteArray signedFile = SignControlFile(control, QByteArray::fromHex(secretHex.trimmed()));
+    const QByteArray signedFile
+        = SignControlFile(control, QByteArray::fromHex(secretHex.trimmed()));
     if (signedFile.isEmpty())
         return Fail(QStringLiteral("\"%1\" holds no secret key.").arg(secretPath));
     if (!WriteFileAtomically(controlPath, signedFile, &error))
