@@ -46,15 +46,22 @@ int ReportFindings(
     const QString menu = menuFile == QLatin1String("-") ? QStringLiteral("<stdin>")
                                                         : QDir::toNativeSeparators(menuFile);
     bool failed = false;
+    // One write for all of them: a long menu can have thousands.
+    QString report;
     for (const TFinding& f : findings) {
         TSeverity severity = f.severity;
         if (werror && severity == TSeverity::Warning)
             severity = TSeverity::Error;
         failed = failed || severity == TSeverity::Error;
-        const QString file = f.file.isEmpty() ? menu : f.file;
-        const QString where = f.line > 0 ? file + u':' + QString::number(f.line) : file;
-        PrintError(where + QStringLiteral(": ") + SeverityName(severity) + QStringLiteral(": ")
-            + f.message + QStringLiteral(" [") + f.code + u']');
+        report += f.file.isEmpty() ? menu : f.file;
+        if (f.line > 0)
+            report += u':' + QString::number(f.line);
+        report += QStringLiteral(": ") + SeverityName(severity) + QStringLiteral(": ") + f.message
+            + QStringLiteral(" [") + f.code + QStringLiteral("]\n");
+    }
+    if (!report.isEmpty()) {
+        report.chop(1); // PrintError ends the last line
+        PrintError(report);
     }
     return failed && !allowErrors ? CliFindingErrors : CliOk;
 }
