@@ -13,8 +13,16 @@ ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 if [ "${ZELMORA_QUICK:-0}" = 1 ]; then
     exit 0
 fi
-# The firmware tests spend their time in avr-gcc and simavr, which the sanitizers do not
-# instrument, and the package test in dpkg; the host code they drive is covered by the other
-# tests, so the sanitizer run leaves them out (./scripts/run-sanitizers.sh alone runs all).
-"$root/scripts/run-sanitizers.sh" --label-exclude 'firmware|package'
-"$root/scripts/run-fuzzers.sh"
+# The sanitizer build, then its tests and the fuzz targets side by side: the window tests
+# spend much of their time waiting, which leaves room for the fuzzers.
+"$root/scripts/sanitized-build.sh"
+export ZELMORA_SANITIZED_BUILT=1
+fuzz_log=$(mktemp)
+"$root/scripts/run-fuzzers.sh" >"$fuzz_log" 2>&1 &
+fuzzers=$!
+status=0
+"$root/scripts/run-sanitizers.sh" || status=1
+wait "$fuzzers" || status=1
+cat "$fuzz_log"
+rm -f "$fuzz_log"
+exit $status
