@@ -632,18 +632,18 @@ void TstDiagnostics::oddNodeTexts()
     TMenuTree tree;
     ResetMenuTree(tree);
     std::vector<TMenuNode*> path { tree.MainMenuNode() };
-    for (const QString& spec : nodes) {
-        if (spec.startsWith(u'M')) {
+    for (const QString& entry : nodes) {
+        if (entry.startsWith(u'M')) {
             tree.Clear();
-            path = { tree.AddFirstTopLevel(spec.mid(2)) };
+            path = { tree.AddFirstTopLevel(entry.mid(2)) };
             continue;
         }
-        const int level = spec.left(1).toInt();
-        const MenuItemKind kind = spec.at(2) == u'P' ? MenuItemKind::Property
-            : spec.at(2) == u'F'                     ? MenuItemKind::Function
-                                                     : MenuItemKind::Plain;
+        const int level = entry.left(1).toInt();
+        const MenuItemKind kind = entry.at(2) == u'P' ? MenuItemKind::Property
+            : entry.at(2) == u'F'                     ? MenuItemKind::Function
+                                                      : MenuItemKind::Plain;
         path.resize(std::size_t(level));
-        path.push_back(tree.AddChild(level > 0 ? path.back() : nullptr, spec.mid(4), kind));
+        path.push_back(tree.AddChild(level > 0 ? path.back() : nullptr, entry.mid(4), kind));
     }
     TMenuFacts facts;
     QCOMPARE(facts.ReadTree(tree), readsTree);
