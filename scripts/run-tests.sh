@@ -9,18 +9,31 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/format.sh" --check
 "$root/scripts/build.sh" -DZELMORA_WERROR=ON
 build=${BUILD_DIR:-$root/build}
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 if [ "${ZELMORA_QUICK:-0}" = 1 ]; then
-    exit 0
+    exec ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 fi
-# The sanitizer build, then its tests and the fuzz targets side by side: the window tests
-# spend much of their time waiting, which leaves room for the fuzzers.
-"$root/scripts/sanitized-build.sh"
+
+# The plain tests wait much of their time (window timers, simavr, avr-gcc start-up), so the
+# sanitizer build runs beside them; its output is shown when it is done.
+status=0
+asan_log=$(mktemp)
+"$root/scripts/sanitized-build.sh" >"$asan_log" 2>&1 &
+asan_build=$!
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" || status=1
+asan_built=0
+wait "$asan_build" && asan_built=1
+tail -n 40 "$asan_log"
+rm -f "$asan_log"
+if [ $asan_built = 0 ]; then
+    echo "The sanitizer build failed."
+    exit 1
+fi
+
+# The sanitizer tests and the fuzz targets side by side, for the same reason.
 export ZELMORA_SANITIZED_BUILT=1
 fuzz_log=$(mktemp)
 "$root/scripts/run-fuzzers.sh" >"$fuzz_log" 2>&1 &
 fuzzers=$!
-status=0
 "$root/scripts/run-sanitizers.sh" || status=1
 wait "$fuzzers" || status=1
 cat "$fuzz_log"
