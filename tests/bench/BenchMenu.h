@@ -3,6 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
+// The middle value of a benchmark's timings.
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // A menu shaped like real ones: top-level groups with submenus two and three levels deep,
 // property and function items, lower-case text with Polish letters, no BACK/EXIT lines.
 inline QString GeneratedMenu(int lineCount)

@@ -41,12 +41,6 @@ double RunOnce(const QString& cli, const QString& menu, const QString& out)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char* argv[])

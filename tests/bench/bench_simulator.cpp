@@ -5,6 +5,7 @@
 //  - key: one key event on the panel to the repainted new frame.
 // For the OLED and the LCD 4x16; prints medians and the goals (load < 20 ms, key < 2 ms).
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/tests/bench/bench_simulator
+#include "BenchMenu.h"
 #include "TSimPanel.h"
 #include "TSimulatorView.h"
 
@@ -38,12 +39,6 @@ QString MenuOf300()
               << QStringLiteral("-D %1").arg(i) << QStringLiteral("-E %1").arg(i);
     }
     return lines.join(u'\n');
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double Ms(const QElapsedTimer& timer)
