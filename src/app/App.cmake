@@ -7,10 +7,12 @@ add_library(zelmora_app STATIC
     TForm1.cpp TForm1.h
     TForm1Actions.cpp
     TForm1Diagnostics.cpp
+    TForm1Editor.cpp
     TForm1Layout.cpp
     TSimPanel.cpp TSimPanel.h
     TSimulatorView.cpp TSimulatorView.h
     TVqBsNoneResize.cpp TVqBsNoneResize.h
+    TVqElideLabel.cpp TVqElideLabel.h
     TVqImage.cpp TVqImage.h
     TVqLinkLabel.cpp TVqLinkLabel.h
     TVqStatusBar.cpp TVqStatusBar.h

@@ -41,6 +41,7 @@ public:
     QLayoutItem* takeAt(int index) override;
     int count() const override;
     QSize sizeHint() const override;
+    // Small enough to shrink, large enough that no control is cut or runs into another.
     QSize minimumSize() const override;
     void setGeometry(const QRect& rect) override;
 
@@ -51,6 +52,12 @@ private:
         QRect designRect;
         int anchors;
     };
+    // Pixels kept between a control that moves with the far edge and one that stays.
+    static constexpr int kMinimumGap = 3;
+
+    static QRect AutoSized(const TEntry& e);
+    int MinimumExtent(Qt::Orientation orientation) const;
+
     QList<TEntry> FEntries;
     QSize FDesignSize;
 };

@@ -29,6 +29,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+namespace {
+
+const QString kCopiedText = QStringLiteral("copied");
+const QColor kMemoColor(255, 255, 244);
+
+} // namespace
+
 TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , frmAboutReg(about)
@@ -63,6 +70,9 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     connect(Label1, &TVqLinkLabel::Click, this, &TForm1::Label1Click);
     connect(Label2, &TVqLinkLabel::Click, this, &TForm1::Label2Click);
     connect(Label6, &TVqLinkLabel::Click, this, &TForm1::Label6Click);
+    // Each copy label confirms the copy in place for a moment.
+    for (TVqLinkLabel* label : { Label1, Label2, Label6 })
+        connect(label, &TVqLinkLabel::Click, label, [label] { label->Confirm(kCopiedText); });
     connect(memoC, &TCodeViewer::DoubleClick, memoC, &QPlainTextEdit::selectAll);
     connect(memoH, &TCodeViewer::DoubleClick, memoH, &QPlainTextEdit::selectAll);
     connect(Memo, &QPlainTextEdit::textChanged, this, &TForm1::MemoChange);
@@ -85,6 +95,8 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
         Panel8->update();
     });
 
+    BuildEditorCommands();
+
     FUpdateCheck = new TUpdateCheck(this);
     connect(FUpdateCheck, &TUpdateCheck::PanelChanged, this, &TForm1::UpdateStatusPanel1);
 
@@ -103,6 +115,7 @@ void TForm1::FormCreate()
     FDocument.Clear();
     MirrorTree();
     PageControl1->setCurrentIndex(0);
+    EnableCreateFiles(false);
 
     // A remembered folder that is gone (or an empty value) means no destination.
     FDocument.RestoreDestination(VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir));
@@ -167,6 +180,10 @@ void TForm1::Timer1Timer()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!MaybeSaveChanges()) {
+        event->ignore();
+        return;
+    }
     // Panel8 has a real height only once the generator page has been laid out in this run;
     // until then the split that stands is the stored one (or, on a first run, the designed
     // one, which needs no value).
@@ -222,6 +239,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, &TForm1::ApplyPanel8Height);
         else if (!FPanel8Pending && TabSheet2->isVisible())
             FPanel8LaidOut = true;
+    } else if (watched == Memo->viewport() && EditorEvent(event)) {
+        return true;
     } else if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
         Image5Click();
         return true;
@@ -231,8 +250,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::UpdatePanel7Limits()
 {
-    // The lower panel is at least 100 high and leaves the page at least 150.
-    const int maxHeight = std::max(Panel7->minimumHeight(), TabSheet2->height() - 150);
+    // The lower panel leaves the upper one at least its minimum height.
+    const int maxHeight = std::max(Panel7->minimumHeight(),
+        TabSheet2->height() - Splitter2->handleWidth() - Panel8->minimumHeight());
     Panel7->setMaximumHeight(maxHeight);
 }
 
@@ -250,10 +270,18 @@ void TForm1::ApplyPanel8Height()
 
 void TForm1::PageControl1Change()
 {
-    btnCgen->setEnabled(FDocument.CanCreateFiles());
+    EnableCreateFiles(FDocument.CanCreateFiles());
     ShowDestinationFolder();
     if (PageControl1->currentWidget() == TabSheet2 && FPanel8Pending && FSplashDone)
         QTimer::singleShot(0, this, &TForm1::ApplyPanel8Height);
+}
+
+void TForm1::EnableCreateFiles(bool enabled)
+{
+    btnCgen->setEnabled(enabled);
+    // Greyed out, the button says what it waits for.
+    btnCgen->setToolTip(enabled ? QStringLiteral("Generate the menu sources from the tree")
+                                : QStringLiteral("Run Visual check first"));
 }
 
 void TForm1::SaveCheckBox(QCheckBox* box)
@@ -272,9 +300,18 @@ void TForm1::SaveCheckBox(QCheckBox* box)
 
 void TForm1::MemoChange()
 {
-    QPalette pal = Memo->palette();
-    pal.setColor(QPalette::Base, QColor(255, 255, 244));
-    Memo->setPalette(pal);
+    SetMemoColor(kMemoColor);
+}
+
+void TForm1::SetMemoColor(const QColor& color)
+{
+    // The viewport paints the background; under the window's style sheet it keeps a palette
+    // of its own instead of taking the editor's, so both get the colour.
+    for (QWidget* w : { static_cast<QWidget*>(Memo), Memo->viewport() }) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, color);
+        w->setPalette(pal);
+    }
 }
 
 void TForm1::ShowDestinationFolder()
@@ -315,6 +352,16 @@ void TForm1::UpdateMaximizeButton()
     Image5->SetPicture(
         maximised ? QStringLiteral("btn_restore") : QStringLiteral("btn_max"), QSize(32, 23));
     Image5->setToolTip(maximised ? QStringLiteral("Restore") : QStringLiteral("Maximize"));
+}
+
+QString TForm1::StatusText() const
+{
+    return StatusBar1->Panel(kMessagePanel)->PanelText();
+}
+
+void TForm1::ShowStatus(const QString& text)
+{
+    StatusBar1->Panel(kMessagePanel)->SetPanelText(text, false);
 }
 
 void TForm1::UpdateStatusPanel1()

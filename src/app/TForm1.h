@@ -2,6 +2,7 @@
 
 #include "document/TMenuDocument.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -61,6 +62,15 @@ public:
     TUpdateCheck* UpdateCheck() const { return FUpdateCheck; }
     int StartupMessagesHandled() const { return FStartupMessages; }
     bool SplashDone() const { return FSplashDone; }
+    // Status panel 3: what the last operation did (the whole text).
+    static constexpr int kMessagePanel = 3;
+    QString StatusText() const;
+    void ShowStatus(const QString& text);
+    // The open menu file ("" for none) and whether the editor holds unsaved changes.
+    QString MenuFileName() const { return FMenuFileName; }
+    bool IsMenuModified() const;
+    // The last menu files opened or saved, newest first.
+    QStringList RecentFiles() const;
 
     // Shows the destination folder followed by "*.*" in lbCHfiles, shortened to the width of
     // memoC.
@@ -76,6 +86,7 @@ public:
 
     // Handlers, public so that they read as the operations they are.
     void AdvGlowButton2Click(); // Visual check
+    bool RunVisualCheck(); // false for an empty menu (reported)
     void btnCgenClick(); // Create files
     void AdvGlowButton5Click(); // destination folder
     void AdvGlowButton4Click(); // open menu project
@@ -89,6 +100,12 @@ public:
     void Label2Click();
     void Label6Click();
     void Image5Click(); // maximise / restore
+    // The menu file: Ctrl+S saves to the open file (or asks for a name), Ctrl+Shift+S and
+    // the save button always ask; each returns whether the menu was written.
+    bool SaveMenu();
+    bool SaveMenuAs();
+    // Opens a menu file into the editor, first asking about unsaved changes.
+    bool OpenMenuFile(const QString& path);
     void StatusBar1PanelClick(int index);
 
 protected:
@@ -113,10 +130,13 @@ private:
     void StartupMessage();
     void Timer1Timer();
     void PageControl1Change();
+    void EnableCreateFiles(bool enabled);
     void SaveCheckBox(QCheckBox* box);
     void MemoChange();
+    void SetMemoColor(const QColor& color);
     void MirrorTree();
     void SetFrameMargins(int margin);
+    void SetLayoutLimits();
     void SyncFrameToState();
     void UpdatePanel7Limits();
     void ApplyPanel8Height();
@@ -124,6 +144,7 @@ private:
     void UpdateMaximizeButton();
     void UpdateStatusPanel1();
     QString EditorText() const;
+    // Replaces the editor's text as one undoable step; the menu stays unmodified when it was.
     void SetEditorText(const QString& text);
     // The page's options as the diagnostics read them.
     TDiagnosticsOptions DiagnosticsOptions() const;
@@ -134,11 +155,28 @@ private:
     void lvProblemsItemClicked(QTreeWidgetItem* item);
     // With errors found, asks whether to create the files anyway; true to go on.
     bool ConfirmCreateWithErrors();
+    // The same; with markSaved the text counts as saved (opened from a file, a sample).
+    void ReplaceEditorText(const QString& text, bool markSaved);
+    void BuildEditorCommands();
+    bool EditorEvent(QEvent* event);
+    // Asks "Save changes to the menu?" when the editor holds unsaved work; false when the
+    // user cancels (or the save fails), so that the caller stops.
+    bool MaybeSaveChanges();
+    bool LoadMenuFile(const QString& path);
+    bool WriteMenuFile(const QString& path);
+    void LoadSample(QPlainTextEdit* holder, const QString& sample);
+    void SetMenuFileName(const QString& path);
+    void UpdateWindowTitle();
+    void AddRecentFile(const QString& path);
+    void RemoveRecentFile(const QString& path);
+    void FillRecentMenu();
 
     TMenuDocument FDocument;
     // The last diagnostics run: the document's findings, with those of a project write after it.
     TFindings FFindings;
     TSizeEstimate FSizeEstimate;
+    QString FMenuFileName;
+    QMenu* FRecentMenu = nullptr;
     int FPanel8Height = 200;
     bool FPanel8Pending = true;
     // The generator page has been laid out at its real size in this run.

@@ -9,6 +9,7 @@
 #include "TfrmAboutReg.h"
 #include "TfrmProperties.h"
 #include "VqAppTools.h"
+#include "document/WriteSummary.h"
 #include "generator/MenuSources.h"
 #include "menu/MenuParser.h"
 #include "menu/Win1250.h"
@@ -34,46 +35,21 @@
 #include <QScreen>
 #include <QTreeWidget>
 
-namespace {
-
-const QString kErrorCaption = QStringLiteral(" ERROR !");
-
-// Our file dialogs are objects with names, so that they can be found while they are up.
-QString RunFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
-    const QString& filter, const QString& suffix, const QString& folder, const QString& fileName)
+void TForm1::AdvGlowButton2Click()
 {
-    QFileDialog dialog(parent);
-    dialog.setObjectName(QString::fromLatin1(name));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(
-        mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(suffix);
-    // Replacing an existing file is what the user asked for: no question.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (QFileInfo(folder).isDir())
-        dialog.setDirectory(folder);
-    if (!fileName.isEmpty())
-        dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    RunVisualCheck();
 }
 
-} // namespace
-
-void TForm1::AdvGlowButton2Click()
+bool TForm1::RunVisualCheck()
 {
     const TCheckResult result
         = FDocument.VisualCheck(EditorText(), UseonlyENalphabet1->isChecked());
     if (result.emptyMenu) {
-        QPalette pal = Memo->palette();
-        pal.setColor(QPalette::Base, QColor(255, 223, 223));
-        Memo->setPalette(pal);
+        SetMemoColor(QColor(255, 223, 223));
         ShowMessageBox(this, kEmptyMenuMessage, kEmptyMenuCaption, QMessageBox::Critical);
         MemoChange();
         Memo->setFocus();
-        return;
+        return false;
     }
     memoC->clear();
     memoH->clear();
@@ -84,6 +60,7 @@ void TForm1::AdvGlowButton2Click()
     if (QTreeWidgetItem* current = TreeView1->currentItem())
         TreeView1->scrollToItem(current);
     LoadSimulator();
+    return true;
 }
 
 void TForm1::LoadSimulator()
@@ -103,6 +80,10 @@ void TForm1::LoadSimulator()
 
 void TForm1::btnCgenClick()
 {
+    // What the user sees is what is generated: text changed since the last check is checked
+    // first (and an empty menu stops here, with its message).
+    if (FDocument.NeedsVisualCheck(EditorText()) && !RunVisualCheck())
+        return;
     RunDiagnostics();
     if (!ConfirmCreateWithErrors())
         return;
@@ -129,6 +110,8 @@ void TForm1::btnCgenClick()
 
     if (FDocument.AutoSaves(cbxAutoSave->isChecked()))
         WriteProjectFolder();
+    else
+        ShowStatus(CreateFilesSummary(cbxAutoSave->isChecked(), FDocument.HasDestination()));
 }
 
 bool TForm1::WriteProjectFolder()
@@ -144,6 +127,7 @@ bool TForm1::WriteProjectFolder()
         FFindings << result.findings;
         ShowFindings();
     }
+    ShowStatus(ProjectWriteSummary(FDocument.Destination(), result));
     if (!result.ok) {
         ShowMessageBox(this, result.error, kErrorCaption, QMessageBox::Critical);
         return false;
@@ -175,58 +159,6 @@ void TForm1::AdvGlowButton5Click()
     VqFormSR1->SaveRegINI(AppSettings::save_chfiles_dir, FDocument.Destination());
     ShowDestinationFolder();
     WriteProjectFolder();
-}
-
-void TForm1::AdvGlowButton4Click()
-{
-    const QString path = RunFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen,
-        QStringLiteral("( VqGen Project *.TXT ) (*.txt)"), QStringLiteral("txt"),
-        VqFormSR1->ReadRegINI(AppSettings::open_proj_dir), QString());
-    if (path.isEmpty())
-        return;
-    VqFormSR1->SaveRegINI(
-        AppSettings::open_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
-    QString text;
-    QString error;
-    if (!ReadMenuProjectFile(path, &text, &error)) {
-        ShowMessageBox(this, error, kErrorCaption, QMessageBox::Critical);
-        return;
-    }
-    SetEditorText(text);
-}
-
-void TForm1::AdvGlowButton3Click()
-{
-    const QString path = RunFileDialog(this, "SaveDialog1", QFileDialog::AcceptSave,
-        QStringLiteral("( VqGen Project *.TXT ) (*.txt)"), QStringLiteral("txt"),
-        VqFormSR1->ReadRegINI(AppSettings::save_proj_dir), QString());
-    if (path.isEmpty())
-        return;
-    ShowDestinationFolder();
-    VqFormSR1->SaveRegINI(
-        AppSettings::save_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
-    QString error;
-    if (!WriteMenuProjectFile(path, EditorText(), &error))
-        ShowMessageBox(this, error, kErrorCaption, QMessageBox::Critical);
-}
-
-void TForm1::AdvGlowButton8Click()
-{
-    Memo2->setPlainText(FirstSampleMenuText());
-    SetEditorText(Memo2->toPlainText());
-}
-
-void TForm1::AdvGlowButton1Click()
-{
-    Memo1->setPlainText(SecondSampleMenuText());
-    SetEditorText(Memo1->toPlainText());
-}
-
-void TForm1::btnClearClick()
-{
-    Memo->clear();
-    FDocument.Clear();
-    MirrorTree();
 }
 
 void TForm1::AdvGlowButton6Click()

@@ -8,6 +8,7 @@
 #include "TCodeViewer.h"
 #include "TSimulatorView.h"
 #include "TVqBsNoneResize.h"
+#include "TVqElideLabel.h"
 #include "TVqImage.h"
 #include "TVqLinkLabel.h"
 #include "TVqStatusBar.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +45,13 @@ const QSize kTabSheetDesign(459, 461);
 const QSize kPanel8Design(459, 291);
 const QSize kPanel7Design(459, 165);
 const QSize kGroupBox1Design(447, 66);
+// The tree side, the work side and the two generator panels are never smaller than this.
+const int kTreeSideMinimum = 250;
+const int kWorkSideMinimum = 250;
+const int kPanelMinimumHeight = 100;
+// Where the buttons over the tab row begin (designed), and the gap they keep to the tabs.
+const int kTabRowButtonsLeft = 359;
+const int kTabRowGap = 3;
 
 const char* const kButtonStyle = R"(
 QPushButton, QToolButton {
@@ -63,15 +72,18 @@ QPushButton:disabled, QToolButton:disabled {
     color: #9aa6b8; border-color: #c2ccda; background: #eef2f7;
 }
 QToolButton[popupMode="1"] { padding-right: 16px; }
-QToolButton::menu-button { width: 14px; border-left: 1px solid #6f8fbf; }
+QToolButton::menu-button {
+    subcontrol-origin: border; subcontrol-position: top right; width: 14px;
+    border-left: 1px solid #6f8fbf;
+}
 QTabBar::tab {
-    width: 150px; height: 38px; margin-right: 2px; padding: 0 6px;
+    width: 134px; height: 37px; margin-right: 2px; padding: 0 6px;
     border: 1px solid #9fb4d4; border-bottom: none;
     border-top-left-radius: 5px; border-top-right-radius: 5px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f8fe, stop:1 #d9e5f6);
     color: #10243f;
 }
-QTabWidget#PageControl1 QTabBar::tab:last { width: 28px; }
+QTabWidget#PageControl1 QTabBar::tab:last { width: 28px; padding: 0 2px; }
 QTabBar::tab:selected { background: #fcfcfc; color: #0050c8; }
 QTabBar::tab:hover:!selected { background: #fff3d0; }
 QTreeWidget::item:hover { background: #dbe9ff; }
@@ -120,6 +132,8 @@ QToolButton* NewIconButton(
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(picture)));
     button->setIconSize(QSize(20, 20));
+    // A tool button keeps its own size; these take their designed rectangles.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     button->setToolTip(tip);
     button->setCursor(Qt::PointingHandCursor);
     return button;
@@ -236,7 +250,7 @@ void TForm1::BuildTitleBar()
 void TForm1::BuildTreeSide()
 {
     Panel3 = NewPanel(Splitter1, "Panel3", Qt::black, false);
-    Panel3->setMinimumWidth(250);
+    Panel3->setMinimumWidth(kTreeSideMinimum);
     auto* layout = new QVBoxLayout(Panel3);
     layout->setContentsMargins(1, 1, 1, 1);
     TreeView1 = new QTreeWidget(Panel3);
@@ -247,6 +261,12 @@ void TForm1::BuildTreeSide()
     TreeView1->setIndentation(19);
     TreeView1->setMouseTracking(true);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long items keep their whole text (the function numbers at the end): the column is as
+    // wide as its widest item and the tree scrolls sideways.
+    TreeView1->setTextElideMode(Qt::ElideNone);
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The selection stays visible without focus.
     QPalette pal = TreeView1->palette();
     pal.setColor(
@@ -261,7 +281,6 @@ void TForm1::BuildWorkSide()
 {
     Panel4 = NewPanel(Splitter1, "Panel4", QColor(252, 252, 252), true);
     Panel4->setPalette(WithColor(Panel4->palette(), QPalette::WindowText, QColor(160, 176, 200)));
-    Panel4->setMinimumWidth(250);
     auto* layout = new TAnchorLayout(Panel4, kPanel4Design);
     layout->setContentsMargins(1, 1, 1, 1);
 
@@ -332,14 +351,16 @@ void TForm1::BuildBuilderPage()
     UseonlyENalphabet1->setChecked(false);
     AdvGlowButton2->setMenu(PopupMenu1);
     AdvGlowButton2->setPopupMode(QToolButton::MenuButtonPopup);
+    AdvGlowButton2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     layout->AddWidget(AdvGlowButton2, QRect(3, 3, 113, 25));
 
     AdvGlowButton4 = NewIconButton(TabSheet1, "AdvGlowButton4", QStringLiteral("icon_open"),
         QStringLiteral("Open a menu project"));
-    layout->AddWidget(AdvGlowButton4, QRect(123, 3, 30, 25));
+    // Wider than designed: its drop-down part offers the recent files.
+    layout->AddWidget(AdvGlowButton4, QRect(123, 3, 44, 25));
     AdvGlowButton3 = NewIconButton(TabSheet1, "AdvGlowButton3", QStringLiteral("icon_save"),
         QStringLiteral("Save the menu project"));
-    layout->AddWidget(AdvGlowButton3, QRect(158, 3, 30, 25));
+    layout->AddWidget(AdvGlowButton3, QRect(172, 3, 30, 25));
 
     AdvGlowButton8 = NewButton(TabSheet1, "AdvGlowButton8", QStringLiteral("Test data1"));
     layout->AddWidget(AdvGlowButton8, QRect(264, 4, 67, 25), A::kTopRight);
@@ -398,32 +419,31 @@ void TForm1::BuildGeneratorPage()
     // Upper panel: options, display parameters, menu_items.c.
     Panel8 = new QWidget(Splitter2);
     Panel8->setObjectName(QStringLiteral("Panel8"));
-    Panel8->setMinimumHeight(100);
     auto* layout = new TAnchorLayout(Panel8, kPanel8Design);
 
     btnCgen = NewButton(Panel8, "btnCgen", QStringLiteral("Create files"));
     btnCgen->setEnabled(false);
     layout->AddWidget(btnCgen, QRect(5, 5, 89, 29));
     cbxAvrProgmem = NewCheckBox(Panel8, "cbxAvrProgmem", QStringLiteral("AVR PROGMEM"));
-    layout->AddWidget(cbxAvrProgmem, QRect(100, 3, 140, 18));
+    layout->AddWidget(cbxAvrProgmem, QRect(100, 3, 140, 15));
     cbxDocFiles = NewCheckBox(Panel8, "cbxDocFiles", QStringLiteral("Generate DOC Files"));
     cbxDocFiles->setChecked(true);
-    layout->AddWidget(cbxDocFiles, QRect(100, 25, 145, 18));
+    layout->AddWidget(cbxDocFiles, QRect(100, 25, 143, 15));
     cbxAutoSave = NewCheckBox(Panel8, "cbxAutoSave", QStringLiteral("Auto save"));
-    layout->AddWidget(cbxAutoSave, QRect(248, 3, 90, 18));
+    layout->AddWidget(cbxAutoSave, QRect(246, 3, 85, 15));
     cbxAsteriskDefaults
         = NewCheckBox(Panel8, "cbxAsteriskDefaults", QStringLiteral("Use Asterisk Defaults"));
     cbxAsteriskDefaults->setChecked(true);
-    layout->AddWidget(cbxAsteriskDefaults, QRect(248, 25, 160, 18));
+    layout->AddWidget(cbxAsteriskDefaults, QRect(246, 25, 156, 15));
     AdvGlowButton5 = NewIconButton(Panel8, "AdvGlowButton5", QStringLiteral("icon_folder"),
         QStringLiteral("Choose the destination folder and write the project there"));
-    layout->AddWidget(AdvGlowButton5, QRect(341, 0, 30, 25));
+    layout->AddWidget(AdvGlowButton5, QRect(333, 0, 30, 25));
     cbxBoardFiles = NewCheckBox(Panel8, "cbxBoardFiles", QStringLiteral("Board files"));
     cbxBoardFiles->setChecked(true);
     cbxBoardFiles->setToolTip(QStringLiteral(
         "With the project folder, write the display and encoder libraries, main.c and a "
         "Makefile where missing, so that the folder builds with make"));
-    layout->AddWidget(cbxBoardFiles, QRect(375, 3, 84, 18));
+    layout->AddWidget(cbxBoardFiles, QRect(366, 3, 89, 18));
 
     GroupBox1 = new QGroupBox(Panel8);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -431,7 +451,7 @@ void TForm1::BuildGeneratorPage()
     Panel9 = NewLabel(Panel8, "Panel9", QStringLiteral(" Additional Parameters "),
         PixelFont(QStringLiteral("Verdana"), 11), QColor(128, 128, 128));
     Panel9->setAutoFillBackground(true);
-    layout->AddWidget(Panel9, QRect(11, 40, 140, 12));
+    layout->AddWidget(Panel9, QRect(11, 40, 140, 13));
 
     auto* group = new TAnchorLayout(GroupBox1, kGroupBox1Design);
     const QFont labelFont = PixelFont(QStringLiteral("Verdana"), 11);
@@ -460,33 +480,39 @@ void TForm1::BuildGeneratorPage()
     ComboBox1->setCurrentIndex(0);
     group->AddWidget(ComboBox1, QRect(264, 11, 121, 21));
 
-    Label1 = new TVqLinkLabel(QStringLiteral("menu_items.c"), Panel8);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->SetHoverCaption(QStringLiteral("copy menu_items.c"));
-    layout->AddWidget(Label1, QRect(365, 115, 0, 14), A::kTopRight | A::kAutoSize);
-
-    memoC = new TCodeViewer(Panel8);
-    memoC->setObjectName(QStringLiteral("memoC"));
-    layout->AddWidget(memoC, QRect(0, 130, 459, 141), A::kAll);
-
-    // The chip of the size estimate, and the estimate with the count of problems.
+    // Over menu_items.c: the chip of the size estimate, the estimate with the count of problems
+    // (shortened to the room left, the whole estimate is its tooltip), the copy label.
     cbMcu = new QComboBox(Panel8);
     cbMcu->setObjectName(QStringLiteral("cbMcu"));
     cbMcu->addItems(KnownChipNames());
     cbMcu->setToolTip(QStringLiteral("Chip of the size estimate"));
-    layout->AddWidget(cbMcu, QRect(376, 3, 80, 22), A::kTopLeft);
-    lbSize
-        = NewLabel(Panel8, "lbSize", QString(), PixelFont(QStringLiteral("Verdana"), 9), Qt::black);
-    layout->AddWidget(lbSize, QRect(5, 116, 350, 12), A::kTopLeft | A::kRight);
+    layout->AddWidget(cbMcu, QRect(5, 116, 114, 22), A::kTopLeft);
+    lbSize = new TVqElideLabel(Panel8);
+    lbSize->setObjectName(QStringLiteral("lbSize"));
+    lbSize->setFont(PixelFont(QStringLiteral("Verdana"), 9));
+    lbSize->setPalette(WithColor(lbSize->palette(), QPalette::WindowText, Qt::black));
+    layout->AddWidget(lbSize, QRect(124, 121, 208, 12), A::kTopLeft | A::kRight);
 
+    Label1 = new TVqLinkLabel(QStringLiteral("menu_items.c"), Panel8);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->SetHoverCaption(QStringLiteral("copy menu_items.c"));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // Right-justified: the longer captions grow to the left, never past the panel's edge.
+    layout->AddWidget(
+        Label1, QRect(365, 121, 89, 14), A::kTopRight | A::kAutoSize | A::kRightJustify);
+
+    memoC = new TCodeViewer(Panel8);
+    memoC->setObjectName(QStringLiteral("memoC"));
+    layout->AddWidget(memoC, QRect(0, 140, 459, 131), A::kAll);
+
+    // A darker blue than designed: readable on the page (contrast above 4.5:1).
     lbCHfiles = NewLabel(Panel8, "lbCHfiles", QString(), PixelFont(QStringLiteral("Verdana"), 9),
-        QColor(87, 149, 242));
+        QColor(25, 95, 200));
     layout->AddWidget(lbCHfiles, QRect(5, 271, 445, 12), A::kLeft | A::kRight | A::kBottom);
 
     // Lower panel: the switch copy, "Show Properties", menu_items.h.
     Panel7 = new QWidget(Splitter2);
     Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setMinimumHeight(100);
     auto* lower = new TAnchorLayout(Panel7, kPanel7Design);
     Label6 = new TVqLinkLabel(QStringLiteral("copy switch() source"), Panel7);
     Label6->setObjectName(QStringLiteral("Label6"));
@@ -496,7 +522,8 @@ void TForm1::BuildGeneratorPage()
     Label2 = new TVqLinkLabel(QStringLiteral("menu_items.h"), Panel7);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->SetHoverCaption(QStringLiteral("copy menu_items.h"));
-    lower->AddWidget(Label2, QRect(364, 2, 0, 14), A::kTopRight | A::kAutoSize);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lower->AddWidget(Label2, QRect(364, 2, 90, 14), A::kTopRight | A::kAutoSize | A::kRightJustify);
     memoH = new TCodeViewer(Panel7);
     memoH->setObjectName(QStringLiteral("memoH"));
     lower->AddWidget(memoH, QRect(0, 18, 459, 147), A::kAll);
@@ -522,8 +549,20 @@ void TForm1::BuildStatusBar()
     StatusBar1->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
     TVqStatusPanel* about = StatusBar1->AddPanel(QStringLiteral("ABOUT"), 300);
     about->SetButton(true);
-    StatusBar1->AddPanel(QString(), 0)->setMinimumWidth(50);
-    StatusBar1->AddPanel(QString(), 0)->setObjectName(QStringLiteral("StatusProblems"));
+    TVqStatusPanel* update = StatusBar1->AddPanel(QString(), 0);
+    update->setMinimumWidth(50);
+    // Panel 2 counts the problems and gives the size estimate; panel 3 says what the last
+    // operation did. Their texts, and panel 1's, are shortened to fit (the whole text is the
+    // tooltip), so a long folder name or estimate never widens the window.
+    TVqStatusPanel* problems = StatusBar1->AddPanel(QString(), 0);
+    problems->setObjectName(QStringLiteral("StatusProblems"));
+    TVqStatusPanel* message = StatusBar1->AddPanel(QString(), 0);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    message->setIndent(4);
+    for (TVqStatusPanel* panel : { update, problems, message })
+        panel->SetElide(true);
+    static_cast<QHBoxLayout*>(StatusBar1->layout())->setStretch(2, 2);
+    static_cast<QHBoxLayout*>(StatusBar1->layout())->setStretch(3, 3);
     layout->addWidget(StatusBar1);
     connect(StatusBar1, &TVqStatusBar::PanelClick, this, &TForm1::StatusBar1PanelClick);
 }
@@ -533,11 +572,6 @@ QString TForm1::EditorText() const
     // toPlainText() already maps no-break spaces and separators; EditorPlainText() is the
     // same rule in the core, which the command line applies to what it reads.
     return EditorPlainText(Memo->toPlainText());
-}
-
-void TForm1::SetEditorText(const QString& text)
-{
-    Memo->setPlainText(text);
 }
 
 void TForm1::SetFrameMargins(int margin)
@@ -593,4 +627,23 @@ void TForm1::BuildFrame()
 
     setStyleSheet(QString::fromLatin1(kButtonStyle));
     VqBsNoneResize1->SetSeeThroughStrip(true);
+    SetLayoutLimits();
+}
+
+void TForm1::SetLayoutLimits()
+{
+    // The limits follow from the fonts and the style, so they are taken once both apply.
+    ensurePolished();
+    // The work side: wide enough for its pages and for the tab row, whose buttons at the
+    // right end (from AdvGlowButton9 on) stay clear of the tabs.
+    const int tabRow = PageControl1->geometry().x() - Panel4->contentsRect().x()
+        + PageControl1->tabBar()->sizeHint().width() + kTabRowGap
+        + (kPanel4Design.width() - kTabRowButtonsLeft);
+    Panel4->setMinimumWidth(std::max({ kWorkSideMinimum, tabRow,
+        Panel4->layout()->minimumSize().width(), PageControl1->minimumSizeHint().width() + 2 }));
+    // The generator page's panels: every control whole, menu_items.c a few lines high.
+    Panel8->setMinimumHeight(
+        std::max(kPanelMinimumHeight, Panel8->layout()->minimumSize().height()));
+    Panel7->setMinimumHeight(
+        std::max(kPanelMinimumHeight, Panel7->layout()->minimumSize().height()));
 }

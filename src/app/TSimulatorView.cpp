@@ -69,6 +69,7 @@ TSimulatorView::TSimulatorView(QWidget* parent)
     auto* knob = new TVqImage(this);
     knob->setObjectName(QStringLiteral("SimKnob"));
     knob->SetPicture(QStringLiteral("knob"), QSize(48, 48));
+    knob->setFixedSize(48, 48);
     auto* hint = new QLabel(QStringLiteral("Turn: mouse wheel or Up/Down.  Press: Enter, Space or "
                                            "a click on the display.  Back: Esc or Backspace."),
         this);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kBlinkOpen = "<blink>";
@@ -42,7 +44,15 @@ void TVqStatusPanel::ShowText()
 {
     if (!FRichText) {
         setTextFormat(Qt::PlainText);
-        setText(FText);
+        if (!FElide) {
+            setText(FText);
+            return;
+        }
+        setMinimumWidth(FElideMinimum);
+        const int room = std::max(0, contentsRect().width() - 2 * std::max(0, indent()));
+        const QString shown = fontMetrics().elidedText(FText, Qt::ElideMiddle, room);
+        setText(shown);
+        setToolTip(FText);
         return;
     }
     setTextFormat(Qt::RichText);
@@ -56,6 +66,26 @@ void TVqStatusPanel::ShowText()
     html.replace(open, FBlinkOn ? QString() : hidden);
     html.replace(close, FBlinkOn ? QString() : QStringLiteral("</span>"));
     setText(html);
+    if (FElide) {
+        setToolTip(QString());
+        setMinimumWidth(std::max(FElideMinimum, sizeHint().width()));
+    }
+}
+
+void TVqStatusPanel::SetElide(bool on)
+{
+    FElide = on;
+    FElideMinimum = minimumWidth();
+    setSizePolicy(
+        on ? QSizePolicy::Ignored : QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+    ShowText();
+}
+
+void TVqStatusPanel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (FElide && !FRichText)
+        ShowText();
 }
 
 void TVqStatusPanel::SetButton(bool on)

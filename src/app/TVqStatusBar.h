@@ -21,6 +21,10 @@ public:
     bool IsButton() const { return FButton; }
     // The look of a panel that calls for attention: dark face, light text.
     void SetDark(bool on);
+    // A plain text that does not fit is shortened in the middle ("..."), the whole text is the
+    // tooltip: the panel takes its share of the bar and never widens the window. A rich text
+    // (a notice to click) is never shortened: the panel is then as wide as that text.
+    void SetElide(bool on);
 
 signals:
     void Click();
@@ -30,6 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowText();
@@ -42,6 +47,8 @@ private:
     bool FHot = false;
     bool FDown = false;
     bool FBlinkOn = true;
+    bool FElide = false;
+    int FElideMinimum = 0; // the minimum width while the text is plain
     QTimer FBlinkTimer;
 };
 

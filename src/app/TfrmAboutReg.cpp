@@ -16,6 +16,10 @@ const QSize kBackgroundSize(450, 350);
 const QSize kHeaderSize(303, 39);
 const QPoint kBackgroundPos(0, -2);
 const QPoint kHeaderPos(40, 2);
+// The version plate in about_header.svg, in the header's coordinates.
+const QRect kPlateInHeader(188, 4, 83, 19);
+// The title keeps this gap to the plate.
+const int kTitleGap = 4;
 
 } // namespace
 
@@ -56,7 +60,7 @@ TfrmAboutReg::TfrmAboutReg(QWidget* parent)
     Label1->setFont(PixelFont(QStringLiteral("Times New Roman"), 16, true));
     Label1->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
     Label1->move(84, 15);
-    Label1->adjustSize();
+    FitTitle();
     Label1->setCursor(Qt::PointingHandCursor);
     FDrag->Watch(Label1);
 
@@ -89,6 +93,23 @@ TfrmAboutReg::TfrmAboutReg(QWidget* parent)
     connect(Image2, &TVqImage::Click, this, &QDialog::close);
 
     BuildShape();
+}
+
+QRect TfrmAboutReg::VersionPlate()
+{
+    return kPlateInHeader.translated(kHeaderPos);
+}
+
+void TfrmAboutReg::FitTitle()
+{
+    // Where the designed serif face is missing, the stand-in may be wider: the title gives
+    // up a pixel of height at a time until it ends before the version plate.
+    const int room = VersionPlate().left() - kTitleGap - Label1->x();
+    QFont font = Label1->font();
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(Label1->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    Label1->setFont(font);
+    Label1->adjustSize();
 }
 
 void TfrmAboutReg::BuildShape()

@@ -23,6 +23,8 @@ public:
     // The shape the pictures give the window (in window coordinates).
     QRegion PictureShape() const { return FShape; }
     int RepaintMessagesHandled() const { return FRepaints; }
+    // The plate the header picture draws behind the version (in window coordinates).
+    static QRect VersionPlate();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,6 +33,7 @@ protected:
 
 private:
     void BuildShape();
+    void FitTitle();
 
     TVqFormSR* VqFormSR1;
     TVqImage* Image1;

@@ -2,6 +2,9 @@
 
 #include <QBitmap>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSvgRenderer>
@@ -21,6 +24,27 @@ QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text,
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     return QMessageBox::StandardButton(box.exec());
+}
+
+QString RunFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
+    const QString& filter, const QString& suffix, const QString& folder, const QString& fileName)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QString::fromLatin1(name));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(
+        mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    // Replacing an existing file is what the user asked for: no question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 QString GetFileVersionText()

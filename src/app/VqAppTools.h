@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBitmap>
+#include <QFileDialog>
 #include <QFont>
 #include <QImage>
 #include <QMessageBox>
@@ -18,10 +19,19 @@ class QWidget;
 // into the box never writes it back.
 void SetCheckedSilently(QCheckBox* box, bool checked);
 
+// The caption of the window's error messages.
+inline const QString kErrorCaption = QStringLiteral(" ERROR !");
+
 // A modal message box of the application; returns the button pressed.
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, const QString& text,
     const QString& caption, QMessageBox::Icon icon,
     QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+// A file dialog run modally; the chosen path with native separators, or empty when the user
+// cancels. The dialog is an object named name, so that it can be found while it is up.
+// Replacing an existing file is what the user asked for: no question.
+QString RunFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
+    const QString& filter, const QString& suffix, const QString& folder, const QString& fileName);
 
 // The program's version as four numbers joined by dots, for example 3.0.0.0.
 QString GetFileVersionText();

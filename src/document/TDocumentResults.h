@@ -5,6 +5,7 @@
 #include "generator/MenuSources.h"
 #include "project/ProjectFolderWriter.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +61,12 @@ struct TWriteResult : TDocumentResult
     // Places that are not regular files inside the destination, each with the reason; they
     // were left alone and the run went on.
     QStringList skippedFiles;
+    // Files already there that the project write left as they are (the user's own).
+    QStringList keptFiles;
+    // Whether the project write had generated files to write, and the "Create files" run they
+    // come from; without one the generated files were left alone.
+    bool generatedFiles = false;
+    QDateTime generatedAt;
     // The project folder writer ended early without an error (see TProjectWriteResult).
     bool libraryFolderMissing = false;
     bool coreFilesSkipped = false;

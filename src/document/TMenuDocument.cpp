@@ -40,9 +40,13 @@ TCheckResult TMenuDocument::VisualCheck(const QString& editorText, bool enOnly)
     result.editorText = check.text;
     // The check's text is the tree's plain listing; "Create files" shows it again.
     FPlainListing = check.text;
-    FMenuItemsC.clear();
-    FMenuItemsH.clear();
+    FSourcesShown = false;
     return result;
+}
+
+bool TMenuDocument::NeedsVisualCheck(const QString& editorText) const
+{
+    return editorText != FPlainListing;
 }
 
 TDiagnoseResult TMenuDocument::Diagnose(
@@ -90,6 +94,9 @@ TCreateResult TMenuDocument::CreateFiles(const TGeneratorOptions& options)
 
     FMenuItemsC = result.generated.source;
     FMenuItemsH = result.generated.header;
+    FSourcesShown = true;
+    FGenerated = true;
+    FGeneratedAt = options.createdOn;
     FProperties = result.generated.properties;
     FSwitchSource = result.generated.switchList;
     FSwitchList = GeneratedLines(FSwitchSource);
@@ -142,6 +149,7 @@ TWriteResult TMenuDocument::WriteProjectTo(
     inputs.boardFiles = options.boardFiles;
     inputs.characterDisplay = IsCharacterDisplayLineHeight(options.lineHeight);
     inputs.switchLines = FSwitchList;
+    inputs.generated = FGenerated;
     const TProjectWriteResult written = WriteProjectFolder(folder, inputs);
 
     TWriteResult result;
@@ -149,6 +157,9 @@ TWriteResult TMenuDocument::WriteProjectTo(
     result.error = written.error;
     result.writtenFiles = written.writtenFiles;
     result.skippedFiles = written.skippedFiles;
+    result.keptFiles = written.keptFiles;
+    result.generatedFiles = FGenerated;
+    result.generatedAt = FGeneratedAt;
     result.libraryFolderMissing = written.libraryFolderMissing;
     result.coreFilesSkipped = written.coreFilesSkipped;
     result.findings = written.findings;

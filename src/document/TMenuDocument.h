@@ -5,6 +5,7 @@
 #include "diagnostics/MenuDiagnostics.h"
 #include "menu/TMenuTree.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -28,10 +29,15 @@ public:
     void Clear();
 
     // "Visual check" of the editor text. On success the tree is rebuilt and the generated
-    // source and header are emptied (the properties source and the switch skeleton stay until
-    // the next "Create files"). The findings about the typed text are taken before it is
-    // rewritten, also when the text is empty, and stay for Diagnose.
+    // source and header shown are emptied (the properties source and the switch skeleton stay
+    // until the next "Create files"); the last run's files stay for a later project write. The
+    // findings about the typed text are taken before it is rewritten, also when the text is
+    // empty, and stay for Diagnose.
     TCheckResult VisualCheck(const QString& editorText, bool enOnly);
+    // Whether "Create files" must run "Visual check" first: the editor's text is no longer
+    // what the last check or run left there, so generating the old tree would drop the
+    // user's edits from what is generated (and from the editor).
+    bool NeedsVisualCheck(const QString& editorText) const;
 
     // The diagnostics of the checked menu with the page's options and chip: the findings
     // about the typed text of the last check, and, while the tree holds items, every finding
@@ -53,9 +59,13 @@ public:
     TCreateResult CreateFiles(const TGeneratorOptions& options);
 
     // Outputs of the last run, the bytes written to disk (Windows-1250, lines ended by CR LF).
-    // Before the first run, and for source and header after a "Visual check", they are empty.
-    const QByteArray& MenuItemsC() const { return FMenuItemsC; }
-    const QByteArray& MenuItemsH() const { return FMenuItemsH; }
+    // Before the first run, and for source and header after a "Visual check", they are empty
+    // (as the viewers show them; the project writes still take the last run's).
+    const QByteArray& MenuItemsC() const { return FSourcesShown ? FMenuItemsC : FNone; }
+    const QByteArray& MenuItemsH() const { return FSourcesShown ? FMenuItemsH : FNone; }
+    // Whether "Create files" has run on this document, and when (the run's creation time).
+    bool HasGenerated() const { return FGenerated; }
+    const QDateTime& GeneratedAt() const { return FGeneratedAt; }
     const QByteArray& Properties() const { return FProperties; }
     const QByteArray& SwitchSource() const { return FSwitchSource; }
     // The switch skeleton line by line (switchList).
@@ -76,6 +86,8 @@ public:
     // Writes the project folder into the destination from the last run's outputs. The editor
     // text is what the editor shows now (the second sample menu brings its own files). Kept
     // user files that no longer match the menu come back as findings, with their file named.
+    // Before any "Create files" the generated files (and a missing vq_properties.c) are left
+    // alone rather than written empty; the result says which run's files were written.
     TWriteResult WriteProject(const TProjectOptions& options, const QString& editorText) const;
     // The same into any folder.
     TWriteResult WriteProjectTo(
@@ -93,6 +105,7 @@ private:
     QString FPlainListing; // the tree's plain listing, as the last check left it
     QString FTypedText; // the text of the last check, as typed
     TFindings FTextFindings; // about that text, on its lines
+    // The last run's outputs; source and header are shown until the next "Visual check".
     QByteArray FMenuItemsC;
     QByteArray FMenuItemsH;
     QByteArray FProperties;
@@ -101,4 +114,8 @@ private:
     QStringList FNodes;
     QStringList FNodesStringList;
     QString FDestination;
+    bool FSourcesShown = false;
+    bool FGenerated = false;
+    QDateTime FGeneratedAt;
+    static inline const QByteArray FNone;
 };

@@ -94,5 +94,10 @@ QString ShortenDestinationText(
 QString DestinationLabelText(
     const QString& folder, int maxWidth, const std::function<int(const QString&)>& measure)
 {
+#ifndef Q_OS_WIN
+    // Without drive letters "c:\" names no folder the user could recognise.
+    if (!IsDestinationChosen(folder))
+        return kNoFolderChosenText;
+#endif
     return ShortenDestinationText(folder + kDestinationMask, maxWidth, measure);
 }

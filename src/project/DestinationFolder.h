@@ -37,6 +37,10 @@ QString FolderPartWithSeparator(const QString& filePath);
 QString ShortenDestinationText(
     const QString& text, int maxWidth, const std::function<int(const QString&)>& measure);
 
+// The destination label while none is chosen, where paths have no drive letters.
+inline const QString kNoFolderChosenText = QStringLiteral("(no folder chosen)");
+
 // The text of the destination label: the folder followed by "*.*", shortened to maxWidth.
+// Where paths have no drive letters, kNoFolderChosenText while no folder is chosen.
 QString DestinationLabelText(
     const QString& folder, int maxWidth, const std::function<int(const QString&)>& measure);

@@ -153,9 +153,9 @@ public:
 
     bool WriteItemIfMissing(const QString& item, const QString& path)
     {
-        // An existing entry is kept; one that is not a regular file inside is also reported.
+        // An existing entry is kept; one that is not a regular file inside is reported as skipped.
         if (!IsMissing(path)) {
-            IsWritableHere(path);
+            KeepIfHere(path);
             return true;
         }
         return WriteItem(item, path);
@@ -181,6 +181,17 @@ public:
     {
         FResult.error = error;
         return Fail();
+    }
+
+    void Keep(const QString& path) { FResult.keptFiles.append(path); }
+
+    // An existing entry left as it is: kept when it is a regular file inside, else skipped.
+    bool KeepIfHere(const QString& path)
+    {
+        if (!IsWritableHere(path))
+            return false;
+        Keep(path);
+        return true;
     }
 
     bool SetAsteriskLine(bool useAsteriskDefaults)
@@ -266,7 +277,9 @@ bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
     }
 
     const QString mainPath = run.RootPath(QStringLiteral("main.c"));
-    if (!QFileInfo::exists(mainPath)) {
+    if (QFileInfo::exists(mainPath)) {
+        run.Keep(mainPath);
+    } else {
         const bool written = inputs.characterDisplay
             ? run.WriteBoardItem(kBoardMainLcd, mainPath)
             : run.WriteItem(QStringLiteral("main.c.template.txt"), mainPath);
@@ -275,7 +288,9 @@ bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
     }
 
     const QString makefilePath = run.RootPath(kBoardMakefile);
-    if (!QFileInfo::exists(makefilePath)) {
+    if (QFileInfo::exists(makefilePath)) {
+        run.Keep(makefilePath);
+    } else {
         QByteArray makefile;
         if (!run.FindBoardItem(kBoardMakefile, makefilePath, &makefile)
             || !run.WriteBytes(makefilePath, MakefileForDisplay(makefile, inputs.characterDisplay)))
@@ -286,10 +301,11 @@ bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
 
 bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
 {
-    if (!run.WriteBytes(run.PathOf(kLibraryFolder, QStringLiteral("menu_items.c")),
-            WindowTextFileBytes(inputs.menuItemsC))
-        || !run.WriteBytes(run.PathOf(kLibraryFolder, QStringLiteral("menu_items.h")),
-            WindowTextFileBytes(inputs.menuItemsH)))
+    if (inputs.generated
+        && (!run.WriteBytes(run.PathOf(kLibraryFolder, QStringLiteral("menu_items.c")),
+                WindowTextFileBytes(inputs.menuItemsC))
+            || !run.WriteBytes(run.PathOf(kLibraryFolder, QStringLiteral("menu_items.h")),
+                WindowTextFileBytes(inputs.menuItemsH))))
         return false;
 
     if (inputs.generateDocFiles) {
@@ -305,7 +321,7 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
     for (const QString& file : kUserFiles) {
         const QString path = run.PathOf(kUserFilesFolder, file);
         if (!TWriterRun::IsMissing(path)) {
-            run.IsWritableHere(path); // kept; reported when it is no regular file inside
+            run.KeepIfHere(path);
             continue;
         }
         if (inputs.boardFiles && file == kDisplaySource && inputs.characterDisplay) {
@@ -320,7 +336,8 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
         }
     }
     const bool secondSample = IsSecondSampleMenu(inputs.editorText);
-    if (callbackKept
+    // Nothing generated yet: there is no switch to compare the kept file with.
+    if (callbackKept && inputs.generated
         && !run.CheckKeptFile(callbackPath, kFreshSwitchName,
             WindowTextFileBytes(JoinCrLf(inputs.switchLines)), [&](const QString& kept) {
                 return CheckKeptCallbackSource(QDir::toNativeSeparators(callbackPath), kept,
@@ -330,9 +347,10 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
 
     const QString propertiesPath = run.PathOf(kUserFilesFolder, kPropertiesSource);
     if (TWriterRun::IsMissing(propertiesPath)) {
-        if (!run.WriteBytes(propertiesPath, WindowTextFileBytes(inputs.properties)))
+        if (inputs.generated
+            && !run.WriteBytes(propertiesPath, WindowTextFileBytes(inputs.properties)))
             return false;
-    } else if (run.IsWritableHere(propertiesPath) && !secondSample
+    } else if (run.KeepIfHere(propertiesPath) && !secondSample && inputs.generated
         && !run.CheckKeptFile(propertiesPath, kFreshPropertiesName,
             WindowTextFileBytes(inputs.properties), [&](const QString& kept) {
                 return CheckKeptPropertiesSource(
@@ -435,5 +453,10 @@ TProjectWriteResult WriteProjectFolder(
 
     if (WriteAll(run, inputs) && inputs.boardFiles)
         WriteBoardFiles(run, inputs);
-    return run.Result();
+    // A kept file that a later step replaced after all (the sample's table, the asterisk
+    // line) counts as written.
+    TProjectWriteResult& result = run.Result();
+    result.keptFiles.removeIf(
+        [&result](const QString& path) { return result.writtenFiles.contains(path); });
+    return result;
 }

@@ -27,6 +27,9 @@ struct TProjectFolderInputs
     bool boardFiles = false;
     bool characterDisplay = false; // IsCharacterDisplayLineHeight of the line height field
     QStringList switchLines; // the switch skeleton of "Create files"
+    // False while nothing has been generated: menu_items.c, menu_items.h and a missing
+    // vq_properties.c are then left alone instead of written from empty texts.
+    bool generated = true;
 };
 
 struct TProjectWriteResult
@@ -40,6 +43,8 @@ struct TProjectWriteResult
     // (symbolic links, named pipes, devices, anything reached through a link that leads out),
     // each with the reason, in the order met. The run goes on as for a kept file.
     QStringList skippedFiles;
+    // Files already there that the run left as they are (the user's own), in writing order.
+    QStringList keptFiles;
 
     // Runs that end early without an error, as the window wants them (it shows nothing):
     bool libraryFolderMissing = false; // VQ_MENU_LIB is not a folder: nothing was written

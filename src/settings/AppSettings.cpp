@@ -39,5 +39,6 @@ QList<TSettingInfo> AllAppSettings()
         Info(save_proj_dir),
         Info(open_proj_dir),
         Info(zip_sample_save_path),
+        Info(recent_proj_files),
     };
 }

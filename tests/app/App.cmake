@@ -2,6 +2,12 @@
 # a real window system is needed (masks, the system's move and resize).
 zelmora_add_test(tst_form1 SOURCES tst_form1.cpp AppTestSupport.cpp AppTestSupport.h
     LIBS zelmora_app zelmora_golden_support LABELS app gui)
+zelmora_add_test(tst_layout SOURCES tst_layout.cpp AppTestSupport.cpp AppTestSupport.h
+    LIBS zelmora_app LABELS app gui)
+zelmora_add_test(tst_editor SOURCES tst_editor.cpp AppTestSupport.cpp AppTestSupport.h
+    LIBS zelmora_app LABELS app gui)
+zelmora_add_test(tst_feedback SOURCES tst_feedback.cpp AppTestSupport.cpp AppTestSupport.h
+    LIBS zelmora_app LABELS app gui)
 zelmora_add_test(tst_codestyler SOURCES tst_codestyler.cpp LIBS zelmora_app LABELS app)
 
 # Frame, title bar and about window shape on a real X server: CTest starts the test through

@@ -4,6 +4,7 @@
 #include "ZelmoraStart.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -34,3 +35,8 @@ void OnNextModal(const std::function<void(QWidget*)>& handler, QWidget* notThis 
 
 // Clicks a button-like control in its middle.
 void ClickMiddle(QWidget* control);
+
+// A whole file written (failing the test when it cannot be), or read ("(missing)" when it
+// cannot be).
+void WriteFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);

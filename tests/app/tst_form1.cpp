@@ -155,7 +155,11 @@ void TestForm1::firstRunWithEmptyStore()
     QCOMPARE(Control<QLineEdit>(form, "edLH")->text(), QStringLiteral("1"));
     QCOMPARE(Control<QLineEdit>(form, "edMMN")->text(), QStringLiteral("MENU"));
     QCOMPARE(form->EclipsePath(), QStringLiteral("c:\\"));
+#ifdef Q_OS_WIN
     QCOMPARE(Control<QLabel>(form, "lbCHfiles")->text(), QStringLiteral("c:\\*.*"));
+#else
+    QCOMPARE(Control<QLabel>(form, "lbCHfiles")->text(), QStringLiteral("(no folder chosen)"));
+#endif
     QCOMPARE(Control<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("Custom"));
     QVERIFY(!Control<QPushButton>(form, "btnCgen")->isEnabled());
     QVERIFY(!Control<QAction>(form, "UseonlyENalphabet1")->isChecked());
@@ -245,19 +249,26 @@ void TestForm1::emptyMenuIsReported()
     QString text;
     QString caption;
     QColor tintWhileUp;
+    QColor paintedWhileUp;
     OnNextModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         text = box->text();
         caption = box->windowTitle();
         tintWhileUp = memo->palette().color(QPalette::Base);
+        // What is painted, not only the palette: a style sheet could override it.
+        const QImage shot = memo->viewport()->grab().toImage();
+        paintedWhileUp = shot.pixelColor(shot.width() - 2, shot.height() - 2);
         box->accept();
     });
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
     QCOMPARE(text, QStringLiteral("Enter data with MENU items!"));
     QCOMPARE(caption, QStringLiteral(" B\u0141\u0104D !"));
     QCOMPARE(tintWhileUp, QColor(255, 223, 223));
+    QCOMPARE(paintedWhileUp, QColor(255, 223, 223));
     QCOMPARE(memo->palette().color(QPalette::Base), QColor(255, 255, 244));
+    const QImage after = memo->viewport()->grab().toImage();
+    QCOMPARE(after.pixelColor(after.width() - 2, after.height() - 2), QColor(255, 255, 244));
     // The editor and the tree are untouched.
     QCOMPARE(memo->toPlainText(), QStringLiteral(" \t \n  "));
     QCOMPARE(Control<QTreeWidget>(form, "TreeView1")->topLevelItem(0)->childCount(), 0);
@@ -270,20 +281,29 @@ void TestForm1::createFilesFollowsPageChange()
     auto* pages = Control<QTabWidget>(form, "PageControl1");
     auto* create = Control<QPushButton>(form, "btnCgen");
 
+    QVERIFY(!create->isEnabled());
+    QCOMPARE(create->toolTip(), QStringLiteral("Run Visual check first"));
     pages->setCurrentIndex(1);
     QVERIFY(!create->isEnabled());
+    // Greyed out, the button tells why; a tooltip event reaches it all the same.
+    QCOMPARE(create->toolTip(), QStringLiteral("Run Visual check first"));
+    QHelpEvent tip(
+        QEvent::ToolTip, create->rect().center(), create->mapToGlobal(create->rect().center()));
+    QVERIFY(QCoreApplication::sendEvent(create, &tip));
     pages->setCurrentIndex(0);
     ClickMiddle(Control<QPushButton>(form, "AdvGlowButton8"));
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
     QVERIFY(!create->isEnabled()); // only a page change decides
     pages->setCurrentIndex(1);
     QVERIFY(create->isEnabled());
+    QVERIFY(create->toolTip() != QStringLiteral("Run Visual check first"));
     pages->setCurrentIndex(0);
     ClickMiddle(Control<QPushButton>(form, "btnClear"));
     QVERIFY(Control<QPlainTextEdit>(form, "Memo")->toPlainText().isEmpty());
     QCOMPARE(Control<QTreeWidget>(form, "TreeView1")->topLevelItem(0)->childCount(), 0);
     pages->setCurrentIndex(1);
     QVERIFY(!create->isEnabled());
+    QCOMPARE(create->toolTip(), QStringLiteral("Run Visual check first"));
 }
 
 void TestForm1::createFilesFillsViewers()
@@ -662,7 +682,7 @@ void TestForm1::splitter2Limits_data()
     QTest::addColumn<bool>("tooHigh");
     QTest::newRow("99 is too low") << 99 << false;
     QTest::newRow("0 is too low") << 0 << false;
-    QTest::newRow("above page minus 150") << 100000 << true;
+    QTest::newRow("above the upper panel's minimum") << 100000 << true;
 }
 
 void TestForm1::splitter2Limits()
@@ -675,16 +695,19 @@ void TestForm1::splitter2Limits()
     auto* splitter = Control<QSplitter>(form, "Splitter2");
     auto* page = Control<QWidget>(form, "TabSheet2");
     auto* panel7 = Control<QWidget>(form, "Panel7");
+    auto* panel8 = Control<QWidget>(form, "Panel8");
     QTRY_VERIFY(splitter->height() > 300);
     const int total = splitter->height() - splitter->handleWidth();
     splitter->setSizes({ total - std::min(panel7Wanted, total), std::min(panel7Wanted, total) });
     QVERIFY(panel7->height() >= 100);
-    QVERIFY(panel7->height() <= page->height() - 150);
+    // The upper panel keeps room for every control and a few lines of menu_items.c (the
+    // layout test checks that nothing is cut there); that is more than 150.
+    QVERIFY(panel8->minimumHeight() >= 150);
+    QVERIFY(panel7->height() <= page->height() - splitter->handleWidth() - panel8->minimumHeight());
     if (tooHigh)
-        QCOMPARE(panel7->height(), page->height() - 150);
+        QCOMPARE(panel8->height(), panel8->minimumHeight());
     else
         QCOMPARE(panel7->height(), 100);
-    QVERIFY(Control<QWidget>(form, "Panel8")->height() >= 100);
 }
 
 void TestForm1::destinationLabelShortened()
@@ -834,11 +857,14 @@ void TestForm1::destinationButtonWritesProject()
     const QString folder = destination.path() + u'/';
     QCOMPARE(form->EclipsePath(), folder);
     QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::save_chfiles_dir), folder);
-    // Written at once, from the still empty viewers; the sample's own files come along.
-    QFile c(folder + QStringLiteral("VQ_MENU_LIB/menu_items.c"));
-    QVERIFY(c.open(QIODevice::ReadOnly));
-    QCOMPARE(c.readAll(), QByteArray("\r\n"));
+    // Written at once, but nothing has been generated: the stored files and the sample's own
+    // files come, menu_items.c and a missing vq_properties.c do not, and the status says so.
+    QVERIFY(!QFile::exists(folder + QStringLiteral("VQ_MENU_LIB/menu_items.c")));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("VQ_MENU_LIB/menu_items.h")));
+    QVERIFY(QFile::exists(folder + QStringLiteral("VQ_MENU_LIB/vq_menu.c")));
     QVERIFY(QFile::exists(folder + QStringLiteral("VQ_MENU_USER_FILES/change_ip.c")));
+    QVERIFY(form->StatusText().startsWith(
+        QStringLiteral("Nothing generated yet: press Create files to write menu_items.c")));
     QVERIFY(Control<QLabel>(form, "lbCHfiles")->text().endsWith(QStringLiteral("*.*")));
 
     // A file that cannot be written ends the run with a message naming it.
@@ -864,7 +890,7 @@ void TestForm1::destinationButtonWritesProject()
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton5"));
     QVERIFY2(reported.contains(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")),
         qPrintable(reported));
-    QVERIFY(QFile::exists(broken.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.c")));
+    QVERIFY(QFile::exists(broken.path() + QStringLiteral("/VQ_MENU_DOC/main.c.template.txt")));
     QVERIFY(!QFile::exists(broken.path() + QStringLiteral("/VQ_MENU_LIB/vq_menu.c")));
 }
 

@@ -1,6 +1,7 @@
 // The menu document: the rules and the state between runs that the window and the command
 // line share, on real files in temporary folders.
 #include "document/TMenuDocument.h"
+#include "document/WriteSummary.h"
 #include "menu/MenuParser.h"
 #include "menu/Win1250.h"
 #include "project/DestinationFolder.h"
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 #include <algorithm>
+
+Q_DECLARE_METATYPE(TWriteResult)
 
 class TestDocument : public QObject
 {
@@ -35,7 +38,12 @@ private slots:
     void chooseDestination();
     void writeProjectFromLastRun();
     void writeProjectBeforeAnyRun();
+    void writeProjectAfterCheckWritesLastRun();
     void writeProjectWithoutDestination();
+    void needsVisualCheck_data();
+    void needsVisualCheck();
+    void writeSummary_data();
+    void writeSummary();
     void writeSources();
     void writeSourcesIntoAFile();
     void exportSampleArchive();
@@ -332,15 +340,47 @@ void TestDocument::writeProjectFromLastRun()
 
 void TestDocument::writeProjectBeforeAnyRun()
 {
-    // As the window does when a folder is picked before "Create files": the empty viewers
-    // become files of one empty line.
+    // A folder picked before "Create files": an earlier run's generated files stay as they
+    // are, no empty vq_properties.c appears (it would be kept as the user's from then on),
+    // and the rest of the project is written.
+    QTemporaryDir tmp;
+    const QString lib = tmp.path() + QStringLiteral("/VQ_MENU_LIB/");
+    QVERIFY(QDir().mkpath(lib));
+    const QByteArray earlier("const char earlier[] = \"menu\";\r\n");
+    QString error;
+    QVERIFY2(WriteFileAtomically(lib + QStringLiteral("menu_items.c"), earlier, &error),
+        qPrintable(error));
+    TMenuDocument document;
+    QVERIFY(document.ChooseDestination(tmp.path()));
+    document.VisualCheck(FirstSampleMenuText(), false);
+    QVERIFY(!document.HasGenerated());
+    const TWriteResult written = document.WriteProject({}, QString());
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QVERIFY(!written.generatedFiles);
+    QCOMPARE(FileBytes(lib + QStringLiteral("menu_items.c")), earlier);
+    QVERIFY(!QFileInfo::exists(lib + QStringLiteral("menu_items.h")));
+    QVERIFY(!QFileInfo::exists(tmp.path() + QStringLiteral("/VQ_MENU_USER_FILES/vq_properties.c")));
+    QVERIFY(QFileInfo::exists(lib + QStringLiteral("vq_menu.c")));
+    QVERIFY(!written.writtenFiles.contains(lib + QStringLiteral("menu_items.c")));
+}
+
+void TestDocument::writeProjectAfterCheckWritesLastRun()
+{
+    // "Visual check" empties the viewers; a write after it takes the last run's files and
+    // names that run.
     QTemporaryDir tmp;
     TMenuDocument document;
     QVERIFY(document.ChooseDestination(tmp.path()));
+    document.VisualCheck(FirstSampleMenuText(), false);
+    document.CreateFiles(FixedTimeOptions());
+    const QByteArray generated = document.MenuItemsC();
+    QVERIFY(document.VisualCheck(QStringLiteral("X\r\n-Y [2]"), false).ok);
+    QVERIFY(document.MenuItemsC().isEmpty());
     const TWriteResult written = document.WriteProject({}, QString());
     QVERIFY2(written.ok, qPrintable(written.error));
-    QCOMPARE(
-        FileBytes(tmp.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.c")), QByteArray("\r\n"));
+    QVERIFY(written.generatedFiles);
+    QCOMPARE(written.generatedAt, FixedTimeOptions().createdOn);
+    QCOMPARE(FileBytes(tmp.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.c")), generated);
 }
 
 void TestDocument::writeProjectWithoutDestination()
@@ -352,6 +392,95 @@ void TestDocument::writeProjectWithoutDestination()
     QVERIFY(written.libraryFolderMissing);
     QVERIFY(written.writtenFiles.isEmpty());
     QVERIFY(!QFileInfo::exists(kNoDestinationFolder + QStringLiteral("VQ_MENU_LIB")));
+}
+
+void TestDocument::needsVisualCheck_data()
+{
+    QTest::addColumn<QString>("typed"); // appended to the checked text, or the whole text
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<bool>("needed");
+    QTest::newRow("as the check left it") << QString() << false << false;
+    QTest::newRow("an item typed after") << QStringLiteral("-ALARM [2]\n") << false << true;
+    QTest::newRow("another text") << QStringLiteral("OTHER\n") << true << true;
+    QTest::newRow("emptied") << QString() << true << true;
+}
+
+void TestDocument::needsVisualCheck()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, replace);
+    QFETCH(bool, needed);
+    TMenuDocument document;
+    const TCheckResult checked = document.VisualCheck(QStringLiteral("ZEGAR\n-USTAW [1]"), false);
+    QVERIFY(checked.ok);
+    QVERIFY(!document.NeedsVisualCheck(checked.editorText));
+    const QString editor = replace ? typed : checked.editorText + typed;
+    QCOMPARE(document.NeedsVisualCheck(editor), needed);
+    // "Create files" leaves the same listing: nothing to check again.
+    const TCreateResult created = document.CreateFiles(FixedTimeOptions());
+    QVERIFY(!document.NeedsVisualCheck(created.editorText));
+}
+
+void TestDocument::writeSummary_data()
+{
+    QTest::addColumn<TWriteResult>("result");
+    QTest::addColumn<QString>("summary");
+    const QString folder = QDir::toNativeSeparators(QStringLiteral("/p/"));
+    const QString lib = QStringLiteral("/p/VQ_MENU_LIB/");
+    const QString user = QStringLiteral("/p/VQ_MENU_USER_FILES/");
+    TWriteResult written;
+    written.generatedFiles = true;
+    written.generatedAt = QDateTime(QDate(2026, 1, 2), QTime(10, 20, 30));
+    written.writtenFiles
+        = { lib + QStringLiteral("menu_items.c"), lib + QStringLiteral("vq_menu.c") };
+    QTest::newRow("generated")
+        << written
+        << QStringLiteral("Project written to %1: 2 files replaced, 0 kept; menu_items.c from "
+                          "Create files at 10:20:30")
+               .arg(folder);
+    TWriteResult kept = written;
+    kept.keptFiles = { user + QStringLiteral("vq_menu_exe.c"), QStringLiteral("/p/main.c") };
+    QTest::newRow("kept files named")
+        << kept
+        << QStringLiteral("Project written to %1: 2 files replaced, 2 kept (kept: vq_menu_exe.c, "
+                          "main.c); menu_items.c from Create files at 10:20:30")
+               .arg(folder);
+    TWriteResult nothing;
+    nothing.writtenFiles = { lib + QStringLiteral("vq_menu.c") };
+    QTest::newRow("nothing generated yet")
+        << nothing
+        << QStringLiteral("Nothing generated yet: press Create files to write menu_items.c. "
+                          "Project files written to %1: 1 files replaced, 0 kept")
+               .arg(folder);
+    TWriteResult skipped = written;
+    skipped.skippedFiles = { QStringLiteral("Skipped \"a\": it is a symbolic link."),
+        QStringLiteral("Skipped \"b\": it is not a regular file.") };
+    QTest::newRow("skipped files warned about")
+        << skipped
+        << QStringLiteral("Project written to %1: 2 files replaced, 0 kept; menu_items.c from "
+                          "Create files at 10:20:30. Warning: Skipped \"a\": it is a symbolic "
+                          "link. Skipped \"b\": it is not a regular file.")
+               .arg(folder);
+    TWriteResult failed = written;
+    failed.ok = false;
+    failed.error = QStringLiteral("Cannot write \"x\": disk full");
+    QTest::newRow("stopped")
+        << failed
+        << QStringLiteral("Writing the project to %1 stopped: Cannot write \"x\": disk full")
+               .arg(folder);
+    TWriteResult noLibrary;
+    noLibrary.libraryFolderMissing = true;
+    QTest::newRow("no folder") << noLibrary
+                               << QStringLiteral("Nothing written: %1 is not a folder that can "
+                                                 "be written")
+                                      .arg(folder);
+}
+
+void TestDocument::writeSummary()
+{
+    QFETCH(TWriteResult, result);
+    QFETCH(QString, summary);
+    QCOMPARE(ProjectWriteSummary(QStringLiteral("/p/"), result), summary);
 }
 
 void TestDocument::writeSources()

@@ -288,6 +288,13 @@ void TestProjectFolder::secondRunKeepsUserEdits()
         QCOMPARE(ReadFileBytes(At(file)), edited);
         QVERIFY(!result.writtenFiles.contains(At(file)));
     }
+    // Reported as kept: the user's files (vq_properties.h gets its define line, so it is
+    // written).
+    QStringList kept = Relative(Dest(), result.keptFiles);
+    kept.sort();
+    QStringList expectedKept = userEdits;
+    expectedKept.sort();
+    QCOMPARE(kept, expectedKept);
     QCOMPARE(ReadFileBytes(At(kLib + "menu_items.c")), QByteArray("int second;\r\n"));
     QCOMPARE(ReadFileBytes(At(kLib + "menu_items.h")), kMenuItemsHBytes);
     QCOMPARE(ReadFileBytes(At(kLib + "vq_menu.c")), StoredItemBytes("vq_menu.c"));
@@ -300,12 +307,26 @@ void TestProjectFolder::secondRunKeepsUserEdits()
 
 void TestProjectFolder::nothingGeneratedYet()
 {
-    // A destination chosen before the first "Create files": the three window texts are empty
-    // and each is written as one empty line, over older files of those names.
+    // A destination chosen before the first "Create files": the stored files are written, but
+    // the generated ones are left as they are, and a missing vq_properties.c stays missing
+    // (written as an empty line it would be kept as the user's file from then on).
     QVERIFY(WriteFileBytes(At(kLib + "menu_items.c"), "int old;\r\n"));
-    QVERIFY(WriteFileBytes(At(kLib + "menu_items.h"), "int old;\r\n"));
-    const TProjectWriteResult result = WriteProjectFolder(Dest(), TProjectFolderInputs {});
+    QVERIFY(WriteFileBytes(At(kLib + "menu_items.h"), "int old_h;\r\n"));
+    TProjectFolderInputs inputs;
+    inputs.generated = false;
+    const TProjectWriteResult result = WriteProjectFolder(Dest(), inputs);
     QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(ReadFileBytes(At(kLib + "menu_items.c")), QByteArray("int old;\r\n"));
+    QCOMPARE(ReadFileBytes(At(kLib + "menu_items.h")), QByteArray("int old_h;\r\n"));
+    QVERIFY(!QFile::exists(At(kUser + "vq_properties.c")));
+    for (const QString& file : { kLib + "menu_items.c", kLib + "menu_items.h" })
+        QVERIFY(!result.writtenFiles.contains(At(file)));
+    QCOMPARE(ReadFileBytes(At(kLib + "vq_menu.c")), StoredItemBytes("vq_menu.c"));
+    QCOMPARE(ReadFileBytes(At(kUser + "vq_menu_exe.c")), StoredItemBytes("vq_menu_exe.c.txt"));
+
+    // Generated, but from texts still empty: each is one empty line, as the window held it.
+    const TProjectWriteResult empty = WriteProjectFolder(Dest(), TProjectFolderInputs {});
+    QVERIFY2(empty.ok, qPrintable(empty.error));
     for (const QString& file :
         { kLib + "menu_items.c", kLib + "menu_items.h", kUser + "vq_properties.c" })
         QCOMPARE(ReadFileBytes(At(file)), QByteArray("\r\n"));

@@ -58,8 +58,14 @@ void TestProjectHelpers::shortenDestination_data()
     QTest::newRow("drive dropped") << d << 9 << QStringLiteral("...\\*.*");
     QTest::newRow("only the name") << d << 6 << QStringLiteral("*.*");
     QTest::newRow("nothing fits") << d << 1 << QStringLiteral("*.*");
+#ifdef Q_OS_WIN
     QTest::newRow("nothing chosen") << kNoDestinationFolder << 6 << QStringLiteral("c:\\*.*");
-    QTest::newRow("drive root too wide") << kNoDestinationFolder << 5 << QStringLiteral("*.*");
+#else
+    QTest::newRow("nothing chosen") << kNoDestinationFolder << 6 << kNoFolderChosenText;
+    QTest::newRow("nothing chosen, empty") << QString() << 6 << kNoFolderChosenText;
+#endif
+    QTest::newRow("drive root") << QStringLiteral("d:\\") << 6 << QStringLiteral("d:\\*.*");
+    QTest::newRow("drive root too wide") << QStringLiteral("d:\\") << 5 << QStringLiteral("*.*");
     QTest::newRow("folder path") << QStringLiteral("/home/janek/projekty/zegar/") << 23
                                  << QStringLiteral("/.../projekty/zegar/*.*");
     QTest::newRow("folder path, short")
