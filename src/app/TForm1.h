@@ -2,7 +2,6 @@
 
 #include "document/TMenuDocument.h"
 
-#include <QDateTime>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
