@@ -2,6 +2,7 @@
 
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
+#include "menu/MenuText.h"
 #include "menu/Win1250.h"
 #include "project/BoardProject.h"
 #include "project/DestinationFolder.h"
@@ -46,7 +47,8 @@ TCheckResult TMenuDocument::VisualCheck(const QString& editorText, bool enOnly)
 
 bool TMenuDocument::NeedsVisualCheck(const QString& editorText) const
 {
-    return editorText != FPlainListing;
+    // Line by line: an editor gives the listing back with its own line ends.
+    return SplitEditorLines(editorText) != SplitEditorLines(FPlainListing);
 }
 
 TDiagnoseResult TMenuDocument::Diagnose(

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -95,6 +96,7 @@ void ActivateWindow(QWidget* form)
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QTRY_COMPARE(QApplication::activeWindow(), form);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), form->windowHandle());
 }
 
 // Presses a window shortcut (Ctrl+O, Ctrl+S, Ctrl+Shift+S) in the editor, as the user does

@@ -403,6 +403,8 @@ void TestDocument::needsVisualCheck_data()
     QTest::newRow("an item typed after") << QStringLiteral("-ALARM [2]\n") << false << true;
     QTest::newRow("another text") << QStringLiteral("OTHER\n") << true << true;
     QTest::newRow("emptied") << QString() << true << true;
+    QTest::newRow("same lines, other line ends")
+        << QStringLiteral("ZEGAR\r\n-USTAW * [1]\r\n-BACK\r\nEXIT") << true << false;
 }
 
 void TestDocument::needsVisualCheck()
