@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -51,8 +52,15 @@ void ChooseFile(const QString& path, const char* dialogName, QWidget* after = nu
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->objectName(), QString::fromLatin1(dialogName));
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
+            // On a busy machine the dialog may still be loading its folder and take the name
+            // back: pick it again until the dialog has accepted it.
+            QPointer<QFileDialog> open(dialog);
+            for (int i = 0; i < 100 && open && open->isVisible(); ++i) {
+                open->selectFile(path);
+                static_cast<QDialog*>(open.data())->accept();
+                if (open && open->isVisible())
+                    QTest::qWait(20);
+            }
         },
         after);
 }
