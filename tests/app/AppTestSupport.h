@@ -30,8 +30,12 @@ template <typename T> T* Control(QWidget* window, const char* name)
 // Runs handler on the next modal window that comes up (a message box, a file dialog, the
 // about box) while the caller's action blocks in it; the handler must close it. A modal
 // window passed as notThis (the one being closed) is not the next one. A modal window left
-// unhandled for 10 s is rejected, so a failing test ends instead of hanging.
+// left up for 10 s is rejected, so a failing test ends instead of hanging.
 void OnNextModal(const std::function<void(QWidget*)>& handler, QWidget* notThis = nullptr);
+
+// Chooses path (a file, or a folder in a folder dialog) in the file dialog modal and presses
+// its Save, Open or Select button, as the user does; fails when the dialog does not take it.
+void ChooseInFileDialog(QWidget* modal, const QString& path);
 
 // Clicks a button-like control in its middle.
 void ClickMiddle(QWidget* control);

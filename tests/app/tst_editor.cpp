@@ -9,13 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -49,18 +47,8 @@ void ChooseFile(const QString& path, const char* dialogName, QWidget* after = nu
 {
     OnNextModal(
         [path, dialogName](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog);
-            QCOMPARE(dialog->objectName(), QString::fromLatin1(dialogName));
-            // On a busy machine the dialog may still be loading its folder and take the name
-            // back: pick it again until the dialog has accepted it.
-            QPointer<QFileDialog> open(dialog);
-            for (int i = 0; i < 100 && open && open->isVisible(); ++i) {
-                open->selectFile(path);
-                static_cast<QDialog*>(open.data())->accept();
-                if (open && open->isVisible())
-                    QTest::qWait(20);
-            }
+            QCOMPARE(modal->objectName(), QString::fromLatin1(dialogName));
+            ChooseInFileDialog(modal, path);
         },
         after);
 }

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,13 +26,9 @@ void PickDestination(
     TForm1* form, const QString& folder, const std::function<void(QWidget*)>& thenModal = nullptr)
 {
     OnNextModal([folder, thenModal](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog);
         if (thenModal)
-            OnNextModal(thenModal, dialog);
-        dialog->setDirectory(folder);
-        dialog->selectFile(folder);
-        static_cast<QDialog*>(dialog)->accept();
+            OnNextModal(thenModal, modal);
+        ChooseInFileDialog(modal, folder);
     });
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton5"));
 }

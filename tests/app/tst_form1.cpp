@@ -809,8 +809,7 @@ void TestForm1::projectSaveAndOpen()
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("SaveDialog1"));
         QCOMPARE(dialog->nameFilters().value(0), QStringLiteral("( VqGen Project *.TXT ) (*.txt)"));
-        dialog->selectFile(QString(path).chopped(4)); // the default extension completes it
-        static_cast<QDialog*>(dialog)->accept();
+        ChooseInFileDialog(dialog, QString(path).chopped(4)); // the default extension completes it
     });
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton3"));
     QFile saved(path);
@@ -823,8 +822,7 @@ void TestForm1::projectSaveAndOpen()
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("OpenDialog1"));
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
+        ChooseInFileDialog(dialog, path);
     });
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton4"));
     QCOMPARE(EditorLines(form), SplitEditorLines(text));
@@ -849,9 +847,7 @@ void TestForm1::destinationButtonWritesProject()
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Directory"));
         QCOMPARE(dialog->labelText(QFileDialog::Accept), QStringLiteral("Select"));
         QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
-        dialog->setDirectory(destination.path());
-        dialog->selectFile(destination.path());
-        static_cast<QDialog*>(dialog)->accept();
+        ChooseInFileDialog(dialog, destination.path());
     });
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton5"));
     const QString folder = destination.path() + u'/';
@@ -876,8 +872,6 @@ void TestForm1::destinationButtonWritesProject()
     OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
-        dialog->setDirectory(broken.path());
-        dialog->selectFile(broken.path());
         OnNextModal(
             [&](QWidget* box) {
                 auto* message = qobject_cast<QMessageBox*>(box);
@@ -885,7 +879,7 @@ void TestForm1::destinationButtonWritesProject()
                 static_cast<QDialog*>(box)->accept();
             },
             dialog);
-        static_cast<QDialog*>(dialog)->accept();
+        ChooseInFileDialog(dialog, broken.path());
     });
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton5"));
     QVERIFY2(reported.contains(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")),
@@ -911,8 +905,7 @@ void TestForm1::sampleArchiveExport()
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->objectName(), QStringLiteral("ZipSavedialog"));
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
+            ChooseInFileDialog(dialog, path);
         });
         ClickMiddle(oled);
         QFile zip(path);
