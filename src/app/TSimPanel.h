@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/SimFrameImage.h"
 #include "simulator/SimKeys.h"
 #include "simulator/TSimFrame.h"
 

@@ -4,8 +4,10 @@
 #include "MenuCommandInput.h"
 
 #include "project/DisplayPresets.h"
+#include "project/FileIo.h"
 #include "project/SampleMenus.h"
 #include "simulator/SimKeys.h"
+#include "simulator/TSimPicture.h"
 #include "simulator/TSimulator.h"
 
 #include <QCommandLineParser>
@@ -17,7 +19,7 @@ bool WritePicture(const TSimFrame& frame, const QString& dir, int number, QStrin
 {
     const QString path
         = QDir(dir).filePath(QStringLiteral("frame-%1.png").arg(number, 3, 10, QLatin1Char('0')));
-    if (!FrameImage(frame, 4).save(path, "PNG")) {
+    if (!WriteFileAtomically(path, TSimPicture(frame, 4).Png(), nullptr)) {
         *error = QStringLiteral("Cannot write the picture \"%1\".")
                      .arg(QDir::toNativeSeparators(path));
         return false;

@@ -2,9 +2,6 @@
 
 #include "firmware/SimHost.h"
 
-#include <QGuiApplication>
-#include <QPainter>
-
 namespace {
 
 struct TDisplayInfo
@@ -29,93 +26,6 @@ const TDisplayInfo& Info(TSimDisplay display)
             return info;
     }
     return kDisplays[0];
-}
-
-const QRgb kOledLit = qRgb(0xd8, 0xf4, 0xff);
-const QRgb kOledDark = qRgb(0x06, 0x08, 0x0c);
-const QRgb kLcdPanel = qRgb(0x9c, 0xc8, 0x3c);
-const QRgb kLcdDotOff = qRgb(0x8e, 0xba, 0x34);
-const QRgb kLcdDotOn = qRgb(0x1c, 0x2c, 0x10);
-
-constexpr int kCellDotsX = 5;
-constexpr int kCellDotsY = 8;
-constexpr int kLcdMargin = 4; // dots of panel around the character area
-
-QImage OledImage(const TSimFrame& frame, int zoom)
-{
-    QImage image(SIM_OLED_WIDTH * zoom, SIM_OLED_HEIGHT * zoom, QImage::Format_RGB32);
-    image.fill(kOledDark);
-    // A dark gap between pixels from zoom 4 on, as the panel's pixel grid shows.
-    const int size = zoom >= 4 ? zoom - 1 : zoom;
-    for (int y = 0; y < SIM_OLED_HEIGHT; ++y) {
-        for (int x = 0; x < SIM_OLED_WIDTH; ++x) {
-            if (!frame.Pixel(x, y))
-                continue;
-            for (int dy = 0; dy < size; ++dy) {
-                QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y * zoom + dy));
-                for (int dx = 0; dx < size; ++dx)
-                    line[x * zoom + dx] = kOledLit;
-            }
-        }
-    }
-    return image;
-}
-
-QImage LcdImage(const TSimFrame& frame, int zoom)
-{
-    const int rows = DisplayRows(frame.display);
-    const int columns = DisplayColumns(frame.display);
-    // Cells of 5 x 8 dots, one dot apart, with a margin of panel around them.
-    const int width = (kLcdMargin * 2 + columns * (kCellDotsX + 1) - 1) * zoom;
-    const int height = (kLcdMargin * 2 + rows * (kCellDotsY + 1) - 1) * zoom;
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(kLcdPanel);
-    const int dot = zoom >= 3 ? zoom - 1 : zoom;
-
-    QPainter painter;
-    for (int r = 0; r < rows; ++r) {
-        const QByteArray row = r < frame.rows.size() ? frame.rows.at(r) : QByteArray();
-        for (int c = 0; c < columns; ++c) {
-            const uint8_t ch = c < row.size() && frame.panelOn ? uint8_t(row.at(c)) : uint8_t(' ');
-            const int cellX = (kLcdMargin + c * (kCellDotsX + 1)) * zoom;
-            const int cellY = (kLcdMargin + r * (kCellDotsY + 1)) * zoom;
-            uint8_t glyph[8] = {};
-            uint8_t glyphWidth = 0;
-            const bool known = ch == ' ' || sim_font_glyph(ch, glyph, &glyphWidth);
-            if (!known && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-                // The font lacks the character: the system's monospace face stands in.
-                if (!painter.isActive()) {
-                    painter.begin(&image);
-                    QFont font(QStringLiteral("monospace"));
-                    font.setStyleHint(QFont::Monospace);
-                    font.setPixelSize(kCellDotsY * zoom);
-                    painter.setFont(font);
-                    painter.setPen(QColor(kLcdDotOn));
-                }
-                for (int dy = 0; dy < kCellDotsY; ++dy)
-                    for (int dx = 0; dx < kCellDotsX; ++dx)
-                        painter.fillRect(
-                            cellX + dx * zoom, cellY + dy * zoom, dot, dot, QColor(kLcdDotOff));
-                painter.drawText(QRect(cellX, cellY, kCellDotsX * zoom, kCellDotsY * zoom),
-                    Qt::AlignCenter, QString(QChar(QLatin1Char(char(ch)))));
-                continue;
-            }
-            for (int dy = 0; dy < kCellDotsY; ++dy) {
-                for (int dx = 0; dx < kCellDotsX; ++dx) {
-                    const bool on
-                        = known ? (glyph[dx] >> dy) & 1 : dy == 0 || dy == 7 || dx == 0 || dx == 4;
-                    const QRgb colour = on ? kLcdDotOn : kLcdDotOff;
-                    for (int py = 0; py < dot; ++py) {
-                        QRgb* line
-                            = reinterpret_cast<QRgb*>(image.scanLine(cellY + dy * zoom + py));
-                        for (int px = 0; px < dot; ++px)
-                            line[cellX + dx * zoom + px] = colour;
-                    }
-                }
-            }
-        }
-    }
-    return image;
 }
 
 } // namespace
@@ -202,10 +112,4 @@ QString FrameText(const TSimFrame& frame)
     }
     text += edge;
     return text;
-}
-
-QImage FrameImage(const TSimFrame& frame, int zoom)
-{
-    zoom = qBound(1, zoom, 16);
-    return IsCharacterDisplay(frame.display) ? LcdImage(frame, zoom) : OledImage(frame, zoom);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -37,7 +36,3 @@ struct TSimFrame
 // The frame as text: an LCD's rows in a box of '-' and '|' ("+" at the corners); the OLED
 // as 32 text rows of 128 half-block characters (two pixel rows each).
 QString FrameText(const TSimFrame& frame);
-
-// The frame as the real part looks, at an integer zoom: OLED light pixels on black, LCD
-// dark 5x8 character cells on a backlit green panel.
-QImage FrameImage(const TSimFrame& frame, int zoom);

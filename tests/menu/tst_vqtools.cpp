@@ -2,6 +2,7 @@
 #include "menu/VqTools.h"
 #include "menu/Win1250.h"
 
+#include <QTextCodec>
 #include <QtTest>
 
 class TestVqTools : public QObject
@@ -26,6 +27,7 @@ private slots:
     void upperCaseOneForOne();
     void win1250RoundTrip_data();
     void win1250RoundTrip();
+    void win1250MatchesSystemCodec();
     void splitEditorLines_data();
     void splitEditorLines();
 };
@@ -299,6 +301,30 @@ void TestVqTools::win1250RoundTrip()
     QFETCH(QString, expected);
     QFETCH(QString, text);
     QCOMPARE(RoundTripWin1250(text), expected);
+}
+
+// The built-in code page table against Qt's codec: every byte decodes to the same character,
+// and every UTF-16 code unit encodes to the same byte (or '?').
+void TestVqTools::win1250MatchesSystemCodec()
+{
+    QTextCodec* codec = QTextCodec::codecForName("Windows-1250");
+    QVERIFY(codec);
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    QCOMPARE(DecodeWin1250(bytes), codec->toUnicode(bytes));
+
+    for (int c = 1; c < 0x10000; ++c) {
+        const QChar ch = QChar(char16_t(c));
+        if (ch.isSurrogate())
+            continue;
+        const QString text(ch);
+        QByteArray expected = codec->fromUnicode(text);
+        // Qt's codec gives '?' or 0 for a character outside the code page; the table gives '?'.
+        if (expected == QByteArray(1, '\0') || expected.isEmpty())
+            expected = "?";
+        QVERIFY2(EncodeWin1250(text) == expected, qPrintable(QString::number(c, 16)));
+    }
 }
 
 void TestVqTools::splitEditorLines_data()

@@ -7,7 +7,9 @@
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
 #include "project/SampleMenus.h"
+#include "simulator/SimFrameImage.h"
 #include "simulator/SimKeys.h"
+#include "simulator/TSimPicture.h"
 #include "simulator/TSimulator.h"
 
 #include <QFile>
@@ -75,6 +77,8 @@ private slots:
     void asteriskOption();
     void oledFrameShowsHeaderBarAndCursor();
     void frameTextAndImage();
+    void pngHoldsTheImage_data();
+    void pngHoldsTheImage();
     void boardWalksMatchTheChip_data();
     void boardWalksMatchTheChip();
 };
@@ -403,6 +407,42 @@ void TestSimulator::frameTextAndImage()
         image.pixel(0, 0) != image.pixel(2, 2), oledFrame.Pixel(0, 0) != oledFrame.Pixel(1, 1));
     QVERIFY(image.pixel(0, 0) != image.pixel(4, 4)); // lit frame corner, dark inside
     QCOMPARE(FrameText(oledFrame).count(u'\n'), 34);
+}
+
+void TestSimulator::pngHoldsTheImage_data()
+{
+    QTest::addColumn<int>("display"); // TSimDisplay
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("OLED zoom 1") << int(TSimDisplay::Oled128x64) << 1;
+    QTest::newRow("OLED zoom 4") << int(TSimDisplay::Oled128x64) << 4;
+    QTest::newRow("LCD 2x16 zoom 2") << int(TSimDisplay::Lcd2x16) << 2;
+    QTest::newRow("LCD 4x20 zoom 4") << int(TSimDisplay::Lcd4x20) << 4;
+}
+
+// The command line writes pictures without QtGui: its PNG holds the very pixels of the image the
+// window shows, every byte value of the display memory and every character code included.
+void TestSimulator::pngHoldsTheImage()
+{
+    QFETCH(int, display);
+    QFETCH(int, zoom);
+    TSimFrame frame;
+    frame.display = TSimDisplay(display);
+    frame.panelOn = true;
+    if (frame.display == TSimDisplay::Oled128x64) {
+        for (int i = 0; i < 1024; ++i)
+            frame.oled.append(char(i * 37));
+    } else {
+        for (int r = 0; r < DisplayRows(frame.display); ++r) {
+            QByteArray row;
+            for (int c = 0; c < DisplayColumns(frame.display); ++c)
+                row.append(char(r * 61 + c * 13));
+            frame.rows << row;
+        }
+    }
+    const TSimPicture picture(frame, zoom);
+    const QImage png = QImage::fromData(picture.Png(), "PNG");
+    QVERIFY(!png.isNull());
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), FrameImage(frame, zoom));
 }
 
 void TestSimulator::boardWalksMatchTheChip_data()
