@@ -2,6 +2,7 @@
 
 #include "TDisplayModel.h"
 
+#include "generator/TreeItemValues.h"
 #include "menu/TMenuTree.h"
 #include "menu/VqTools.h"
 
@@ -9,66 +10,10 @@
 
 namespace {
 
-// How ReadTree takes each character below U+0180: the character it becomes in an identifier, or
-// 0 for a character that ReadTree leaves to the listing. Taken are printable ASCII and the
-// Polish letters: they pass the listing's trip through Windows-1250 unchanged, upper-case one for
-// one, and are never a line break or a tab, which would change the listing's lines or depths.
-class TCharTable
-{
-public:
-    TCharTable()
-    {
-        // As ItemIdentifier maps them: inner dashes and these characters become "_", Polish
-        // letters fold to ASCII, A to Z become lower case.
-        const QString replaced = QStringLiteral("-.,/\\+%^!&*{}\"?<>$# ");
-        const QString polish = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
-        const QString folded = TransliteratePolishText(polish);
-        for (char16_t c = 0x20; c < 0x7F; ++c)
-            FIdentifier[c] = c;
-        for (qsizetype i = 0; i < polish.size(); ++i)
-            FIdentifier[polish.at(i).unicode()] = folded.at(i).unicode();
-        for (char16_t c = 0; c < kSize; ++c) {
-            FUpper[c] = FIdentifier[c] != 0 ? QChar(c).toUpper().unicode() : 0;
-            if (replaced.contains(QChar(FIdentifier[c])))
-                FIdentifier[c] = u'_';
-            else if (FIdentifier[c] >= u'A' && FIdentifier[c] <= u'Z')
-                FIdentifier[c] = char16_t(FIdentifier[c] + ('a' - 'A'));
-        }
-    }
-
-    // The identifier character of c, or 0 when ReadTree does not take c.
-    char16_t Identifier(QChar c) const
-    {
-        return c.unicode() < kSize ? FIdentifier[c.unicode()] : 0;
-    }
-    // The title character of a character that ReadTree takes: c upper-cased.
-    char16_t Upper(QChar c) const { return FUpper[c.unicode()]; }
-
-private:
-    static constexpr char16_t kSize = 0x180;
-    char16_t FIdentifier[kSize] = {};
-    char16_t FUpper[kSize] = {};
-};
-
-const TCharTable& CharTable()
-{
-    static const TCharTable table;
-    return table;
-}
-
 bool IsCNameChar(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
         || c == u'_';
-}
-
-bool IsDigits(QStringView text)
-{
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
 }
 
 qsizetype TrimmedEnd(const QChar* text, qsizetype end)
@@ -104,66 +49,26 @@ template <typename TOut> void AppendTypeWord(const QChar* text, TMarkedTitle tit
 }
 
 // The facts of one node, read from its text as the numbered listing would write it and the
-// generator's analyser read it back. False for a text outside what this covers: characters that
-// the table does not take, a leading or trailing blank or a leading dash (which change the line's
-// depth), "|", "[" or "]" anywhere, parentheses in a plain item, and anything but a trailing
-// " (number)" after the title of a property or function item.
-bool ReadNode(const TMenuNode& node, const TCharTable& table, TItemFacts& facts)
+// generator's analyser read it back (see ReadNodeText). False for a text outside that.
+bool ReadNode(const TMenuNode& node, TItemFacts& facts)
 {
-    const QString& text = node.Text();
-    const QChar* chars = text.constData();
-    const qsizetype size = text.size();
-    if (size == 0 || chars[0] == u' ' || chars[0] == u'-' || chars[size - 1] == u' ')
+    TNodeTextParts parts;
+    if (!ReadNodeText(node, &parts))
         return false;
+    const QChar* chars = node.Text().constData();
+    // The identifier of the title; on the stack for all but long texts.
+    QVarLengthArray<char16_t, 64> identifier(parts.titleEnd);
+    for (qsizetype i = 0; i < parts.titleEnd; ++i)
+        identifier[i] = TreeIdentifierChar(chars[i]);
 
-    // The identifier of the title, made as the text goes by; on the stack for all but long
-    // texts.
-    char16_t shortIdentifier[64];
-    std::vector<char16_t> longIdentifier;
-    char16_t* identifier = shortIdentifier;
-    if (size > 64) {
-        longIdentifier.resize(std::size_t(size));
-        identifier = longIdentifier.data();
-    }
-    qsizetype open = -1;
-    int parentheses = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = chars[i];
-        const char16_t mapped = table.Identifier(c);
-        if (mapped == 0 || c == u'|' || c == u'[' || c == u']')
-            return false;
-        if (c == u'(' || c == u')') {
-            ++parentheses;
-            if (open < 0)
-                open = i;
-        }
-        identifier[i] = mapped;
-    }
-
-    qsizetype titleEnd = size;
-    TMarkedTitle marked;
-    if (node.Kind() != MenuItemKind::Plain) {
-        // The parser's " (n)" after the title: the listing moves it behind the marker.
-        if (parentheses != 2 || open < 1 || chars[open] != u'(' || chars[size - 1] != u')'
-            || !IsDigits(QStringView(chars + open + 1, size - open - 2)))
-            return false;
-        marked = ReadMarkedTitle(chars, open);
-        titleEnd = marked.end;
-        if (marked.star >= 0) {
-            facts.hasPropertyMarker = true;
-            titleEnd = TrimmedEnd(chars, marked.star);
-        }
-    } else if (parentheses > 0) {
-        return false;
-    }
-
-    facts.text = &text;
-    facts.titleSize = int(titleEnd);
-    SetIdentifierFacts(QStringView(identifier, titleEnd), facts);
+    facts.text = &node.Text();
+    facts.titleSize = int(parts.titleEnd);
+    facts.hasPropertyMarker = parts.star >= 0;
+    SetIdentifierFacts(QStringView(identifier.constData(), parts.titleEnd), facts);
 
     if (facts.hasPropertyMarker) {
         QVarLengthArray<QChar, 16> typeWord;
-        AppendTypeWord(chars, marked, typeWord);
+        AppendTypeWord(chars, { parts.markedEnd, parts.star }, typeWord);
         if (typeWord.isEmpty())
             SetTypeFacts(u"bool", facts);
         else
@@ -256,7 +161,6 @@ bool TMenuFacts::ReadTree(const TMenuTree& tree)
     if (nodes.size() < 2 || nodes.front()->Text().contains(u"\r\n"))
         return false;
     FItems.resize(nodes.size() - 1);
-    const TCharTable& table = CharTable();
     int functions = 0;
     int properties = 0;
     // The ancestors of the node at hand, the pre-order walk's path from the top: its length is
@@ -269,7 +173,7 @@ bool TMenuFacts::ReadTree(const TMenuTree& tree)
         const int level = int(path.size());
         path.push_back(&node);
         TItemFacts& facts = FItems[i - 1];
-        if (level < 1 || !ReadNode(node, table, facts)) {
+        if (level < 1 || !ReadNode(node, facts)) {
             FItems.clear();
             return false;
         }
@@ -298,13 +202,12 @@ void TMenuFacts::AppendTitle(QString& out, int i) const
         return;
     }
     const TItemFacts& facts = FItems[std::size_t(i)];
-    const TCharTable& table = CharTable();
     const qsizetype at = out.size();
     out.resize(at + facts.titleSize);
     QChar* title = out.data() + at;
     const QChar* text = facts.text->constData();
     for (int k = 0; k < facts.titleSize; ++k)
-        title[k] = QChar(table.Upper(text[k]));
+        title[k] = QChar(TreeTitleChar(text[k]));
 }
 
 QString TMenuFacts::Identifier(int i) const
@@ -312,10 +215,9 @@ QString TMenuFacts::Identifier(int i) const
     if (FValues)
         return (*FValues)[std::size_t(i)].identifier;
     const TItemFacts& facts = FItems[std::size_t(i)];
-    const TCharTable& table = CharTable();
     QString identifier(facts.titleSize, Qt::Uninitialized);
     for (int k = 0; k < facts.titleSize; ++k)
-        identifier[k] = QChar(table.Identifier(facts.text->at(k)));
+        identifier[k] = QChar(TreeIdentifierChar(facts.text->at(k)));
     return identifier;
 }
 

@@ -91,7 +91,7 @@ bool TMenuDocument::CanCreateFiles() const
 TCreateResult TMenuDocument::CreateFiles(const TGeneratorOptions& options)
 {
     TCreateResult result;
-    result.generated = GenerateMenuSources(BuildMenuListing(FTree, true), options);
+    result.generated = GenerateMenuSources(FTree, options);
     result.editorText = FPlainListing;
 
     FMenuItemsC = result.generated.source;

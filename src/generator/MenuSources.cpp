@@ -6,7 +6,9 @@
 #include "TMenuItemsCEmitter.h"
 #include "TMenuItemsHEmitter.h"
 #include "TPropertiesEmitter.h"
+#include "TreeItemValues.h"
 
+#include "menu/MenuListing.h"
 #include "menu/MenuText.h"
 #include "menu/VqTools.h"
 #include "menu/Win1250.h"
@@ -20,22 +22,54 @@ QString OrDefault(const QString& field, const QString& fallback)
     return IsLowCharsOnly(field) ? fallback : field;
 }
 
+// The run's counts over every item's values.
+TMenuPass PassOver(std::vector<TItemValues> items)
+{
+    TMenuPass pass;
+    pass.items = std::move(items);
+    for (const TItemValues& item : pass.items) {
+        if (item.depth == 0)
+            ++pass.topLevelCount;
+        if (item.isProperty)
+            ++pass.propertyCount;
+        pass.largestChildCount = std::max(pass.largestChildCount, item.childCount.toInt());
+    }
+    return pass;
+}
+
 // One pass over the numbered listing: every item's values and the run's counts.
 TMenuPass ReadListing(const QString& numberedListing)
 {
-    TMenuPass pass;
     const QStringList lines = SplitEditorLines(numberedListing);
-    pass.items.reserve(std::size_t(lines.size()));
+    std::vector<TItemValues> items;
+    items.reserve(std::size_t(lines.size()));
     TItemAnalyser analyser;
-    for (const QString& line : lines) {
-        pass.items.push_back(analyser.Analyse(line));
-        const TItemValues& item = pass.items.back();
-        if (item.depth == 0)
-            ++pass.topLevelCount;
-        pass.largestChildCount = std::max(pass.largestChildCount, item.childCount.toInt());
-    }
-    pass.propertyCount = analyser.PropertyCount();
-    return pass;
+    for (const QString& line : lines)
+        items.push_back(analyser.Analyse(line));
+    return PassOver(std::move(items));
+}
+
+TGeneratorResult Generate(const TMenuPass& pass, const TGeneratorOptions& options)
+{
+    TGeneratorResult result;
+    result.mainMenuName = OrDefault(options.mainMenuName, QStringLiteral("MENU"));
+    result.menuLinesCount = OrDefault(options.menuLinesCount, QStringLiteral("1"));
+    result.firstLinePos = OrDefault(options.firstLinePos, QStringLiteral("1"));
+    result.lineHeight = OrDefault(options.lineHeight, QStringLiteral("1"));
+    const QString bannerDate = BannerDateText(options.createdOn, options.fixedDateFormat);
+
+    result.nodes.reserve(qsizetype(pass.items.size()));
+    for (const TItemValues& item : pass.items)
+        result.nodes << item.depthCode + u',' + item.nodeName;
+
+    result.source = TMenuItemsCEmitter(options.progmemText, result.mainMenuName, bannerDate)
+                        .Emit(pass, &result.nodesStringList);
+    result.header = TMenuItemsHEmitter(
+        result.menuLinesCount, result.firstLinePos, result.lineHeight, bannerDate)
+                        .Emit(pass);
+    result.properties = TPropertiesEmitter().Emit(pass);
+    result.switchList = BuildSwitchSkeleton(pass);
+    return result;
 }
 
 } // namespace
@@ -74,24 +108,13 @@ QString GeneratedViewerText(const QByteArray& bytes)
 TGeneratorResult GenerateMenuSources(
     const QString& numberedListing, const TGeneratorOptions& options)
 {
-    TGeneratorResult result;
-    result.mainMenuName = OrDefault(options.mainMenuName, QStringLiteral("MENU"));
-    result.menuLinesCount = OrDefault(options.menuLinesCount, QStringLiteral("1"));
-    result.firstLinePos = OrDefault(options.firstLinePos, QStringLiteral("1"));
-    result.lineHeight = OrDefault(options.lineHeight, QStringLiteral("1"));
-    const QString bannerDate = BannerDateText(options.createdOn, options.fixedDateFormat);
+    return Generate(ReadListing(numberedListing), options);
+}
 
-    const TMenuPass pass = ReadListing(numberedListing);
-    result.nodes.reserve(qsizetype(pass.items.size()));
-    for (const TItemValues& item : pass.items)
-        result.nodes << item.depthCode + u',' + item.nodeName;
-
-    result.source = TMenuItemsCEmitter(options.progmemText, result.mainMenuName, bannerDate)
-                        .Emit(pass, &result.nodesStringList);
-    result.header = TMenuItemsHEmitter(
-        result.menuLinesCount, result.firstLinePos, result.lineHeight, bannerDate)
-                        .Emit(pass);
-    result.properties = TPropertiesEmitter().Emit(pass);
-    result.switchList = BuildSwitchSkeleton(pass);
-    return result;
+TGeneratorResult GenerateMenuSources(const TMenuTree& tree, const TGeneratorOptions& options)
+{
+    std::vector<TItemValues> items;
+    if (ItemValuesFromTree(tree, &items))
+        return Generate(PassOver(std::move(items)), options);
+    return GenerateMenuSources(BuildMenuListing(tree, true), options);
 }

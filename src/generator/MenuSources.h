@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class TMenuTree;
+
 // Inputs of one generator run: the texts of the option fields as the user left them.
 struct TGeneratorOptions
 {
@@ -54,3 +56,8 @@ QString GeneratedViewerText(const QByteArray& bytes);
 // Validates nothing, but a title or name cannot break out of its C string or comment.
 TGeneratorResult GenerateMenuSources(
     const QString& numberedListing, const TGeneratorOptions& options);
+
+// The same run over the tree that Visual check left: the items are read straight from its
+// nodes where their texts allow (ItemValuesFromTree), else from its numbered listing. The
+// outputs are those of the run over the numbered listing, byte for byte.
+TGeneratorResult GenerateMenuSources(const TMenuTree& tree, const TGeneratorOptions& options);

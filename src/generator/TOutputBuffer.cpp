@@ -7,20 +7,20 @@
 
 TOutputBuffer& TOutputBuffer::operator<<(QStringView text)
 {
-    AppendWin1250(FBytes, text);
+    FSize += EncodeWin1250(Room(text.size()), text);
     return *this;
 }
 
-TOutputBuffer& TOutputBuffer::operator<<(const char* ascii)
+void TOutputBuffer::Grow(qsizetype count)
 {
-    FBytes.append(ascii, qsizetype(std::strlen(ascii)));
-    return *this;
+    FBytes.resize(std::max(FSize + count, 2 * FBytes.size() + 256));
 }
 
-TOutputBuffer& TOutputBuffer::operator<<(char ascii)
+QByteArray TOutputBuffer::Take()
 {
-    FBytes.append(ascii);
-    return *this;
+    FBytes.truncate(FSize);
+    FSize = 0;
+    return std::move(FBytes);
 }
 
 TDecimal::TDecimal(int number)
@@ -38,12 +38,6 @@ TDecimal::TDecimal(int number)
     FSize = end - at;
 }
 
-TOutputBuffer& TOutputBuffer::operator<<(const TDecimal& number)
-{
-    FBytes.append(number.Text(), number.Size());
-    return *this;
-}
-
 TOutputBuffer& TOutputBuffer::operator<<(int number)
 {
     return *this << TDecimal(number);
@@ -53,7 +47,7 @@ TOutputBuffer& TOutputBuffer::Spaces(qsizetype count)
 {
     static const char blanks[] = "                                ";
     for (; count > 0; count -= qsizetype(sizeof blanks) - 1)
-        FBytes.append(blanks, std::min(count, qsizetype(sizeof blanks) - 1));
+        Append(blanks, std::min(count, qsizetype(sizeof blanks) - 1));
     return *this;
 }
 
@@ -75,12 +69,6 @@ TOutputBuffer& TOutputBuffer::CommentText(QStringView text)
     *this << text;
     if (text.endsWith(u'\\'))
         *this << " //";
-    return *this;
-}
-
-TOutputBuffer& TOutputBuffer::EndLine()
-{
-    FBytes.append("\r\n", 2);
     return *this;
 }
 

@@ -8,19 +8,40 @@
 
 namespace {
 
-// The tree's text export: one line a node, indented by tabs, through single-byte Windows-1250.
+// The tree's text export: one line a node, indented by tabs, through single-byte Windows-1250,
+// every tab then a '-'. Each node's piece is converted on its own: a piece never joins the next
+// across the line break between them, so this is the export of the whole text line by line.
 QStringList ExportRawLines(const TMenuTree& tree)
 {
-    QString raw;
-    for (const TMenuNode* node : tree.PreOrder()) {
-        raw += QString(node->Level(), u'\t');
-        raw += node->Text();
-        raw += QStringLiteral("\r\n");
+    const std::vector<TMenuNode*>& nodes = tree.PreOrder();
+    QStringList lines;
+    lines.reserve(qsizetype(nodes.size()));
+    // The ancestors of the node at hand on the pre-order walk: their number is its level.
+    std::vector<const TMenuNode*> path;
+    QByteArray bytes; // a node's text in the code page
+    for (const TMenuNode* node : nodes) {
+        while (!path.empty() && path.back() != node->Parent())
+            path.pop_back();
+        const qsizetype level = qsizetype(path.size());
+        path.push_back(node);
+        const QString& text = node->Text();
+        QString line(level + text.size(), Qt::Uninitialized);
+        QChar* to = line.data();
+        std::fill_n(to, level, u'-');
+        to += level;
+        if (bytes.size() < text.size())
+            bytes.resize(text.size());
+        const qsizetype byteCount = EncodeWin1250(bytes.data(), text);
+        for (qsizetype i = 0; i < byteCount; ++i) {
+            const QChar c = QChar(Win1250Char(uchar(bytes.at(i))));
+            *to++ = c == u'\t' ? QChar(u'-') : c;
+        }
+        line.truncate(to - line.constData());
+        if (line.contains(QStringLiteral("\r\n")))
+            lines << line.split(QStringLiteral("\r\n"));
+        else
+            lines << line;
     }
-    raw = RoundTripWin1250(raw);
-    raw = ReplaceAllChars(raw, u'\t', QStringLiteral("-"));
-    QStringList lines = raw.split(QStringLiteral("\r\n"));
-    lines.removeLast(); // the empty piece after the final CR LF
     return lines;
 }
 

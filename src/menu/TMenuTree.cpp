@@ -86,7 +86,10 @@ bool SelectChildByText(TMenuTree& tree, TMenuNode* node, const QString& text)
     const QString wanted = UpperCaseChars(TrimLowChars(text));
     for (int i = 0; i < node->ChildCount(); ++i) {
         TMenuNode* child = node->Child(i);
-        if (UpperCaseChars(TrimLowChars(child->Text())) == wanted) {
+        // Most children differ in length once trimmed: only those of the same length are
+        // upper-cased for the comparison.
+        const QStringView trimmed = LowCharsTrimmed(child->Text());
+        if (trimmed.size() == wanted.size() && UpperCaseChars(trimmed.toString()) == wanted) {
             tree.Select(child);
             return true;
         }

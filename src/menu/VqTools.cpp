@@ -20,7 +20,13 @@ QString TrimTrailingSpaces(const QString& text)
 
 QString TrimSpaces(const QString& text)
 {
-    return TrimTrailingSpaces(TrimLeadingSpaces(text));
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
 }
 
 QString TrimLowChars(const QString& text)
@@ -31,7 +37,18 @@ QString TrimLowChars(const QString& text)
         ++begin;
     while (end > begin && text.at(end - 1).unicode() <= 0x20)
         --end;
-    return text.mid(begin, end - begin);
+    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+}
+
+QStringView LowCharsTrimmed(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.sliced(begin, end - begin);
 }
 
 bool IsLowCharsOnly(const QString& text)
@@ -45,18 +62,22 @@ bool IsLowCharsOnly(const QString& text)
 
 QString UpperCaseChars(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
+    // A code point and its upper case take the same number of UTF-16 units (a surrogate pair
+    // stays a pair), so the result has the text's length and is written in place.
     const qsizetype n = text.size();
+    QString out(n, Qt::Uninitialized);
+    const QChar* from = text.constData();
+    QChar* to = out.data();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            const char32_t upper = QChar::toUpper(QChar::surrogateToUcs4(c, text.at(i + 1)));
-            out.append(QChar::highSurrogate(upper));
-            out.append(QChar::lowSurrogate(upper));
-            ++i;
+        const QChar c = from[i];
+        if (c.unicode() < 0x80) {
+            to[i] = c.unicode() >= u'a' && c.unicode() <= u'z' ? QChar(c.unicode() - 0x20) : c;
+        } else if (c.isHighSurrogate() && i + 1 < n && from[i + 1].isLowSurrogate()) {
+            const char32_t upper = QChar::toUpper(QChar::surrogateToUcs4(c, from[i + 1]));
+            to[i] = QChar(QChar::highSurrogate(upper));
+            to[++i] = QChar(QChar::lowSurrogate(upper));
         } else {
-            out.append(c.toUpper());
+            to[i] = c.toUpper();
         }
     }
     return out;
@@ -78,8 +99,8 @@ QString SplitAtDelimiter(QString& text, const QString& delimiter)
 {
     const qsizetype pos = text.indexOf(delimiter);
     if (pos < 0) {
-        QString field = text;
-        text.clear();
+        QString field = std::move(text);
+        text = QString();
         return field;
     }
     QString field = text.left(pos);
@@ -87,10 +108,30 @@ QString SplitAtDelimiter(QString& text, const QString& delimiter)
     return field;
 }
 
+namespace {
+
+// The part of text from begin to end without the blanks at both ends.
+QString SpacesTrimmed(const QString& text, qsizetype begin, qsizetype end)
+{
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+}
+
+} // namespace
+
 QString CutField(QString& text, const QString& delimiter)
 {
-    const QString field = TrimSpaces(SplitAtDelimiter(text, delimiter));
-    text = TrimSpaces(text);
+    const qsizetype pos = text.indexOf(delimiter);
+    if (pos < 0) {
+        QString field = SpacesTrimmed(text, 0, text.size());
+        text = QString();
+        return field;
+    }
+    QString field = SpacesTrimmed(text, 0, pos);
+    text = SpacesTrimmed(text, pos + delimiter.size(), text.size());
     return field;
 }
 
@@ -111,6 +152,16 @@ QString ReplaceAllChars(const QString& text, QChar oldChar, const QString& newTe
 {
     // One left-to-right pass gives the same result as searching again from the start
     // after each replacement, because the new character differs from the old one.
+    if (!text.contains(oldChar))
+        return text;
+    if (newText.size() == 1) {
+        QString out = text;
+        for (QChar& c : out) {
+            if (c == oldChar)
+                c = newText.at(0);
+        }
+        return out;
+    }
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {

@@ -13,6 +13,8 @@ QString TrimSpaces(const QString& text);
 // Removes every character up to U+0020 (blanks, tabs, control characters) at both ends.
 // Unlike QString::trimmed() it keeps U+0085, U+00A0 and other Unicode spaces.
 QString TrimLowChars(const QString& text);
+// The same as a view into text.
+QStringView LowCharsTrimmed(QStringView text);
 
 // True when nothing is left of the text after TrimLowChars.
 bool IsLowCharsOnly(const QString& text);

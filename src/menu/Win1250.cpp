@@ -42,19 +42,12 @@ const std::array<char, 0x10000>& EncodeTable()
     return table;
 }
 
-char16_t Win1250Char(uchar byte)
-{
-    return byte < 0x80 ? char16_t(byte) : kHighHalf[byte - 0x80];
-}
-
 } // namespace
 
-void AppendWin1250(QByteArray& out, QStringView text)
+qsizetype EncodeWin1250(char* to, QStringView text)
 {
     const char* const table = EncodeTable().data();
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* to = out.data() + start;
+    char* const start = to;
     const char16_t* from = text.utf16();
     const char16_t* const end = from + text.size();
     while (from < end) {
@@ -69,7 +62,14 @@ void AppendWin1250(QByteArray& out, QStringView text)
         if (QChar::isHighSurrogate(c) && from < end && QChar::isLowSurrogate(*from))
             ++from;
     }
-    out.resize(to - out.constData());
+    return to - start;
+}
+
+void AppendWin1250(QByteArray& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    out.resize(start + EncodeWin1250(out.data() + start, text));
 }
 
 QByteArray EncodeWin1250(const QString& text)
@@ -77,6 +77,11 @@ QByteArray EncodeWin1250(const QString& text)
     QByteArray out;
     AppendWin1250(out, text);
     return out;
+}
+
+char16_t Win1250Char(uchar byte)
+{
+    return byte < 0x80 ? char16_t(byte) : kHighHalf[byte - 0x80];
 }
 
 QString DecodeWin1250(const QByteArray& bytes)

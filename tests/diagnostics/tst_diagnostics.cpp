@@ -5,6 +5,7 @@
 #include "diagnostics/TDisplayModel.h"
 #include "diagnostics/TMenuFacts.h"
 #include "diagnostics/TSizeEstimate.h"
+#include "generator/TreeItemValues.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
@@ -596,6 +597,45 @@ void TstDiagnostics::treeReadLikeListing()
         QCOMPARE(DiagnoseMenuTree(tree, options, &size), fromListing);
         QCOMPARE(Describe(size), Describe(EstimateSize(items, options)));
     }
+
+    // "Create files" reads the same items from the tree, or from the listing where the
+    // diagnostics do: every value, and so every output byte, is the same either way.
+    std::vector<TItemValues> treeItems;
+    QCOMPARE(ItemValuesFromTree(tree, &treeItems), facts.ReadTree(tree));
+    if (!treeItems.empty()) {
+        QCOMPARE(treeItems.size(), items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const TItemValues& a = treeItems[i];
+            const TItemValues& b = items[i];
+            const QString where = QStringLiteral("item %1: %2").arg(i).arg(b.nodeName);
+            QVERIFY2(a.index == b.index && a.depth == b.depth && a.childCount == b.childCount
+                    && a.depthCode == b.depthCode && a.depthIndent == b.depthIndent,
+                qPrintable(where));
+            QCOMPARE(a.identifier, b.identifier);
+            QCOMPARE(a.nodeName, b.nodeName);
+            QCOMPARE(a.stringName, b.stringName);
+            QCOMPARE(a.title, b.title);
+            QVERIFY2(a.isProperty == b.isProperty && a.isFunction == b.isFunction
+                    && a.functionIndex == b.functionIndex && a.propertyIndex == b.propertyIndex
+                    && a.suffix == b.suffix && a.isBack == b.isBack && a.isLevelEnd == b.isLevelEnd,
+                qPrintable(where));
+            QCOMPARE(a.hasPropertyMarker, b.hasPropertyMarker);
+            QCOMPARE(a.typeWord, b.typeWord);
+            QCOMPARE(a.propertyComment, b.propertyComment);
+        }
+    }
+    TGeneratorOptions generatorOptions;
+    generatorOptions.createdOn = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53), Qt::UTC);
+    generatorOptions.fixedDateFormat = true;
+    const TGeneratorResult fromTree = GenerateMenuSources(tree, generatorOptions);
+    const TGeneratorResult fromListing
+        = GenerateMenuSources(BuildMenuListing(tree, true), generatorOptions);
+    QCOMPARE(fromTree.source, fromListing.source);
+    QCOMPARE(fromTree.header, fromListing.header);
+    QCOMPARE(fromTree.properties, fromListing.properties);
+    QCOMPARE(fromTree.switchList, fromListing.switchList);
+    QCOMPARE(fromTree.nodes, fromListing.nodes);
+    QCOMPARE(fromTree.nodesStringList, fromListing.nodesStringList);
 }
 
 void TstDiagnostics::oddNodeTexts_data()

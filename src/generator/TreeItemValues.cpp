@@ -1,0 +1,203 @@
+#include "TreeItemValues.h"
+
+#include "menu/TMenuTree.h"
+#include "menu/VqTools.h"
+
+namespace {
+
+// How the tree reading takes each character below U+0180: the character it becomes in an
+// identifier, or 0 for a character left to the listing. Taken are printable ASCII and the
+// Polish letters: they pass the listing's trip through Windows-1250 unchanged, upper-case one for
+// one, and are never a line break or a tab, which would change the listing's lines or depths.
+class TCharTable
+{
+public:
+    TCharTable()
+    {
+        // As ItemIdentifier maps them: inner dashes and these characters become "_", Polish
+        // letters fold to ASCII, A to Z become lower case.
+        const QString replaced = QStringLiteral("-.,/\\+%^!&*{}\"?<>$# ");
+        const QString polish = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+        const QString folded = TransliteratePolishText(polish);
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            FIdentifier[c] = c;
+        for (qsizetype i = 0; i < polish.size(); ++i)
+            FIdentifier[polish.at(i).unicode()] = folded.at(i).unicode();
+        for (char16_t c = 0; c < kSize; ++c) {
+            FUpper[c] = FIdentifier[c] != 0 ? QChar(c).toUpper().unicode() : 0;
+            if (replaced.contains(QChar(FIdentifier[c])))
+                FIdentifier[c] = u'_';
+            else if (FIdentifier[c] >= u'A' && FIdentifier[c] <= u'Z')
+                FIdentifier[c] = char16_t(FIdentifier[c] + ('a' - 'A'));
+        }
+    }
+
+    char16_t Identifier(QChar c) const
+    {
+        return c.unicode() < kSize ? FIdentifier[c.unicode()] : 0;
+    }
+    char16_t Upper(QChar c) const { return FUpper[c.unicode()]; }
+
+private:
+    static constexpr char16_t kSize = 0x180;
+    char16_t FIdentifier[kSize] = {};
+    char16_t FUpper[kSize] = {};
+};
+
+const TCharTable& CharTable()
+{
+    static const TCharTable table;
+    return table;
+}
+
+bool IsDigits(QStringView text)
+{
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+qsizetype TrimmedEnd(const QChar* text, qsizetype end)
+{
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return end;
+}
+
+// text[from, to) as a new string, each character mapped.
+template <typename TMap> QString Mapped(const QChar* text, qsizetype from, qsizetype to, TMap map)
+{
+    QString out(to - from, Qt::Uninitialized);
+    QChar* at = out.data();
+    for (qsizetype i = from; i < to; ++i)
+        *at++ = QChar(map(text[i]));
+    return out;
+}
+
+} // namespace
+
+char16_t TreeIdentifierChar(QChar c)
+{
+    return CharTable().Identifier(c);
+}
+
+char16_t TreeTitleChar(QChar c)
+{
+    return CharTable().Upper(c);
+}
+
+bool ReadNodeText(const TMenuNode& node, TNodeTextParts* parts)
+{
+    const QString& text = node.Text();
+    const QChar* chars = text.constData();
+    const qsizetype size = text.size();
+    if (size == 0 || chars[0] == u' ' || chars[0] == u'-' || chars[size - 1] == u' ')
+        return false;
+
+    const TCharTable& table = CharTable();
+    qsizetype open = -1;
+    int parentheses = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = chars[i];
+        if (table.Identifier(c) == 0 || c == u'|' || c == u'[' || c == u']')
+            return false;
+        if (c == u'(' || c == u')') {
+            ++parentheses;
+            if (open < 0)
+                open = i;
+        }
+    }
+
+    *parts = TNodeTextParts();
+    parts->titleEnd = size;
+    if (node.Kind() != MenuItemKind::Plain) {
+        // The parser's " (n)" after the title: the listing moves it behind the marker.
+        if (parentheses != 2 || open < 1 || chars[open] != u'(' || chars[size - 1] != u')'
+            || !IsDigits(QStringView(chars + open + 1, size - open - 2)))
+            return false;
+        parts->markedEnd = TrimmedEnd(chars, open);
+        parts->titleEnd = parts->markedEnd;
+        parts->star = QStringView(chars, parts->markedEnd).indexOf(u'*');
+        if (parts->star >= 0)
+            parts->titleEnd = TrimmedEnd(chars, parts->star);
+    } else if (parentheses > 0) {
+        return false;
+    }
+    return true;
+}
+
+bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
+{
+    items->clear();
+    const std::vector<TMenuNode*>& nodes = tree.PreOrder();
+    // The listing leaves out the first node, the main menu; a line break in its text would
+    // still shift the listing's lines.
+    if (nodes.size() < 2 || nodes.front()->Text().contains(u"\r\n"))
+        return false;
+    items->resize(nodes.size() - 1);
+    const TCharTable& table = CharTable();
+    const auto identifierChar = [&table](QChar c) { return table.Identifier(c); };
+    const auto titleChar = [&table](QChar c) { return table.Upper(c); };
+    int functions = 0;
+    int properties = 0;
+    int markers = 0;
+    // The ancestors of the node at hand, the pre-order walk's path from the top: its length is
+    // the node's level.
+    std::vector<const TMenuNode*> path { nodes.front() };
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const TMenuNode& node = *nodes[i];
+        while (!path.empty() && path.back() != node.Parent())
+            path.pop_back();
+        const int level = int(path.size());
+        path.push_back(&node);
+        TNodeTextParts parts;
+        if (level < 1 || !ReadNodeText(node, &parts)) {
+            items->clear();
+            return false;
+        }
+        const QChar* text = node.Text().constData();
+        TItemValues& item = (*items)[i - 1];
+        item.index = int(i - 1);
+        item.depth = level - 1;
+        item.childCount = QString::number(node.ChildCount());
+        item.depthCode = (node.ChildCount() == 0 ? u'n' : u'b') + QString::number(item.depth);
+        if (item.depth >= 1 && item.depth <= 6)
+            item.depthIndent = QString(4 * item.depth, u' ');
+        item.identifier = Mapped(text, 0, parts.titleEnd, identifierChar);
+        item.title = Mapped(text, 0, parts.titleEnd, titleChar);
+        const QString index = QString::number(item.index);
+        item.nodeName = item.identifier + u'_' + index;
+        item.stringName = QStringLiteral("str") + index + u'_' + item.identifier;
+        item.isBack = item.identifier == QLatin1String("back");
+        item.isLevelEnd = item.nodeName.contains(QStringLiteral("back_"));
+
+        item.isProperty = node.Kind() == MenuItemKind::Property;
+        item.isFunction = node.Kind() == MenuItemKind::Function;
+        if (item.isProperty || item.isFunction)
+            item.functionIndex = functions++;
+        if (item.isProperty) {
+            item.propertyIndex = properties++;
+            item.suffix = QStringLiteral("_FP");
+        } else if (item.isFunction) {
+            item.suffix = QStringLiteral("_F");
+        }
+
+        if (parts.star >= 0) {
+            item.hasPropertyMarker = true;
+            for (qsizetype k = parts.star + 1; k < parts.markedEnd; ++k) {
+                if (text[k] != u' ')
+                    item.typeWord += text[k];
+            }
+            if (item.typeWord.isEmpty())
+                item.typeWord = QStringLiteral("bool");
+            // The title as typed up to the "*", its dashes dropped.
+            QString comment = QStringView(text, TrimmedEnd(text, parts.star)).toString();
+            comment.remove(u'-');
+            item.propertyComment = QStringLiteral("\t  //  (") + QString::number(markers++)
+                + QStringLiteral(") ") + comment;
+        }
+    }
+    return true;
+}
