@@ -58,12 +58,14 @@ TGeneratorResult Generate(const TMenuPass& pass, const TGeneratorOptions& option
     result.lineHeight = OrDefault(options.lineHeight, QStringLiteral("1"));
     const QString bannerDate = BannerDateText(options.createdOn, options.fixedDateFormat);
 
-    result.nodes.reserve(qsizetype(pass.items.size()));
-    for (const TItemValues& item : pass.items)
-        result.nodes << item.depthCode + u',' + item.nodeName;
+    if (options.nodeLists) {
+        result.nodes.reserve(qsizetype(pass.items.size()));
+        for (const TItemValues& item : pass.items)
+            result.nodes << item.depthCode + u',' + item.nodeName;
+    }
 
     result.source = TMenuItemsCEmitter(options.progmemText, result.mainMenuName, bannerDate)
-                        .Emit(pass, &result.nodesStringList);
+                        .Emit(pass, options.nodeLists ? &result.nodesStringList : nullptr);
     result.header = TMenuItemsHEmitter(
         result.menuLinesCount, result.firstLinePos, result.lineHeight, bannerDate)
                         .Emit(pass);

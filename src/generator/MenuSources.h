@@ -19,6 +19,9 @@ struct TGeneratorOptions
     QDateTime createdOn;
     // A reproducible run (SOURCE_DATE_EPOCH): the banner date in UTC in one fixed format.
     bool fixedDateFormat = false;
+    // Whether the run also gives the node lists (nodes, nodesStringList) that the window keeps;
+    // the command line writes files only and does without them.
+    bool nodeLists = true;
 };
 
 // Outputs of one run. The four files are the exact bytes written to disk: Windows-1250,

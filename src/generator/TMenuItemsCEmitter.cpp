@@ -52,6 +52,43 @@ std::vector<std::array<int, 4>> Links(const std::vector<TItemValues>& items)
     return links;
 }
 
+void AppendNumber(QString& out, int number)
+{
+    const TDecimal digits(number);
+    out += QLatin1StringView(digits.Text(), digits.Size());
+}
+
+// The node record of item i: node name, node_id, string name, function, property and the four
+// links, comma-separated, built in one allocation.
+QString NodeRecord(const std::vector<TItemValues>& items, std::size_t i, const QString& stringName,
+    const std::array<int, 4>& links)
+{
+    const TItemValues& item = items[i];
+    qsizetype size = item.nodeName.size() + stringName.size() + 3 * 12 + 4;
+    for (int target : links)
+        size += target < 0 ? 5 : 2 + items[std::size_t(target)].nodeName.size();
+    QString record;
+    record.reserve(size);
+    record += item.nodeName;
+    record += u',';
+    AppendNumber(record, item.index);
+    record += u',';
+    record += stringName;
+    record += u',';
+    AppendNumber(record, item.functionIndex);
+    record += u',';
+    AppendNumber(record, item.propertyIndex);
+    for (int target : links) {
+        if (target < 0) {
+            record += u",NULL";
+        } else {
+            record += u",&";
+            record += items[std::size_t(target)].nodeName;
+        }
+    }
+    return record;
+}
+
 } // namespace
 
 TMenuItemsCEmitter::TMenuItemsCEmitter(
@@ -140,16 +177,8 @@ QByteArray TMenuItemsCEmitter::Emit(const TMenuPass& pass, QStringList* nodeReco
         }
         out.Line("};").EmptyLines(1);
 
-        if (nodeRecords) {
-            QString record = item.nodeName + u',' + QString::number(item.index) + u','
-                + *stringNames[i] + u',' + QString::number(item.functionIndex) + u','
-                + QString::number(item.propertyIndex);
-            for (int target : links[i]) {
-                record += target < 0 ? QStringLiteral(",NULL")
-                                     : u",&" + items[std::size_t(target)].nodeName;
-            }
-            nodeRecords->append(record);
-        }
+        if (nodeRecords)
+            nodeRecords->append(NodeRecord(items, i, *stringNames[i], links[i]));
     }
     return out.Take();
 }

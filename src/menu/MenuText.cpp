@@ -26,6 +26,8 @@ QStringList SplitEditorLines(const QString& text)
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
+    // One allocation for the list: a line has about 20 characters.
+    lines.reserve(n / 16 + 1);
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         if (c == u'\r' || c == u'\n') {

@@ -400,6 +400,17 @@ void TestGeneratorRuns::nodesList()
     QCOMPARE(result.nodesStringList.size(), 4);
     QCOMPARE(result.nodesStringList[1],
         QStringLiteral("pin_nr_1,1,str1_pin_nr,0,0,NULL,&sck_out_0,&back_2,NULL"));
+
+    // Without the node lists the run writes the very same files.
+    TGeneratorOptions withoutLists;
+    withoutLists.nodeLists = false;
+    const TRunLines files = Generate({ "SCK OUT", "-PIN NR *BYTE [1]" }, withoutLists);
+    QVERIFY(files.nodes.isEmpty());
+    QVERIFY(files.nodesStringList.isEmpty());
+    QCOMPARE(files.source, result.source);
+    QCOMPARE(files.header, result.header);
+    QCOMPARE(files.properties, result.properties);
+    QCOMPARE(files.switchList, result.switchList);
 }
 
 QTEST_GUILESS_MAIN(TestGeneratorRuns)
