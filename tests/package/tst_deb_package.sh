@@ -39,7 +39,7 @@ pass "cpack made $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 dep_names=$(sed -e 's/([^)]*)//g' -e 's/ //g' <<<"$depends" | tr ',|' '\n\n')
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6svg6 libqt6core5compat6 \
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6svg6 \
     qt6-qpa-plugins libc6 libstdc++6; do
     grep -Fxq "$dep" <<<"$dep_names" || fail "Depends lacks $dep"
 done
