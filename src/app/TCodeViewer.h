@@ -2,11 +2,11 @@
 
 #include <QPlainTextEdit>
 
-class TCodeStyler;
-
 // The read-only C code viewer of memoC, memoH and the properties viewer: Courier New 13,
 // no wrapping, the caret visible, selection white on navy, copies as plain text, coloured
-// by the shared C styler.
+// as the shared C styler colours (TCodeStyler). Only the lines that are shown are coloured,
+// each the first time it comes into view: a generated file of a long menu has tens of
+// thousands of lines, and colouring them all would keep the user waiting for "Create files".
 class TCodeViewer : public QPlainTextEdit
 {
     Q_OBJECT
@@ -14,7 +14,6 @@ class TCodeViewer : public QPlainTextEdit
 public:
     explicit TCodeViewer(QWidget* parent = nullptr);
 
-    TCodeStyler* Styler() const { return FStyler; }
     // The lines of the text, as the project writer reads them.
     QStringList Lines() const;
 
@@ -24,7 +23,9 @@ signals:
 protected:
     QMimeData* createMimeDataFromSelection() const override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    TCodeStyler* FStyler;
+    void TextChanged(int from);
+    void ColourShownLines();
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -46,6 +47,7 @@ private slots:
     void looks_data();
     void looks();
     void viewerSettings();
+    void viewerColoursShownLines();
 };
 
 void TestCodeStyler::elements_data()
@@ -197,6 +199,60 @@ void TestCodeStyler::viewerSettings()
     QVERIFY(data);
     QCOMPARE(data->text(), QStringLiteral("int x;   \n// \u00f3"));
     QVERIFY(!data->hasHtml());
+}
+
+// The viewer colours the lines it shows, as the styler colours the whole text, and no others:
+// a block comment opened in lines never shown still colours the lines below it.
+void TestCodeStyler::viewerColoursShownLines()
+{
+    QStringList lines;
+    for (int i = 0; i < 2000; ++i) {
+        if (i == 1000)
+            lines << QStringLiteral("x = 0x1F; /* opened out of sight");
+        else if (i == 1990)
+            lines << QStringLiteral("closed */ int y = 2; // www.example.invalid");
+        else
+            lines << QStringLiteral("static const uint8_t v%1 = %1; // PORTB").arg(i);
+    }
+    const QString text = lines.join(u'\n');
+    QTextDocument reference;
+    TCodeStyler styler(&reference);
+    reference.setPlainText(text);
+    styler.rehighlight();
+
+    TCodeViewer viewer;
+    viewer.resize(400, 200);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.setPlainText(text);
+    viewer.viewport()->repaint();
+    const auto sameAsReference = [&](int line) {
+        const QTextBlock block = viewer.document()->findBlockByNumber(line);
+        for (int column = 0; column < block.length() - 1; ++column) {
+            if (!SameLook(
+                    FormatAt(*viewer.document(), line, column), FormatAt(reference, line, column)))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(sameAsReference(0));
+    QVERIFY(sameAsReference(3));
+    // Far below the view nothing is coloured yet.
+    QVERIFY(viewer.document()->findBlockByNumber(1500).layout()->formats().isEmpty());
+
+    viewer.verticalScrollBar()->setValue(viewer.verticalScrollBar()->maximum());
+    viewer.viewport()->repaint();
+    const int firstShown = viewer.cursorForPosition(QPoint(0, 0)).blockNumber();
+    QVERIFY2(firstShown > 1900 && firstShown <= 1989, qPrintable(QString::number(firstShown)));
+    QVERIFY(SameLook(FormatAt(*viewer.document(), 1989, 0), TCodeStyler::FormatOf(E::Comment)));
+    QVERIFY(viewer.document()->findBlockByNumber(firstShown - 1).layout()->formats().isEmpty());
+    for (int line = firstShown; line < 2000; ++line)
+        QVERIFY2(sameAsReference(line), qPrintable(QString::number(line)));
+
+    // New text is coloured afresh.
+    viewer.setPlainText(QStringLiteral("int a;"));
+    viewer.viewport()->repaint();
+    QVERIFY(SameLook(FormatAt(*viewer.document(), 0, 0), TCodeStyler::FormatOf(E::Keyword1)));
 }
 
 QTEST_MAIN(TestCodeStyler)
