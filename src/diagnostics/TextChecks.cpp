@@ -4,6 +4,7 @@
 #include "MenuDiagnostics.h"
 
 #include "menu/MenuText.h"
+#include "menu/VqTools.h"
 
 #include <algorithm>
 #include <array>
@@ -47,10 +48,10 @@ int Dashes(QStringView text)
 // first "|" on, blanks trimmed.
 QStringView WithoutRemarks(QStringView line)
 {
-    const qsizetype open = line.indexOf(u'(');
+    const qsizetype open = FindChar(line, u'(');
     if (open >= 0)
         line = TrimBlanks(line.left(open));
-    const qsizetype bar = line.indexOf(u'|');
+    const qsizetype bar = FindChar(line, u'|');
     if (bar >= 0)
         line = TrimBlanks(line.left(bar));
     return line;
@@ -151,8 +152,8 @@ TItemKey ItemKey(QStringView line)
     key.depth = Dashes(line);
     QStringView title = line.mid(key.depth);
     qsizetype end = title.size();
-    const qsizetype star = title.indexOf(u'*');
-    const qsizetype bracket = title.indexOf(u'[');
+    const qsizetype star = FindChar(title, u'*');
+    const qsizetype bracket = FindChar(title, u'[');
     if (star >= 0)
         end = std::min(end, star);
     if (bracket >= 0)

@@ -119,7 +119,7 @@ bool ReadNodeText(const TMenuNode& node, TNodeTextParts* parts)
             return false;
         parts->markedEnd = TrimmedEnd(chars, open);
         parts->titleEnd = parts->markedEnd;
-        parts->star = QStringView(chars, parts->markedEnd).indexOf(u'*');
+        parts->star = FindChar(QStringView(chars, parts->markedEnd), u'*');
         if (parts->star >= 0)
             parts->titleEnd = TrimmedEnd(chars, parts->star);
     } else if (parentheses > 0) {

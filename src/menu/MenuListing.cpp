@@ -37,7 +37,7 @@ QStringList ExportRawLines(const TMenuTree& tree)
             *to++ = c == u'\t' ? QChar(u'-') : c;
         }
         line.truncate(to - line.constData());
-        if (line.contains(QStringLiteral("\r\n")))
+        if (line.contains(u'\r') && line.contains(QStringLiteral("\r\n")))
             lines << line.split(QStringLiteral("\r\n"));
         else
             lines << line;

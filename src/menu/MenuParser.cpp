@@ -46,8 +46,10 @@ void ParseMenuText(QString& editorText, bool enOnly, TMenuTree& tree)
             continue;
 
         MenuItemKind kind = MenuItemKind::Plain;
-        const bool hasProperty = itemText.contains(QStringLiteral("[1]"));
-        const bool hasFunction = itemText.contains(QStringLiteral("[2]"));
+        // Most lines hold no "[" at all: one look for the character spares two searches.
+        const bool hasBracket = itemText.contains(u'[');
+        const bool hasProperty = hasBracket && itemText.contains(QStringLiteral("[1]"));
+        const bool hasFunction = hasBracket && itemText.contains(QStringLiteral("[2]"));
         if (hasProperty || hasFunction) {
             itemText = ReplaceAllText(
                 itemText, u"[1]", itemText.contains(u'*') ? QStringView() : QStringView(u"*"));
@@ -100,7 +102,12 @@ TVisualCheckResult VisualCheck(const QString& editorText, bool enOnly, TMenuTree
     QString text = UpperCaseChars(editorText);
     for (int pass = 0; pass < 2; ++pass) {
         ParseMenuText(text, enOnly, tree);
-        text = BuildMenuListing(tree, false);
+        QString listing = BuildMenuListing(tree, false);
+        // A text that is its own listing (a saved menu) would parse to the same tree again.
+        const bool settled = listing == text;
+        text = std::move(listing);
+        if (settled)
+            break;
     }
     result.text = text;
     return result;

@@ -2,6 +2,8 @@
 
 #include "Win1250.h"
 
+#include <algorithm>
+
 QString TrimLeadingSpaces(const QString& text)
 {
     qsizetype i = 0;
@@ -83,21 +85,40 @@ QString UpperCaseChars(const QString& text)
     return out;
 }
 
+qsizetype FindChar(QStringView text, QChar c)
+{
+    const QChar* const begin = text.data();
+    const QChar* const end = begin + text.size();
+    const QChar* const at = std::find(begin, end, c);
+    return at == end ? -1 : at - begin;
+}
+
+namespace {
+
+// Where delimiter first occurs in text, -1 when it does not: a delimiter of one character (the
+// common case) is looked for as a character, which is much faster than a search for a string.
+qsizetype FindDelimiter(const QString& text, const QString& delimiter)
+{
+    return delimiter.size() == 1 ? text.indexOf(delimiter.at(0)) : text.indexOf(delimiter);
+}
+
+} // namespace
+
 QString TextBefore(const QString& text, const QString& delimiter)
 {
-    const qsizetype pos = text.indexOf(delimiter);
+    const qsizetype pos = FindDelimiter(text, delimiter);
     return pos < 0 ? text : text.left(pos);
 }
 
 QString TextAfter(const QString& text, const QString& delimiter)
 {
-    const qsizetype pos = text.indexOf(delimiter);
+    const qsizetype pos = FindDelimiter(text, delimiter);
     return pos < 0 ? text : text.mid(pos + delimiter.size());
 }
 
 QString SplitAtDelimiter(QString& text, const QString& delimiter)
 {
-    const qsizetype pos = text.indexOf(delimiter);
+    const qsizetype pos = FindDelimiter(text, delimiter);
     if (pos < 0) {
         QString field = std::move(text);
         text = QString();
@@ -124,7 +145,7 @@ QString SpacesTrimmed(const QString& text, qsizetype begin, qsizetype end)
 
 QString CutField(QString& text, const QString& delimiter)
 {
-    const qsizetype pos = text.indexOf(delimiter);
+    const qsizetype pos = FindDelimiter(text, delimiter);
     if (pos < 0) {
         QString field = SpacesTrimmed(text, 0, text.size());
         text = QString();

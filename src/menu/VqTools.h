@@ -22,6 +22,10 @@ bool IsLowCharsOnly(const QString& text);
 // Upper-cases one code point for one code point (no "ß" -> "SS" expansion).
 QString UpperCaseChars(const QString& text);
 
+// Where c first occurs in text, -1 when it does not. (QStringView::indexOf of a character runs a
+// general string search in this Qt; this is a plain scan.)
+qsizetype FindChar(QStringView text, QChar c);
+
 QString TextBefore(const QString& text, const QString& delimiter);
 QString TextAfter(const QString& text, const QString& delimiter);
 

@@ -28,6 +28,8 @@ private slots:
     void win1250RoundTrip_data();
     void win1250RoundTrip();
     void win1250MatchesSystemCodec();
+    void findChar_data();
+    void findChar();
     void splitEditorLines_data();
     void splitEditorLines();
 };
@@ -325,6 +327,28 @@ void TestVqTools::win1250MatchesSystemCodec()
             expected = "?";
         QVERIFY2(EncodeWin1250(text) == expected, qPrintable(QString::number(c, 16)));
     }
+}
+
+void TestVqTools::findChar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("c");
+    QTest::newRow("first of two") << "A(B(C" << QChar(u'(');
+    QTest::newRow("at the start") << "|X" << QChar(u'|');
+    QTest::newRow("at the end") << "AB*" << QChar(u'*');
+    QTest::newRow("absent") << "ABC" << QChar(u'[');
+    QTest::newRow("empty") << "" << QChar(u'[');
+    QTest::newRow("beyond Latin-1") << QString::fromUtf8("ŁĄKA") << QChar(u'Ą');
+}
+
+void TestVqTools::findChar()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, c);
+    QCOMPARE(FindChar(text, c), text.indexOf(c));
+    // Within a part of the text only that part counts.
+    const QStringView head = QStringView(text).left(text.size() / 2);
+    QCOMPARE(FindChar(head, c), head.toString().indexOf(c));
 }
 
 void TestVqTools::splitEditorLines_data()
