@@ -3,6 +3,8 @@
 #include "menu/TMenuTree.h"
 #include "menu/VqTools.h"
 
+#include <array>
+
 namespace {
 
 // How the tree reading takes each character below U+0180: the character it becomes in an
@@ -76,6 +78,52 @@ template <typename TMap> QString Mapped(const QChar* text, qsizetype from, qsize
     return out;
 }
 
+// Texts that many items share, made once: a long menu then holds one copy of each.
+class TSharedTexts
+{
+public:
+    TSharedTexts()
+    {
+        for (int depth = 1; depth < int(FIndents.size()); ++depth)
+            FIndents[std::size_t(depth)] = QString(4 * depth, u' ');
+        for (int depth = 0; depth < kDepths; ++depth) {
+            FDepthCodes[std::size_t(2 * depth)] = u'n' + QString::number(depth);
+            FDepthCodes[std::size_t(2 * depth + 1)] = u'b' + QString::number(depth);
+        }
+        for (int n = 0; n < int(FNumbers.size()); ++n)
+            FNumbers[std::size_t(n)] = QString::number(n);
+    }
+
+    // Four blanks a level for depths 1 to 6, else nothing.
+    QString Indent(int depth) const
+    {
+        return depth >= 1 && depth <= 6 ? FIndents[std::size_t(depth)] : QString();
+    }
+    // "n" for a leaf, "b" for a branch, then the depth.
+    QString DepthCode(int depth, bool branch) const
+    {
+        if (depth >= kDepths)
+            return (branch ? u'b' : u'n') + QString::number(depth);
+        return FDepthCodes[std::size_t(2 * depth + (branch ? 1 : 0))];
+    }
+    QString Number(int n) const
+    {
+        return n >= 0 && n < int(FNumbers.size()) ? FNumbers[std::size_t(n)] : QString::number(n);
+    }
+
+private:
+    static constexpr int kDepths = 16;
+    std::array<QString, 7> FIndents;
+    std::array<QString, 2 * kDepths> FDepthCodes;
+    std::array<QString, 256> FNumbers;
+};
+
+const TSharedTexts& SharedTexts()
+{
+    static const TSharedTexts texts;
+    return texts;
+}
+
 } // namespace
 
 char16_t TreeIdentifierChar(QChar c)
@@ -138,6 +186,7 @@ bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
         return false;
     items->resize(nodes.size() - 1);
     const TCharTable& table = CharTable();
+    const TSharedTexts& shared = SharedTexts();
     const auto identifierChar = [&table](QChar c) { return table.Identifier(c); };
     const auto titleChar = [&table](QChar c) { return table.Upper(c); };
     int functions = 0;
@@ -161,10 +210,9 @@ bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
         TItemValues& item = (*items)[i - 1];
         item.index = int(i - 1);
         item.depth = level - 1;
-        item.childCount = QString::number(node.ChildCount());
-        item.depthCode = (node.ChildCount() == 0 ? u'n' : u'b') + QString::number(item.depth);
-        if (item.depth >= 1 && item.depth <= 6)
-            item.depthIndent = QString(4 * item.depth, u' ');
+        item.childCount = shared.Number(node.ChildCount());
+        item.depthCode = shared.DepthCode(item.depth, node.ChildCount() != 0);
+        item.depthIndent = shared.Indent(item.depth);
         item.identifier = Mapped(text, 0, parts.titleEnd, identifierChar);
         item.title = Mapped(text, 0, parts.titleEnd, titleChar);
         const QString index = QString::number(item.index);
