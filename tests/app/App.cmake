@@ -19,6 +19,7 @@ if(NOT WIN32)
     add_executable(tst_frame tst_frame.cpp AppTestSupport.cpp AppTestSupport.h X11WindowName.cpp
         X11WindowName.h)
     target_link_libraries(tst_frame PRIVATE Qt6::Test zelmora_app X11::X11)
+    zelmora_use_test_pch(tst_frame)
     if(XVFB_RUN_EXE)
         set(frame_home ${CMAKE_CURRENT_BINARY_DIR}/home-tst_frame)
         add_test(NAME tst_frame
@@ -32,6 +33,7 @@ endif()
 # The screenshot of the main window for the README (scripts/screenshot.sh runs it under Xvfb).
 add_executable(zelmora_screenshot zelmora_screenshot.cpp AppTestSupport.cpp AppTestSupport.h)
 target_link_libraries(zelmora_screenshot PRIVATE zelmora_app Qt6::Test)
+zelmora_use_test_pch(zelmora_screenshot)
 
 # The simulator page, driven through real key, wheel and mouse events.
 zelmora_add_test(tst_simulatorview SOURCES tst_simulatorview.cpp AppTestSupport.cpp

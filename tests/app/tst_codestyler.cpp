@@ -6,10 +6,10 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QtTest>
 
 using E = TCodeStyler::TElement;
 

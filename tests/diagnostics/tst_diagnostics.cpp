@@ -13,7 +13,8 @@
 #include "project/SampleMenus.h"
 #include "project/TTemplateStore.h"
 
-#include <QtTest>
+#include <QRandomGenerator>
+#include <QTest>
 
 namespace {
 

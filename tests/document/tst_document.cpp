@@ -10,7 +10,7 @@
 #include "project/TTemplateStore.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

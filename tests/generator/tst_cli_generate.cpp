@@ -4,7 +4,8 @@
 #include "menu/Win1250.h"
 #include "project/SampleMenus.h"
 
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 class TestCliGenerate : public QObject
 {

@@ -5,7 +5,7 @@
 #include "document/TMenuDocument.h"
 #include "generator/FileBanner.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestGeneratorGolden : public QObject
 {

@@ -7,7 +7,7 @@
 #include "menu/VqTools.h"
 #include "project/SampleMenus.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestGeneratorRuns : public QObject
 {

@@ -1,7 +1,7 @@
 // Per-item values that the generator derives from lines of the numbered listing.
 #include "generator/TItemAnalyser.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestItemValues : public QObject
 {

@@ -3,7 +3,7 @@
 #include "generator/TNodeLinker.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 class TestNodeLinker : public QObject
 {

@@ -5,8 +5,8 @@
 #include "menu/TMenuTree.h"
 #include "menu/VqTools.h"
 
+#include <QTest>
 #include <QTextDocument>
-#include <QtTest>
 
 class TestEditorText : public QObject
 {

@@ -4,7 +4,7 @@
 #include "menu/TMenuTree.h"
 #include "project/SampleMenus.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
 
-#include <QtTest>
+#include <QRandomGenerator>
+#include <QTest>
 
 class TestMenuProperty : public QObject
 {

@@ -2,8 +2,8 @@
 #include "menu/VqTools.h"
 #include "menu/Win1250.h"
 
+#include <QTest>
 #include <QTextCodec>
-#include <QtTest>
 
 class TestVqTools : public QObject
 {

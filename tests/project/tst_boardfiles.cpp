@@ -11,7 +11,7 @@
 #include "project/TBoardFileStore.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

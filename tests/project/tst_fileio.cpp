@@ -7,7 +7,7 @@
 #include "project/FileIo.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestFileIo : public QObject
 {

@@ -10,7 +10,7 @@
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestMenuProjectFile : public QObject
 {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QSet>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "settings/TypedSettingsFormat.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 using TMap = QSettings::SettingsMap;
 

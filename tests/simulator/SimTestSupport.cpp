@@ -6,7 +6,7 @@
 #include "project/DisplayPresets.h"
 #include "project/SampleMenus.h"
 
-#include <QtTest>
+#include <QTest>
 
 TSimMenu SimMenuFor(const QString& menuText, int presetIndex)
 {

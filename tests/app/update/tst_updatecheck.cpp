@@ -7,7 +7,8 @@
 #include "UpdateUrlPolicy.h"
 #include "UpdateVersion.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <QtWidgets>
 
 #include <memory>

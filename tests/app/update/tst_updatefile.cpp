@@ -6,7 +6,7 @@
 #include "UpdateUrlPolicy.h"
 #include "UpdateVersion.h"
 
-#include <QtTest>
+#include <QTest>
 
 using TParts = QList<quint32>;
 

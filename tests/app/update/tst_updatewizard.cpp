@@ -5,7 +5,8 @@
 #include "TUpdateWizard.h"
 #include "UpdateFixture.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <QtWidgets>
 
 #include <memory>
