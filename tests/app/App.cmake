@@ -1,13 +1,17 @@
 # Tests of the window program. They run the real windows: offscreen, or under xvfb-run where
 # a real window system is needed (masks, the system's move and resize).
-zelmora_add_test(tst_form1 SOURCES tst_form1.cpp AppTestSupport.cpp AppTestSupport.h
-    LIBS zelmora_app zelmora_golden_support LABELS app gui)
-zelmora_add_test(tst_layout SOURCES tst_layout.cpp AppTestSupport.cpp AppTestSupport.h
-    LIBS zelmora_app LABELS app gui)
-zelmora_add_test(tst_editor SOURCES tst_editor.cpp AppTestSupport.cpp AppTestSupport.h
-    LIBS zelmora_app LABELS app gui)
-zelmora_add_test(tst_feedback SOURCES tst_feedback.cpp AppTestSupport.cpp AppTestSupport.h
-    LIBS zelmora_app LABELS app gui)
+
+# Helpers the window tests share (answering dialogs, finding controls), compiled once.
+add_library(zelmora_app_testsupport STATIC AppTestSupport.cpp AppTestSupport.h)
+target_link_libraries(zelmora_app_testsupport PUBLIC zelmora_app Qt6::Test)
+target_include_directories(zelmora_app_testsupport PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+zelmora_use_test_pch(zelmora_app_testsupport)
+
+zelmora_add_test(tst_form1 SOURCES tst_form1.cpp
+    LIBS zelmora_app_testsupport zelmora_golden_support LABELS app gui)
+zelmora_add_test(tst_layout SOURCES tst_layout.cpp LIBS zelmora_app_testsupport LABELS app gui)
+zelmora_add_test(tst_editor SOURCES tst_editor.cpp LIBS zelmora_app_testsupport LABELS app gui)
+zelmora_add_test(tst_feedback SOURCES tst_feedback.cpp LIBS zelmora_app_testsupport LABELS app gui)
 zelmora_add_test(tst_codestyler SOURCES tst_codestyler.cpp LIBS zelmora_app LABELS app)
 
 # Frame, title bar and about window shape on a real X server: CTest starts the test through
@@ -16,9 +20,8 @@ zelmora_add_test(tst_codestyler SOURCES tst_codestyler.cpp LIBS zelmora_app LABE
 if(NOT WIN32)
     find_program(XVFB_RUN_EXE xvfb-run)
     find_package(X11 REQUIRED) # to read the window titles the X server holds
-    add_executable(tst_frame tst_frame.cpp AppTestSupport.cpp AppTestSupport.h X11WindowName.cpp
-        X11WindowName.h)
-    target_link_libraries(tst_frame PRIVATE Qt6::Test zelmora_app X11::X11)
+    add_executable(tst_frame tst_frame.cpp X11WindowName.cpp X11WindowName.h)
+    target_link_libraries(tst_frame PRIVATE Qt6::Test zelmora_app_testsupport X11::X11)
     zelmora_use_test_pch(tst_frame)
     if(XVFB_RUN_EXE)
         set(frame_home ${CMAKE_CURRENT_BINARY_DIR}/home-tst_frame)
@@ -31,10 +34,10 @@ if(NOT WIN32)
 endif()
 
 # The screenshot of the main window for the README (scripts/screenshot.sh runs it under Xvfb).
-add_executable(zelmora_screenshot zelmora_screenshot.cpp AppTestSupport.cpp AppTestSupport.h)
-target_link_libraries(zelmora_screenshot PRIVATE zelmora_app Qt6::Test)
+add_executable(zelmora_screenshot zelmora_screenshot.cpp)
+target_link_libraries(zelmora_screenshot PRIVATE zelmora_app_testsupport Qt6::Test)
 zelmora_use_test_pch(zelmora_screenshot)
 
 # The simulator page, driven through real key, wheel and mouse events.
-zelmora_add_test(tst_simulatorview SOURCES tst_simulatorview.cpp AppTestSupport.cpp
-    AppTestSupport.h LIBS zelmora_app LABELS app gui simulator)
+zelmora_add_test(tst_simulatorview SOURCES tst_simulatorview.cpp LIBS zelmora_app_testsupport
+    LABELS app gui simulator)
