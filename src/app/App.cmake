@@ -22,6 +22,10 @@ add_library(zelmora_app STATIC
     VqAppTools.cpp VqAppTools.h
     ZelmoraStart.cpp ZelmoraStart.h
 )
+# Every file of the window code parses the same widget headers; they are compiled once.
+target_precompile_headers(zelmora_app PRIVATE
+    <QCheckBox> <QComboBox> <QFileDialog> <QLabel> <QLineEdit> <QMessageBox> <QMouseEvent>
+    <QPainter> <QPlainTextEdit> <QPushButton> <QTreeWidget> <QWidget>)
 target_include_directories(zelmora_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/..)
 target_link_libraries(zelmora_app PUBLIC zelmora_core zelmora_simulator zelmora_settings Qt6::Widgets
