@@ -7,17 +7,6 @@
 #include "menu/MenuListing.h"
 #include "menu/MenuText.h"
 
-std::vector<TItemValues> AnalyseMenuItems(const QString& numberedListing)
-{
-    const QStringList lines = SplitEditorLines(numberedListing);
-    std::vector<TItemValues> items;
-    items.reserve(std::size_t(lines.size()));
-    TItemAnalyser analyser;
-    for (const QString& line : lines)
-        items.push_back(analyser.Analyse(line));
-    return items;
-}
-
 TFindings DiagnoseMenuFacts(const TMenuFacts& items, const TDiagnosticsOptions& options)
 {
     TFindings findings;

@@ -4,6 +4,7 @@
 #include "TFinding.h"
 
 #include "generator/MenuSources.h"
+#include "generator/TItemAnalyser.h"
 #include "generator/TItemValues.h"
 
 #include <vector>
@@ -30,9 +31,6 @@ inline constexpr int kMaxCallbackIds = 128; // TNODE.function is int8_t: ids 0 t
 inline constexpr int kMaxPropertyIds = 128; // TNODE.property is int8_t: ids 0 to 127
 inline constexpr int kMaxLevelNodes = 128; // nodes_cursor is int8_t: indexes 0 to 127
 inline constexpr int kMaxNodeIds = 256; // TNODE.node_id is uint8_t
-
-// The per-item values of every line of a numbered listing, as a generator run derives them.
-std::vector<TItemValues> AnalyseMenuItems(const QString& numberedListing);
 
 // Every finding about the menu: limits, levels, C names, display widths and options. Line n
 // is item n-1 of the listing. Pure: the same items and options give the same findings.

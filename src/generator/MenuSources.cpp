@@ -40,13 +40,7 @@ TMenuPass PassOver(std::vector<TItemValues> items)
 // One pass over the numbered listing: every item's values and the run's counts.
 TMenuPass ReadListing(const QString& numberedListing)
 {
-    const QStringList lines = SplitEditorLines(numberedListing);
-    std::vector<TItemValues> items;
-    items.reserve(std::size_t(lines.size()));
-    TItemAnalyser analyser;
-    for (const QString& line : lines)
-        items.push_back(analyser.Analyse(line));
-    return PassOver(std::move(items));
+    return PassOver(AnalyseMenuItems(numberedListing));
 }
 
 TGeneratorResult Generate(const TMenuPass& pass, const TGeneratorOptions& options)

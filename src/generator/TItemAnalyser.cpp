@@ -1,5 +1,6 @@
 #include "TItemAnalyser.h"
 
+#include "menu/MenuText.h"
 #include "menu/VqTools.h"
 
 #include <algorithm>
@@ -122,4 +123,15 @@ TItemValues TItemAnalyser::Analyse(const QString& line)
         item.suffix = QStringLiteral("_F");
     }
     return item;
+}
+
+std::vector<TItemValues> AnalyseMenuItems(const QString& numberedListing)
+{
+    const QStringList lines = SplitEditorLines(numberedListing);
+    std::vector<TItemValues> items;
+    items.reserve(std::size_t(lines.size()));
+    TItemAnalyser analyser;
+    for (const QString& line : lines)
+        items.push_back(analyser.Analyse(line));
+    return items;
 }

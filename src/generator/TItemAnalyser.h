@@ -2,6 +2,8 @@
 
 #include "TItemValues.h"
 
+#include <vector>
+
 // Four spaces for every leading '-' of the text.
 QString DashIndent(const QString& text);
 
@@ -31,3 +33,6 @@ private:
     int FPropertyCount = 0;
     int FMarkerCount = 0; // property entries written so far; numbers the comments
 };
+
+// The per-item values of every line of a numbered listing, as a generator run derives them.
+std::vector<TItemValues> AnalyseMenuItems(const QString& numberedListing);

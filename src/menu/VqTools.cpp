@@ -31,17 +31,6 @@ QString TrimSpaces(const QString& text)
     return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
 }
 
-QString TrimLowChars(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
-}
-
 QStringView LowCharsTrimmed(QStringView text)
 {
     qsizetype begin = 0;
@@ -51,6 +40,12 @@ QStringView LowCharsTrimmed(QStringView text)
     while (end > begin && text.at(end - 1).unicode() <= 0x20)
         --end;
     return text.sliced(begin, end - begin);
+}
+
+QString TrimLowChars(const QString& text)
+{
+    const QStringView trimmed = LowCharsTrimmed(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 bool IsLowCharsOnly(const QString& text)
