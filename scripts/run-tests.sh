@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the hand-written C++, builds everything with
 # warnings as errors and runs every test; then the same tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for FUZZ_SECONDS (default 60).
+# UndefinedBehaviorSanitizer, and each fuzz target for FUZZ_SECONDS (default 30 here, to keep
+# the whole run short; run-fuzzers.sh on its own takes 60).
 # ZELMORA_QUICK=1 stops after the plain tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,6 +32,7 @@ fi
 
 # The sanitizer tests and the fuzz targets side by side, for the same reason.
 export ZELMORA_SANITIZED_BUILT=1
+export FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 fuzz_log=$(mktemp)
 "$root/scripts/run-fuzzers.sh" >"$fuzz_log" 2>&1 &
 fuzzers=$!
