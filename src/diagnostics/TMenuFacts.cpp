@@ -155,25 +155,18 @@ bool TMenuFacts::ReadTree(const TMenuTree& tree)
 {
     FValues = nullptr;
     FItems.clear();
-    const std::vector<TMenuNode*>& nodes = tree.PreOrder();
-    // The listing leaves out the first node, the main menu; a line break in its text would
-    // still shift the listing's lines.
-    if (nodes.size() < 2 || nodes.front()->Text().contains(u"\r\n"))
+    std::vector<int> levels;
+    if (!ListedNodeLevels(tree, &levels))
         return false;
-    FItems.resize(nodes.size() - 1);
+    const std::vector<TMenuNode*>& nodes = tree.PreOrder();
+    FItems.resize(levels.size());
     int functions = 0;
     int properties = 0;
-    // The ancestors of the node at hand, the pre-order walk's path from the top: its length is
-    // the node's level.
-    std::vector<const TMenuNode*> path { nodes.front() };
     for (std::size_t i = 1; i < nodes.size(); ++i) {
         const TMenuNode& node = *nodes[i];
-        while (!path.empty() && path.back() != node.Parent())
-            path.pop_back();
-        const int level = int(path.size());
-        path.push_back(&node);
+        const int level = levels[i - 1];
         TItemFacts& facts = FItems[i - 1];
-        if (level < 1 || !ReadNode(node, facts)) {
+        if (!ReadNode(node, facts)) {
             FItems.clear();
             return false;
         }

@@ -176,22 +176,13 @@ bool ReadNodeText(const TMenuNode& node, TNodeTextParts* parts)
     return true;
 }
 
-bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
+bool ListedNodeLevels(const TMenuTree& tree, std::vector<int>* levels)
 {
-    items->clear();
+    levels->clear();
     const std::vector<TMenuNode*>& nodes = tree.PreOrder();
-    // The listing leaves out the first node, the main menu; a line break in its text would
-    // still shift the listing's lines.
     if (nodes.size() < 2 || nodes.front()->Text().contains(u"\r\n"))
         return false;
-    items->resize(nodes.size() - 1);
-    const TCharTable& table = CharTable();
-    const TSharedTexts& shared = SharedTexts();
-    const auto identifierChar = [&table](QChar c) { return table.Identifier(c); };
-    const auto titleChar = [&table](QChar c) { return table.Upper(c); };
-    int functions = 0;
-    int properties = 0;
-    int markers = 0;
+    levels->reserve(nodes.size() - 1);
     // The ancestors of the node at hand, the pre-order walk's path from the top: its length is
     // the node's level.
     std::vector<const TMenuNode*> path { nodes.front() };
@@ -200,9 +191,36 @@ bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
         while (!path.empty() && path.back() != node.Parent())
             path.pop_back();
         const int level = int(path.size());
+        if (level < 1) {
+            levels->clear();
+            return false;
+        }
+        levels->push_back(level);
         path.push_back(&node);
+    }
+    return true;
+}
+
+bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
+{
+    items->clear();
+    std::vector<int> levels;
+    if (!ListedNodeLevels(tree, &levels))
+        return false;
+    const std::vector<TMenuNode*>& nodes = tree.PreOrder();
+    items->resize(levels.size());
+    const TCharTable& table = CharTable();
+    const TSharedTexts& shared = SharedTexts();
+    const auto identifierChar = [&table](QChar c) { return table.Identifier(c); };
+    const auto titleChar = [&table](QChar c) { return table.Upper(c); };
+    int functions = 0;
+    int properties = 0;
+    int markers = 0;
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const TMenuNode& node = *nodes[i];
+        const int level = levels[i - 1];
         TNodeTextParts parts;
-        if (level < 1 || !ReadNodeText(node, &parts)) {
+        if (!ReadNodeText(node, &parts)) {
             items->clear();
             return false;
         }

@@ -31,6 +31,12 @@ char16_t TreeTitleChar(QChar c);
 // property or function item.
 bool ReadNodeText(const TMenuNode& node, TNodeTextParts* parts);
 
+// The level of each item of the numbered listing, the tree's nodes in pre-order after the
+// main menu (1 for the main menu's children). False when the tree cannot stand for its listing:
+// no items, a line break in the main menu's text (it would shift the listing's lines), or a
+// node outside the walk from the main menu.
+bool ListedNodeLevels(const TMenuTree& tree, std::vector<int>* levels);
+
 // Every item's values read straight from the tree that Visual check left, the very values that
 // TItemAnalyser reads from the tree's numbered listing. False (and items empty) when a node
 // holds text that ReadNodeText does not cover.
