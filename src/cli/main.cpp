@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -19,9 +18,12 @@
 
 void PrintError(const QString& message)
 {
-    QTextStream err(stderr);
-    err.setEncoding(QStringConverter::Utf8);
-    err << message << Qt::endl;
+    // One write of the whole message and its line end: a long menu's findings are thousands
+    // of lines.
+    QByteArray bytes = message.toUtf8();
+    bytes += '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    std::fflush(stderr);
 }
 
 void PrintOut(const QString& text)

@@ -54,6 +54,9 @@ TFindings CheckMenuText(const QString& editorText);
 // check reshaped the text so that its lines no longer match, listing lines stay.
 TFindings FindingsForTypedText(
     const TFindings& itemFindings, const QString& typedText, const QString& plainListing);
+// The same with the findings that CheckMenuText gave for typedText already at hand.
+TFindings FindingsForTypedText(const TFindings& itemFindings, const TFindings& textFindings,
+    const QString& typedText, const QString& plainListing);
 
 // The findings about the options alone (PROGMEM, display fields, main menu name).
 void CheckOptions(const TDiagnosticsOptions& options, TFindings& findings);

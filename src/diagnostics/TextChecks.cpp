@@ -57,7 +57,7 @@ QStringView WithoutRemarks(QStringView line)
     return line;
 }
 
-TFindings CheckMenuLines(const QStringList& lines)
+TFindings CheckMenuLines(const QList<QStringView>& lines)
 {
     TFindings findings;
     // The line of the last item at each depth 0 to 4, as the parser's level slots hold them.
@@ -185,7 +185,7 @@ bool IsItemLine(QStringView line)
 // For each line of the plain listing, the typed line it came from; 0 for the BACK and EXIT
 // items that Visual check adds. Empty when the two cannot be matched line by line (a text
 // that Visual check reshapes).
-QList<int> TypedLinesOfListing(const QStringList& typedLines, const QString& plainListing)
+QList<int> TypedLinesOfListing(const QList<QStringView>& typedLines, QStringView plainListing)
 {
     // The typed item lines are taken in order, each when a listing line matches it.
     qsizetype typed = 0;
@@ -194,10 +194,10 @@ QList<int> TypedLinesOfListing(const QStringList& typedLines, const QString& pla
             ++typed;
     };
     skipToItem();
-    const QStringList listing = SplitEditorLines(plainListing);
+    const QList<QStringView> listing = EditorLineViews(plainListing);
     QList<int> result;
     result.reserve(listing.size());
-    for (const QString& line : listing) {
+    for (QStringView line : listing) {
         if (typed < typedLines.size()
             && SameKey(ItemKey(WithoutRemarks(typedLines.at(typed))), ItemKey(line))) {
             result.append(int(++typed));
@@ -215,14 +215,20 @@ QList<int> TypedLinesOfListing(const QStringList& typedLines, const QString& pla
 
 TFindings CheckMenuText(const QString& editorText)
 {
-    return CheckMenuLines(SplitEditorLines(editorText));
+    return CheckMenuLines(EditorLineViews(editorText));
 }
 
 TFindings FindingsForTypedText(
     const TFindings& itemFindings, const QString& typedText, const QString& plainListing)
 {
-    const QStringList typedLines = SplitEditorLines(typedText);
-    TFindings findings = CheckMenuLines(typedLines);
+    return FindingsForTypedText(itemFindings, CheckMenuText(typedText), typedText, plainListing);
+}
+
+TFindings FindingsForTypedText(const TFindings& itemFindings, const TFindings& textFindings,
+    const QString& typedText, const QString& plainListing)
+{
+    const QList<QStringView> typedLines = EditorLineViews(typedText);
+    TFindings findings = textFindings;
     const QList<int> typedOfListing = TypedLinesOfListing(typedLines, plainListing);
     findings.reserve(findings.size() + itemFindings.size());
     for (TFinding f : itemFindings) {

@@ -48,7 +48,7 @@ TCheckResult TMenuDocument::VisualCheck(const QString& editorText, bool enOnly)
 bool TMenuDocument::NeedsVisualCheck(const QString& editorText) const
 {
     // Line by line: an editor gives the listing back with its own line ends.
-    return SplitEditorLines(editorText) != SplitEditorLines(FPlainListing);
+    return EditorLineViews(editorText) != EditorLineViews(FPlainListing);
 }
 
 TDiagnoseResult TMenuDocument::Diagnose(
@@ -64,7 +64,8 @@ TDiagnoseResult TMenuDocument::Diagnose(
     if (!result.hasItems)
         itemFindings.clear();
     if (lines == TFindingLines::Typed) {
-        result.findings = FindingsForTypedText(itemFindings, FTypedText, FPlainListing);
+        result.findings
+            = FindingsForTypedText(itemFindings, FTextFindings, FTypedText, FPlainListing);
         return result;
     }
     // The editor shows the listing now: what was said about the typed lines names them.

@@ -21,9 +21,9 @@ QString EditorPlainText(const QString& text)
     return out;
 }
 
-QStringList SplitEditorLines(const QString& text)
+QList<QStringView> EditorLineViews(QStringView text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
     // One allocation for the list: a line has about 20 characters.
@@ -31,14 +31,24 @@ QStringList SplitEditorLines(const QString& text)
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
+            lines.append(text.sliced(start, i - start));
             if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
                 ++i;
             start = i + 1;
         }
     }
     if (start < n)
-        lines.append(text.mid(start));
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+QStringList SplitEditorLines(const QString& text)
+{
+    const QList<QStringView> views = EditorLineViews(text);
+    QStringList lines;
+    lines.reserve(views.size());
+    for (QStringView line : views)
+        lines.append(line.toString());
     return lines;
 }
 

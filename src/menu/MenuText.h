@@ -6,6 +6,8 @@
 // Splits editor text into lines at CR LF, CR or LF (nothing else); a line break at the
 // very end adds no empty line.
 QStringList SplitEditorLines(const QString& text);
+// The same lines as views into text, which must outlive them: no string is made per line.
+QList<QStringView> EditorLineViews(QStringView text);
 
 // The text as the menu editor holds it: the editor keeps no-break spaces as spaces and
 // breaks lines at the Unicode line and paragraph separators (and its frame marks U+FDD0,
