@@ -217,14 +217,14 @@ QString TMenuFacts::Identifier(int i) const
 QString TMenuFacts::NodeName(int i) const
 {
     if (FValues)
-        return (*FValues)[std::size_t(i)].nodeName;
+        return (*FValues)[std::size_t(i)].NodeName();
     return Identifier(i) + u'_' + QString::number(i);
 }
 
 QString TMenuFacts::StringName(int i) const
 {
     if (FValues)
-        return (*FValues)[std::size_t(i)].stringName;
+        return (*FValues)[std::size_t(i)].StringName();
     return QStringLiteral("str") + QString::number(i) + u'_' + Identifier(i);
 }
 

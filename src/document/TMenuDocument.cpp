@@ -1,5 +1,6 @@
 #include "TMenuDocument.h"
 
+#include "generator/NodeTable.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/MenuText.h"
@@ -92,7 +93,9 @@ bool TMenuDocument::CanCreateFiles() const
 TCreateResult TMenuDocument::CreateFiles(const TGeneratorOptions& options)
 {
     TCreateResult result;
-    result.generated = GenerateMenuSources(FTree, options);
+    TGeneratorOptions runOptions = options;
+    runOptions.nodeLists = false;
+    result.generated = GenerateMenuSources(FTree, runOptions, &FRunItems);
     result.editorText = FPlainListing;
 
     FMenuItemsC = result.generated.source;
@@ -102,10 +105,35 @@ TCreateResult TMenuDocument::CreateFiles(const TGeneratorOptions& options)
     FGeneratedAt = options.createdOn;
     FProperties = result.generated.properties;
     FSwitchSource = result.generated.switchList;
-    FSwitchList = GeneratedLines(FSwitchSource);
-    FNodes = result.generated.nodes;
-    FNodesStringList = result.generated.nodesStringList;
+    FSwitchList.clear();
+    FSwitchListMade = false;
+    FNodes.clear();
+    FNodesStringList.clear();
     return result;
+}
+
+const QStringList& TMenuDocument::SwitchList() const
+{
+    if (!FSwitchListMade) {
+        FSwitchList = GeneratedLines(FSwitchSource);
+        FSwitchListMade = true;
+    }
+    return FSwitchList;
+}
+
+const QStringList& TMenuDocument::Nodes() const
+{
+    if (!FRunItems.empty()) {
+        BuildNodeLists(FRunItems, &FNodes, &FNodesStringList);
+        FRunItems = {};
+    }
+    return FNodes;
+}
+
+const QStringList& TMenuDocument::NodesStringList() const
+{
+    Nodes();
+    return FNodesStringList;
 }
 
 bool TMenuDocument::HasDestination() const
@@ -151,7 +179,7 @@ TWriteResult TMenuDocument::WriteProjectTo(
     inputs.useAsteriskDefaults = options.useAsteriskDefaults;
     inputs.boardFiles = options.boardFiles;
     inputs.characterDisplay = IsCharacterDisplayLineHeight(options.lineHeight);
-    inputs.switchLines = FSwitchList;
+    inputs.switchLines = SwitchList();
     inputs.generated = FGenerated;
     const TProjectWriteResult written = WriteProjectFolder(folder, inputs);
 

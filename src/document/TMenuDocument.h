@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The menu as the window and the command line work on it, without any widget: the tree of
 // the last "Visual check", the outputs of the last "Create files" and the destination folder.
 // Each operation a button or a command starts is one call that returns a result value; the
@@ -55,7 +57,9 @@ public:
 
     // "Create files": one generator run over the tree. Its outputs replace the last run's.
     // Callers offer it only while CanCreateFiles() holds; a tree of its root alone gives the
-    // fixed parts of the files.
+    // fixed parts of the files. The result holds no node lists: Nodes() and NodesStringList()
+    // make them from the run when first asked for, as nothing on the way to the files needs
+    // them and a long menu's lists are many times the size of its text.
     TCreateResult CreateFiles(const TGeneratorOptions& options);
 
     // Outputs of the last run, the bytes written to disk (Windows-1250, lines ended by CR LF).
@@ -69,9 +73,10 @@ public:
     const QByteArray& Properties() const { return FProperties; }
     const QByteArray& SwitchSource() const { return FSwitchSource; }
     // The switch skeleton line by line (switchList).
-    const QStringList& SwitchList() const { return FSwitchList; }
-    const QStringList& Nodes() const { return FNodes; }
-    const QStringList& NodesStringList() const { return FNodesStringList; }
+    const QStringList& SwitchList() const;
+    // The last run's node lists (nodes, nodesStringList; see BuildNodeLists).
+    const QStringList& Nodes() const;
+    const QStringList& NodesStringList() const;
 
     // The destination folder (eclipse_path); "c:\" while none is chosen.
     const QString& Destination() const { return FDestination; }
@@ -110,9 +115,12 @@ private:
     QByteArray FMenuItemsH;
     QByteArray FProperties;
     QByteArray FSwitchSource;
-    QStringList FSwitchList;
-    QStringList FNodes;
-    QStringList FNodesStringList;
+    // Made from the run's outputs when first asked for.
+    mutable QStringList FSwitchList;
+    mutable bool FSwitchListMade = true;
+    mutable std::vector<TItemValues> FRunItems; // the run's items until the node lists are made
+    mutable QStringList FNodes;
+    mutable QStringList FNodesStringList;
     QString FDestination;
     bool FSourcesShown = false;
     bool FGenerated = false;

@@ -1,6 +1,7 @@
 #include "MenuSources.h"
 
 #include "FileBanner.h"
+#include "NodeTable.h"
 #include "SwitchSkeleton.h"
 #include "TItemAnalyser.h"
 #include "TMenuItemsCEmitter.h"
@@ -52,14 +53,11 @@ TGeneratorResult Generate(const TMenuPass& pass, const TGeneratorOptions& option
     result.lineHeight = OrDefault(options.lineHeight, QStringLiteral("1"));
     const QString bannerDate = BannerDateText(options.createdOn, options.fixedDateFormat);
 
-    if (options.nodeLists) {
-        result.nodes.reserve(qsizetype(pass.items.size()));
-        for (const TItemValues& item : pass.items)
-            result.nodes << item.depthCode + u',' + item.nodeName;
-    }
+    if (options.nodeLists)
+        BuildNodeLists(pass.items, &result.nodes, &result.nodesStringList);
 
-    result.source = TMenuItemsCEmitter(options.progmemText, result.mainMenuName, bannerDate)
-                        .Emit(pass, options.nodeLists ? &result.nodesStringList : nullptr);
+    result.source
+        = TMenuItemsCEmitter(options.progmemText, result.mainMenuName, bannerDate).Emit(pass);
     result.header = TMenuItemsHEmitter(
         result.menuLinesCount, result.firstLinePos, result.lineHeight, bannerDate)
                         .Emit(pass);
@@ -107,10 +105,15 @@ TGeneratorResult GenerateMenuSources(
     return Generate(ReadListing(numberedListing), options);
 }
 
-TGeneratorResult GenerateMenuSources(const TMenuTree& tree, const TGeneratorOptions& options)
+TGeneratorResult GenerateMenuSources(
+    const TMenuTree& tree, const TGeneratorOptions& options, std::vector<TItemValues>* runItems)
 {
     std::vector<TItemValues> items;
-    if (ItemValuesFromTree(tree, &items))
-        return Generate(PassOver(std::move(items)), options);
-    return GenerateMenuSources(BuildMenuListing(tree, true), options);
+    if (!ItemValuesFromTree(tree, &items))
+        items = AnalyseMenuItems(BuildMenuListing(tree, true));
+    TMenuPass pass = PassOver(std::move(items));
+    TGeneratorResult result = Generate(pass, options);
+    if (runItems)
+        *runItems = std::move(pass.items);
+    return result;
 }

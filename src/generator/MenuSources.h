@@ -1,9 +1,13 @@
 #pragma once
 
+#include "TItemValues.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class TMenuTree;
 
@@ -62,5 +66,7 @@ TGeneratorResult GenerateMenuSources(
 
 // The same run over the tree that Visual check left: the items are read straight from its
 // nodes where their texts allow (ItemValuesFromTree), else from its numbered listing. The
-// outputs are those of the run over the numbered listing, byte for byte.
-TGeneratorResult GenerateMenuSources(const TMenuTree& tree, const TGeneratorOptions& options);
+// outputs are those of the run over the numbered listing, byte for byte. runItems, when given,
+// receives the run's per-item values (for node lists built later, see BuildNodeLists).
+TGeneratorResult GenerateMenuSources(const TMenuTree& tree, const TGeneratorOptions& options,
+    std::vector<TItemValues>* runItems = nullptr);

@@ -7,7 +7,7 @@
 void WriteEnumEntry(TOutputBuffer& out, const TItemValues& item)
 {
     const TDecimal index(item.functionIndex);
-    out << "\tid_" << item.identifier << '_' << index << item.suffix << '=' << index << ',';
+    out << "\tid_" << item.identifier << '_' << index << item.Suffix() << '=' << index << ',';
 }
 
 void WriteSwitchCase(TOutputBuffer& out, const TItemValues& item)
@@ -15,14 +15,14 @@ void WriteSwitchCase(TOutputBuffer& out, const TItemValues& item)
     const TDecimal index(item.functionIndex);
     if (!item.identifier.contains(u'=')) {
         out << "\tcase /* func " << (index.Size() == 1 ? "0" : "") << index << " */ id_"
-            << item.identifier << '_' << index << item.suffix << ":  break;";
+            << item.identifier << '_' << index << item.Suffix() << ":  break;";
         return;
     }
     // A title may hold "=", which stays in the identifier: the entry then reads as name what
     // comes before its first "=", and as number what follows it up to the next ",".
     const QString number = QString::number(item.functionIndex);
-    const QString entry = QStringLiteral("\tid_") + item.identifier + u'_' + number + item.suffix
-        + u'=' + number + u',';
+    const QString entry = QStringLiteral("\tid_") + item.identifier + u'_' + number
+        + QLatin1StringView(item.Suffix()) + u'=' + number + u',';
     const QString enumName = TrimLowChars(TextBefore(entry, QStringLiteral("=")));
     QString caseNumber = TextBefore(TextAfter(entry, QStringLiteral("=")), QStringLiteral(","));
     if (caseNumber.size() == 1)

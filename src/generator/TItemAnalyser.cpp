@@ -24,11 +24,6 @@ bool IsAscii(const QString& text)
 
 } // namespace
 
-QString DashIndent(const QString& text)
-{
-    return QString(4 * CountDashes(text), u' ');
-}
-
 QString ItemIdentifier(const QString& itemText)
 {
     // Inner dashes become "_", the leading ones (the depth) stay until the end.
@@ -91,9 +86,7 @@ TItemValues TItemAnalyser::Analyse(const QString& line)
     QString rest = line;
     item.depth = CountDashes(SplitAtDelimiter(rest, QStringLiteral("|")));
     item.childCount = TrimSpaces(rest);
-    item.depthCode
-        = (item.childCount == QLatin1String("0") ? QStringLiteral("n") : QStringLiteral("b"))
-        + QString::number(item.depth);
+    item.opensBranch = item.childCount != QLatin1String("0");
 
     QString marked = line;
     TakePropertyMarker(marked, item);
@@ -106,22 +99,15 @@ TItemValues TItemAnalyser::Analyse(const QString& line)
     item.title = TitleString(itemText);
     const int indentDepth = CountDashes(itemText);
     if (indentDepth >= 1 && indentDepth <= 6)
-        item.depthIndent = DashIndent(itemText);
+        item.indentWidth = 4 * indentDepth;
 
-    const QString index = QString::number(item.index);
-    item.nodeName = item.identifier + u'_' + index;
-    item.stringName = QStringLiteral("str") + index + u'_' + item.identifier;
     item.isBack = item.identifier == QLatin1String("back");
-    item.isLevelEnd = item.nodeName.contains(QStringLiteral("back_"));
+    item.isLevelEnd = IsLevelEndIdentifier(item.identifier);
 
     if (item.isProperty || item.isFunction)
         item.functionIndex = FFunctionCount++;
-    if (item.isProperty) {
+    if (item.isProperty)
         item.propertyIndex = FPropertyCount++;
-        item.suffix = QStringLiteral("_FP");
-    } else if (item.isFunction) {
-        item.suffix = QStringLiteral("_F");
-    }
     return item;
 }
 

@@ -4,9 +4,6 @@
 
 #include <vector>
 
-// Four spaces for every leading '-' of the text.
-QString DashIndent(const QString& text);
-
 // The lower-case C name of a listing line's item text (the part before its first "[").
 QString ItemIdentifier(const QString& itemText);
 

@@ -3,24 +3,23 @@
 #include <QString>
 
 // What the generator knows of one item: everything is derived from its line of the
-// numbered listing by TItemAnalyser.
+// numbered listing by TItemAnalyser. Only what cannot be made again from the rest is stored;
+// the names the files use (node name, string name, depth code) are made where they are
+// written, so that a long menu costs a few dozen bytes and two short texts per item.
 struct TItemValues
 {
     int index = 0; // position in the listing; the node's node_id
     int depth = 0; // leading '-' characters of the line
     QString childCount; // text after the first "|", blanks trimmed
-    QString depthCode; // "n<depth>" for a leaf ("|0"), "b<depth>" otherwise
-    QString depthIndent; // four spaces per level for depth 1 to 6, else empty
+    bool opensBranch = false; // child count other than "0": depth code "b<depth>", not "n"
+    int indentWidth = 0; // four blanks per level for depth 1 to 6, else none
     QString identifier; // lower-case C name built from the title
-    QString nodeName; // identifier + "_" + index
-    QString stringName; // "str" + index + "_" + identifier
     QString title; // text of the item's C string
 
     bool isProperty = false; // "[1]" item
     bool isFunction = false; // "[2]" item
     int functionIndex = -1; // running count over "[1]" and "[2]" items
     int propertyIndex = -1; // running count over "[1]" items
-    QString suffix; // "_FP" for "[1]", "_F" for "[2]", else empty
 
     bool hasPropertyMarker = false; // a "*" that yields a property entry
     QString typeWord; // word after "*", blanks dropped; "bool" when none
@@ -28,4 +27,26 @@ struct TItemValues
 
     bool isBack = false; // identifier is exactly "back": shares the BACK string
     bool isLevelEnd = false; // node name contains "back_": no next node
+
+    // "n<depth>" for a leaf ("|0"), "b<depth>" otherwise.
+    QString DepthCode() const { return (opensBranch ? u'b' : u'n') + QString::number(depth); }
+    // The blanks in front of the item's lines.
+    QString DepthIndent() const { return QString(indentWidth, u' '); }
+    // identifier + "_" + index
+    QString NodeName() const { return identifier + u'_' + QString::number(index); }
+    // "str" + index + "_" + identifier
+    QString StringName() const
+    {
+        return QStringLiteral("str") + QString::number(index) + u'_' + identifier;
+    }
+    // "_FP" for "[1]", "_F" for "[2]", else "".
+    const char* Suffix() const { return isProperty ? "_FP" : isFunction ? "_F" : ""; }
 };
+
+// Whether the node name of an item with this identifier (identifier + "_" + index) contains
+// "back_", told without making the name: the digits after the "_" hold no "_".
+inline bool IsLevelEndIdentifier(const QString& identifier)
+{
+    return identifier.contains(QLatin1StringView("back_"))
+        || identifier.endsWith(QLatin1StringView("back"));
+}

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 // Writes menu_items.c: the head, one C string per title (all BACK items share the first
 // one's), and one TNODE constant per item, linked into the menu tree and laid out with the
@@ -15,9 +14,8 @@ public:
     TMenuItemsCEmitter(
         const QString& progmemText, const QString& mainMenuName, const QString& bannerDate);
 
-    // The whole file. nodeRecords (when given) receives one record per item: node name and
-    // the eight TNODE values, linked, separated by ",".
-    QByteArray Emit(const TMenuPass& pass, QStringList* nodeRecords = nullptr) const;
+    // The whole file.
+    QByteArray Emit(const TMenuPass& pass) const;
 
 private:
     QString FProgmemText;

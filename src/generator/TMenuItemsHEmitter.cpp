@@ -84,8 +84,11 @@ QByteArray TMenuItemsHEmitter::Emit(const TMenuPass& pass) const
         out.Line("//};").EmptyLines(3);
     }
 
-    for (const TItemValues& item : items)
-        (out << item.depthIndent << "extern const TNODE " << item.nodeName << ';').EndLine();
+    for (const TItemValues& item : items) {
+        out.Spaces(item.indentWidth)
+            << "extern const TNODE " << item.identifier << '_' << TDecimal(item.index);
+        (out << ';').EndLine();
+    }
     out.EmptyLines(1).Line("#endif /* VQ_MENU_LIB_MENU_ITEMS_H_ */");
     return out.Take();
 }

@@ -78,49 +78,28 @@ template <typename TMap> QString Mapped(const QChar* text, qsizetype from, qsize
     return out;
 }
 
-// Texts that many items share, made once: a long menu then holds one copy of each.
-class TSharedTexts
+// The child counts as texts, made once: a long menu then holds one copy of each.
+class TNumberTexts
 {
 public:
-    TSharedTexts()
+    TNumberTexts()
     {
-        for (int depth = 1; depth < int(FIndents.size()); ++depth)
-            FIndents[std::size_t(depth)] = QString(4 * depth, u' ');
-        for (int depth = 0; depth < kDepths; ++depth) {
-            FDepthCodes[std::size_t(2 * depth)] = u'n' + QString::number(depth);
-            FDepthCodes[std::size_t(2 * depth + 1)] = u'b' + QString::number(depth);
-        }
         for (int n = 0; n < int(FNumbers.size()); ++n)
             FNumbers[std::size_t(n)] = QString::number(n);
     }
 
-    // Four blanks a level for depths 1 to 6, else nothing.
-    QString Indent(int depth) const
-    {
-        return depth >= 1 && depth <= 6 ? FIndents[std::size_t(depth)] : QString();
-    }
-    // "n" for a leaf, "b" for a branch, then the depth.
-    QString DepthCode(int depth, bool branch) const
-    {
-        if (depth >= kDepths)
-            return (branch ? u'b' : u'n') + QString::number(depth);
-        return FDepthCodes[std::size_t(2 * depth + (branch ? 1 : 0))];
-    }
     QString Number(int n) const
     {
         return n >= 0 && n < int(FNumbers.size()) ? FNumbers[std::size_t(n)] : QString::number(n);
     }
 
 private:
-    static constexpr int kDepths = 16;
-    std::array<QString, 7> FIndents;
-    std::array<QString, 2 * kDepths> FDepthCodes;
     std::array<QString, 256> FNumbers;
 };
 
-const TSharedTexts& SharedTexts()
+const TNumberTexts& NumberTexts()
 {
-    static const TSharedTexts texts;
+    static const TNumberTexts texts;
     return texts;
 }
 
@@ -210,7 +189,7 @@ bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
     const std::vector<TMenuNode*>& nodes = tree.PreOrder();
     items->resize(levels.size());
     const TCharTable& table = CharTable();
-    const TSharedTexts& shared = SharedTexts();
+    const TNumberTexts& numbers = NumberTexts();
     const auto identifierChar = [&table](QChar c) { return table.Identifier(c); };
     const auto titleChar = [&table](QChar c) { return table.Upper(c); };
     int functions = 0;
@@ -228,27 +207,20 @@ bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
         TItemValues& item = (*items)[i - 1];
         item.index = int(i - 1);
         item.depth = level - 1;
-        item.childCount = shared.Number(node.ChildCount());
-        item.depthCode = shared.DepthCode(item.depth, node.ChildCount() != 0);
-        item.depthIndent = shared.Indent(item.depth);
+        item.childCount = numbers.Number(node.ChildCount());
+        item.opensBranch = node.ChildCount() != 0;
+        item.indentWidth = item.depth >= 1 && item.depth <= 6 ? 4 * item.depth : 0;
         item.identifier = Mapped(text, 0, parts.titleEnd, identifierChar);
         item.title = Mapped(text, 0, parts.titleEnd, titleChar);
-        const QString index = QString::number(item.index);
-        item.nodeName = item.identifier + u'_' + index;
-        item.stringName = QStringLiteral("str") + index + u'_' + item.identifier;
         item.isBack = item.identifier == QLatin1String("back");
-        item.isLevelEnd = item.nodeName.contains(QStringLiteral("back_"));
+        item.isLevelEnd = IsLevelEndIdentifier(item.identifier);
 
         item.isProperty = node.Kind() == MenuItemKind::Property;
         item.isFunction = node.Kind() == MenuItemKind::Function;
         if (item.isProperty || item.isFunction)
             item.functionIndex = functions++;
-        if (item.isProperty) {
+        if (item.isProperty)
             item.propertyIndex = properties++;
-            item.suffix = QStringLiteral("_FP");
-        } else if (item.isFunction) {
-            item.suffix = QStringLiteral("_F");
-        }
 
         if (parts.star >= 0) {
             item.hasPropertyMarker = true;

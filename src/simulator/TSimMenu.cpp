@@ -79,7 +79,7 @@ bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& optio
         node.function = int8_t(item.functionIndex);
         node.property = int8_t(item.propertyIndex);
         menu->nodes.push_back(std::move(node));
-        linkRecords.push_back({ item.depth, item.depthCode.startsWith(u'b'), item.isLevelEnd });
+        linkRecords.push_back({ item.depth, item.opensBranch, item.isLevelEnd });
     }
     if (menu->nodes.empty()) {
         *error = QStringLiteral("Enter data with MENU items!");

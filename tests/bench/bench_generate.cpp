@@ -3,6 +3,7 @@
 // median time of each step, the time per item, and checks the goals: per-item time at 100,000 items
 // within 1.5x of that at 1,000, and 10,000 items in under 100 ms. Beside the wall time it
 // prints the CPU time of the process, which other load on a shared machine does not inflate.
+// "bench_generate ITEMS [RUNS]" runs one size only, fresh documents each time, for a profiler.
 #include "BenchMenu.h"
 #include "document/TMenuDocument.h"
 
@@ -19,6 +20,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -26,8 +30,21 @@ struct TTimes
 {
     double check = 0, create = 0;
     double cpu = 0; // both steps together, CPU time
+    long checkFaults = 0, createFaults = 0; // page faults: fresh memory the step touched
     double Total() const { return check + create; }
 };
+
+// Page faults of the process so far (0 where the system does not count them).
+long PageFaults()
+{
+#ifdef Q_OS_UNIX
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+#else
+    return 0;
+#endif
+}
 
 double CpuMs()
 {
@@ -42,9 +59,12 @@ TTimes RunOnce(const QString& text, int* items)
     QElapsedTimer timer;
     TMenuDocument document;
     const double cpuStart = CpuMs();
+    const long faultsStart = PageFaults();
     timer.start();
     document.VisualCheck(text, false);
     t.check = double(timer.nsecsElapsed()) / 1e6;
+    const long faultsChecked = PageFaults();
+    t.checkFaults = faultsChecked - faultsStart;
     timer.restart();
     TGeneratorOptions options;
     options.createdOn = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
@@ -53,7 +73,8 @@ TTimes RunOnce(const QString& text, int* items)
         + document.Properties().size() + document.SwitchSource().size();
     t.create = double(timer.nsecsElapsed()) / 1e6;
     t.cpu = CpuMs() - cpuStart;
-    *items = int(document.Nodes().size());
+    t.createFaults = PageFaults() - faultsChecked;
+    *items = document.Tree().NodeCount() - 1;
     if (size == 0)
         std::fprintf(stderr, "unexpected empty output\n");
     return t;
@@ -115,6 +136,17 @@ void RunCases()
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1) {
+        const QString text = MenuOfItems(QString::fromLocal8Bit(argv[1]).toInt());
+        const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1;
+        int items = 0;
+        for (int r = 0; r < runs; ++r) {
+            const TTimes t = RunOnce(text, &items);
+            std::printf("%d items: check %.2f ms (%ld page faults), create %.2f ms (%ld)\n", items,
+                t.check, t.checkFaults, t.create, t.createFaults);
+        }
+        return 0;
+    }
     std::printf("Default allocator:\n");
     RunCases();
 #ifdef __GLIBC__

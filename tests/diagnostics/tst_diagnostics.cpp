@@ -608,17 +608,15 @@ void TstDiagnostics::treeReadLikeListing()
         for (std::size_t i = 0; i < items.size(); ++i) {
             const TItemValues& a = treeItems[i];
             const TItemValues& b = items[i];
-            const QString where = QStringLiteral("item %1: %2").arg(i).arg(b.nodeName);
+            const QString where = QStringLiteral("item %1: %2").arg(i).arg(b.NodeName());
             QVERIFY2(a.index == b.index && a.depth == b.depth && a.childCount == b.childCount
-                    && a.depthCode == b.depthCode && a.depthIndent == b.depthIndent,
+                    && a.opensBranch == b.opensBranch && a.indentWidth == b.indentWidth,
                 qPrintable(where));
             QCOMPARE(a.identifier, b.identifier);
-            QCOMPARE(a.nodeName, b.nodeName);
-            QCOMPARE(a.stringName, b.stringName);
             QCOMPARE(a.title, b.title);
             QVERIFY2(a.isProperty == b.isProperty && a.isFunction == b.isFunction
                     && a.functionIndex == b.functionIndex && a.propertyIndex == b.propertyIndex
-                    && a.suffix == b.suffix && a.isBack == b.isBack && a.isLevelEnd == b.isLevelEnd,
+                    && a.isBack == b.isBack && a.isLevelEnd == b.isLevelEnd,
                 qPrintable(where));
             QCOMPARE(a.hasPropertyMarker, b.hasPropertyMarker);
             QCOMPARE(a.typeWord, b.typeWord);

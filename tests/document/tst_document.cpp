@@ -145,9 +145,16 @@ void TestDocument::visualCheckEmptiesSourceAndHeader()
     QVERIFY(document.VisualCheck(QStringLiteral("X\r\n-Y [2]"), false).ok);
     QVERIFY(document.MenuItemsC().isEmpty());
     QVERIFY(document.MenuItemsH().isEmpty());
-    // The properties source and the switch skeleton stay until the next run.
+    // The properties source, the switch skeleton and the node lists stay until the next run,
+    // also when the lists are first asked for after the tree has changed.
     QCOMPARE(document.Properties(), properties);
     QCOMPARE(document.SwitchList(), switchList);
+    TMenuDocument firstRun;
+    firstRun.VisualCheck(FirstSampleMenuText(), false);
+    firstRun.CreateFiles(FixedTimeOptions());
+    QVERIFY(firstRun.Nodes().size() > 2);
+    QCOMPARE(document.Nodes(), firstRun.Nodes());
+    QCOMPARE(document.NodesStringList(), firstRun.NodesStringList());
 
     document.CreateFiles(FixedTimeOptions());
     QCOMPARE(
@@ -159,7 +166,8 @@ void TestDocument::rootOnlyTreeGivesFixedParts()
     TMenuDocument document;
     const TCreateResult created = document.CreateFiles(FixedTimeOptions());
     QVERIFY(created.ok);
-    QVERIFY(created.generated.nodes.isEmpty());
+    QVERIFY(document.Nodes().isEmpty());
+    QVERIFY(document.NodesStringList().isEmpty());
     QVERIFY(document.MenuItemsH().contains("#define MAX_LEVEL_NODES    1\r\n"));
     QVERIFY(!document.MenuItemsC().contains("first_node_ptr"));
 }

@@ -58,12 +58,25 @@ TRunLines AsLines(const TGeneratorResult& result)
         result.mainMenuName };
 }
 
+// The run of "Create files" on the menu; the node lists as the document gives them.
 TRunLines Generate(const QStringList& menu, const TGeneratorOptions& options = {})
 {
     TMenuDocument document;
     if (!document.VisualCheck(menu.join(QStringLiteral("\r\n")), false).ok)
         qFatal("test menu is empty");
-    return AsLines(document.CreateFiles(options).generated);
+    TRunLines lines = AsLines(document.CreateFiles(options).generated);
+    lines.nodes = document.Nodes();
+    lines.nodesStringList = document.NodesStringList();
+    return lines;
+}
+
+// One generator run straight over the checked tree of the menu.
+TRunLines GenerateFromTree(const QStringList& menu, const TGeneratorOptions& options)
+{
+    TMenuDocument document;
+    if (!document.VisualCheck(menu.join(QStringLiteral("\r\n")), false).ok)
+        qFatal("test menu is empty");
+    return AsLines(GenerateMenuSources(document.Tree(), options));
 }
 
 // The eight field values of a node constant in menu_items.c, in TNODE order.
@@ -401,10 +414,13 @@ void TestGeneratorRuns::nodesList()
     QCOMPARE(result.nodesStringList[1],
         QStringLiteral("pin_nr_1,1,str1_pin_nr,0,0,NULL,&sck_out_0,&back_2,NULL"));
 
-    // Without the node lists the run writes the very same files.
+    // A generator run gives the same lists; without them it writes the very same files.
+    const TRunLines withLists = GenerateFromTree({ "SCK OUT", "-PIN NR *BYTE [1]" }, {});
+    QCOMPARE(withLists.nodes, result.nodes);
+    QCOMPARE(withLists.nodesStringList, result.nodesStringList);
     TGeneratorOptions withoutLists;
     withoutLists.nodeLists = false;
-    const TRunLines files = Generate({ "SCK OUT", "-PIN NR *BYTE [1]" }, withoutLists);
+    const TRunLines files = GenerateFromTree({ "SCK OUT", "-PIN NR *BYTE [1]" }, withoutLists);
     QVERIFY(files.nodes.isEmpty());
     QVERIFY(files.nodesStringList.isEmpty());
     QCOMPARE(files.source, result.source);

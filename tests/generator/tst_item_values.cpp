@@ -134,12 +134,12 @@ void TestItemValues::names()
     QFETCH(QStringList, listing);
     const TItemValues item = LastItem(listing);
     QTEST(item.identifier, "identifier");
-    QTEST(item.nodeName, "nodeName");
-    QTEST(item.stringName, "stringName");
+    QTEST(item.NodeName(), "nodeName");
+    QTEST(item.StringName(), "stringName");
     QTEST(item.title, "title");
-    QTEST(item.depthCode, "depthCode");
-    QTEST(int(item.depthIndent.size()), "indent");
-    QVERIFY(item.depthIndent.trimmed().isEmpty());
+    QTEST(item.DepthCode(), "depthCode");
+    QTEST(item.indentWidth, "indent");
+    QVERIFY(item.DepthIndent().trimmed().isEmpty());
     QTEST(item.isBack, "isBack");
     QTEST(item.isLevelEnd, "isLevelEnd");
 }
@@ -201,7 +201,7 @@ void TestItemValues::propertyMarker()
     QTEST(item.propertyComment, "comment");
     QTEST(item.identifier, "identifier");
     QTEST(item.title, "title");
-    QTEST(item.suffix, "suffix");
+    QTEST(QString::fromLatin1(item.Suffix()), "suffix");
 }
 
 void TestItemValues::counters()
