@@ -142,8 +142,8 @@ TMenuFacts::TMenuFacts(const std::vector<TItemValues>& items)
         facts.isBack = item.isBack;
         facts.isLevelEnd = item.isLevelEnd;
         facts.depth = item.depth;
-        facts.childCount = item.childCount.toInt();
-        facts.hasChildren = item.childCount != QLatin1String("0");
+        facts.childCount = item.childCount;
+        facts.hasChildren = item.opensBranch;
         facts.functionIndex = item.functionIndex;
         facts.propertyIndex = item.propertyIndex;
         facts.titleSize = int(item.title.size());

@@ -33,7 +33,7 @@ TMenuPass PassOver(std::vector<TItemValues> items)
             ++pass.topLevelCount;
         if (item.isProperty)
             ++pass.propertyCount;
-        pass.largestChildCount = std::max(pass.largestChildCount, item.childCount.toInt());
+        pass.largestChildCount = std::max(pass.largestChildCount, item.childCount);
     }
     return pass;
 }

@@ -85,8 +85,9 @@ TItemValues TItemAnalyser::Analyse(const QString& line)
     // Depth and child count come from the line as read.
     QString rest = line;
     item.depth = CountDashes(SplitAtDelimiter(rest, QStringLiteral("|")));
-    item.childCount = TrimSpaces(rest);
-    item.opensBranch = item.childCount != QLatin1String("0");
+    const QString childCount = TrimSpaces(rest);
+    item.childCount = childCount.toInt();
+    item.opensBranch = childCount != QLatin1String("0");
 
     QString marked = line;
     TakePropertyMarker(marked, item);

@@ -5,28 +5,28 @@
 // What the generator knows of one item: everything is derived from its line of the
 // numbered listing by TItemAnalyser. Only what cannot be made again from the rest is stored;
 // the names the files use (node name, string name, depth code) are made where they are
-// written, so that a long menu costs a few dozen bytes and two short texts per item.
+// written, so that an item costs about a hundred bytes and two short texts.
 struct TItemValues
 {
+    // Numbers, then flags, then texts: a long menu holds many of these side by side.
     int index = 0; // position in the listing; the node's node_id
     int depth = 0; // leading '-' characters of the line
-    QString childCount; // text after the first "|", blanks trimmed
-    bool opensBranch = false; // child count other than "0": depth code "b<depth>", not "n"
+    int childCount = 0; // the number after the first "|" (0 when that text is no number)
     int indentWidth = 0; // four blanks per level for depth 1 to 6, else none
-    QString identifier; // lower-case C name built from the title
-    QString title; // text of the item's C string
-
-    bool isProperty = false; // "[1]" item
-    bool isFunction = false; // "[2]" item
     int functionIndex = -1; // running count over "[1]" and "[2]" items
     int propertyIndex = -1; // running count over "[1]" items
 
+    bool opensBranch = false; // the text after "|" is other than "0": depth code "b<depth>"
+    bool isProperty = false; // "[1]" item
+    bool isFunction = false; // "[2]" item
     bool hasPropertyMarker = false; // a "*" that yields a property entry
-    QString typeWord; // word after "*", blanks dropped; "bool" when none
-    QString propertyComment; // "\t  //  (n) TITLE" of the property entry
-
     bool isBack = false; // identifier is exactly "back": shares the BACK string
     bool isLevelEnd = false; // node name contains "back_": no next node
+
+    QString identifier; // lower-case C name built from the title
+    QString title; // text of the item's C string
+    QString typeWord; // word after "*", blanks dropped; "bool" when none
+    QString propertyComment; // "\t  //  (n) TITLE" of the property entry
 
     // "n<depth>" for a leaf ("|0"), "b<depth>" otherwise.
     QString DepthCode() const { return (opensBranch ? u'b' : u'n') + QString::number(depth); }

@@ -3,8 +3,6 @@
 #include "menu/TMenuTree.h"
 #include "menu/VqTools.h"
 
-#include <array>
-
 namespace {
 
 // How the tree reading takes each character below U+0180: the character it becomes in an
@@ -76,31 +74,6 @@ template <typename TMap> QString Mapped(const QChar* text, qsizetype from, qsize
     for (qsizetype i = from; i < to; ++i)
         *at++ = QChar(map(text[i]));
     return out;
-}
-
-// The child counts as texts, made once: a long menu then holds one copy of each.
-class TNumberTexts
-{
-public:
-    TNumberTexts()
-    {
-        for (int n = 0; n < int(FNumbers.size()); ++n)
-            FNumbers[std::size_t(n)] = QString::number(n);
-    }
-
-    QString Number(int n) const
-    {
-        return n >= 0 && n < int(FNumbers.size()) ? FNumbers[std::size_t(n)] : QString::number(n);
-    }
-
-private:
-    std::array<QString, 256> FNumbers;
-};
-
-const TNumberTexts& NumberTexts()
-{
-    static const TNumberTexts texts;
-    return texts;
 }
 
 } // namespace
@@ -189,7 +162,6 @@ bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
     const std::vector<TMenuNode*>& nodes = tree.PreOrder();
     items->resize(levels.size());
     const TCharTable& table = CharTable();
-    const TNumberTexts& numbers = NumberTexts();
     const auto identifierChar = [&table](QChar c) { return table.Identifier(c); };
     const auto titleChar = [&table](QChar c) { return table.Upper(c); };
     int functions = 0;
@@ -207,7 +179,7 @@ bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
         TItemValues& item = (*items)[i - 1];
         item.index = int(i - 1);
         item.depth = level - 1;
-        item.childCount = numbers.Number(node.ChildCount());
+        item.childCount = node.ChildCount();
         item.opensBranch = node.ChildCount() != 0;
         item.indentWidth = item.depth >= 1 && item.depth <= 6 ? 4 * item.depth : 0;
         item.identifier = Mapped(text, 0, parts.titleEnd, identifierChar);
