@@ -86,10 +86,21 @@ QString BuildMenuListing(const TMenuTree& tree, bool numbered)
     if (!lines.isEmpty())
         lines.removeFirst();
 
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
     QString text;
+    text.reserve(size);
     for (const QString& line : lines) {
         text += line;
         text += QStringLiteral("\r\n");
     }
-    return TrimLowChars(text);
+    // Trimmed where it ends (the last line break at least) without a copy of the whole text.
+    const QStringView trimmed = LowCharsTrimmed(text);
+    if (trimmed.size() == text.size())
+        return text;
+    if (trimmed.constData() != text.constData())
+        return trimmed.toString();
+    text.truncate(trimmed.size());
+    return text;
 }

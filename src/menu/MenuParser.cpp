@@ -7,6 +7,31 @@
 
 #include <array>
 
+namespace {
+
+// The text without the blanks (U+0020) at its ends.
+QStringView BlanksTrimmed(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// The leading '-' characters of the text.
+qsizetype DashCount(QStringView text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n) == u'-')
+        ++n;
+    return n;
+}
+
+} // namespace
+
 void ResetMenuTree(TMenuTree& tree)
 {
     tree.Clear();
@@ -25,42 +50,49 @@ void ParseMenuText(QString& editorText, bool enOnly, TMenuTree& tree)
     // Last node created at each depth 0..4; depth-5 items never become parents.
     std::array<TMenuNode*, 5> levelSlots {};
 
-    const QStringList lines = SplitEditorLines(editorText);
-    for (QString line : lines) {
-        // Remarks: everything from the first "(" on, then from the first "|" on.
-        if (line.contains(u'('))
-            line = CutField(line, QStringLiteral("("));
-        if (line.contains(u'|'))
-            line = CutField(line, QStringLiteral("|"));
-        if (IsLowCharsOnly(line))
+    // The lines are read as views into the text: only an item's own text becomes a string.
+    for (QStringView line : EditorLineViews(editorText)) {
+        // Remarks: everything from the first "(" on, then from the first "|" on; what is left
+        // of the line loses its blanks at both ends.
+        for (QChar remark : { QChar(u'('), QChar(u'|') }) {
+            const qsizetype at = FindChar(line, remark);
+            if (at >= 0)
+                line = BlanksTrimmed(line.first(at));
+        }
+        if (LowCharsTrimmed(line).isEmpty())
             continue;
 
-        const int depth = CountDashes(line);
+        const qsizetype depth = DashCount(line);
         if (depth >= 6)
             continue;
 
-        QString itemText = depth == 0 ? line : StripDashes(line);
+        const QStringView itemText = line.sliced(depth);
         // A line of dashes alone (possibly with blanks) names no item: it is dropped, so
         // that it neither creates an untitled entry nor becomes the parent of what follows.
-        if (IsLowCharsOnly(itemText))
+        if (LowCharsTrimmed(itemText).isEmpty())
             continue;
 
         MenuItemKind kind = MenuItemKind::Plain;
+        QString nodeText;
         // Most lines hold no "[" at all: one look for the character spares two searches.
-        const bool hasBracket = itemText.contains(u'[');
-        const bool hasProperty = hasBracket && itemText.contains(QStringLiteral("[1]"));
-        const bool hasFunction = hasBracket && itemText.contains(QStringLiteral("[2]"));
+        const bool hasBracket = FindChar(itemText, u'[') >= 0;
+        const bool hasProperty = hasBracket && itemText.contains(u"[1]");
+        const bool hasFunction = hasBracket && itemText.contains(u"[2]");
         if (hasProperty || hasFunction) {
-            itemText = ReplaceAllText(
-                itemText, u"[1]", itemText.contains(u'*') ? QStringView() : QStringView(u"*"));
-            itemText = ReplaceAllText(itemText, u"[2]", QStringView());
+            QString marked = itemText.toString();
+            marked = ReplaceAllText(
+                marked, u"[1]", marked.contains(u'*') ? QStringView() : QStringView(u"*"));
+            marked = ReplaceAllText(marked, u"[2]", QStringView());
             kind = hasFunction ? MenuItemKind::Function : MenuItemKind::Property;
             ++functionCounter;
-            itemText += QStringLiteral(" (") + QString::number(functionCounter) + QLatin1Char(')');
+            marked += QStringLiteral(" (") + QString::number(functionCounter) + QLatin1Char(')');
+            nodeText = TrimLowChars(marked);
+        } else {
+            nodeText = LowCharsTrimmed(itemText).toString();
         }
 
         TMenuNode* parent = depth == 0 ? mainNode : levelSlots[std::size_t(depth - 1)];
-        TMenuNode* node = tree.AddChild(parent, TrimLowChars(itemText), kind);
+        TMenuNode* node = tree.AddChild(parent, nodeText, kind);
         if (depth <= 4)
             levelSlots[std::size_t(depth)] = node;
         if (depth == 4)
