@@ -6,41 +6,60 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
+
+// The node's line of the tree's text export into line (its room reused): level tabs, then the
+// text through single-byte Windows-1250, every tab then a '-'.
+void ExportNodeLine(const TMenuNode& node, qsizetype level, QByteArray& bytes, QString& line)
+{
+    const QString& text = node.Text();
+    line.resize(level + text.size());
+    QChar* to = line.data();
+    std::fill_n(to, level, u'-');
+    to += level;
+    if (bytes.size() < text.size())
+        bytes.resize(text.size());
+    const qsizetype byteCount = EncodeWin1250(bytes.data(), text);
+    for (qsizetype i = 0; i < byteCount; ++i) {
+        const QChar c = QChar(Win1250Char(uchar(bytes.at(i))));
+        *to++ = c == u'\t' ? QChar(u'-') : c;
+    }
+    line.truncate(to - line.constData());
+}
+
+// The level of every node in pre-order: the number of its ancestors on the walk.
+std::vector<qsizetype> PreOrderLevels(const std::vector<TMenuNode*>& nodes)
+{
+    std::vector<qsizetype> levels;
+    levels.reserve(nodes.size());
+    std::vector<const TMenuNode*> path;
+    for (const TMenuNode* node : nodes) {
+        while (!path.empty() && path.back() != node->Parent())
+            path.pop_back();
+        levels.push_back(qsizetype(path.size()));
+        path.push_back(node);
+    }
+    return levels;
+}
 
 // The tree's text export: one line a node, indented by tabs, through single-byte Windows-1250,
 // every tab then a '-'. Each node's piece is converted on its own: a piece never joins the next
 // across the line break between them, so this is the export of the whole text line by line.
-QStringList ExportRawLines(const TMenuTree& tree)
+QStringList ExportRawLines(const std::vector<TMenuNode*>& nodes)
 {
-    const std::vector<TMenuNode*>& nodes = tree.PreOrder();
+    const std::vector<qsizetype> levels = PreOrderLevels(nodes);
     QStringList lines;
     lines.reserve(qsizetype(nodes.size()));
-    // The ancestors of the node at hand on the pre-order walk: their number is its level.
-    std::vector<const TMenuNode*> path;
     QByteArray bytes; // a node's text in the code page
-    for (const TMenuNode* node : nodes) {
-        while (!path.empty() && path.back() != node->Parent())
-            path.pop_back();
-        const qsizetype level = qsizetype(path.size());
-        path.push_back(node);
-        const QString& text = node->Text();
-        QString line(level + text.size(), Qt::Uninitialized);
-        QChar* to = line.data();
-        std::fill_n(to, level, u'-');
-        to += level;
-        if (bytes.size() < text.size())
-            bytes.resize(text.size());
-        const qsizetype byteCount = EncodeWin1250(bytes.data(), text);
-        for (qsizetype i = 0; i < byteCount; ++i) {
-            const QChar c = QChar(Win1250Char(uchar(bytes.at(i))));
-            *to++ = c == u'\t' ? QChar(u'-') : c;
-        }
-        line.truncate(to - line.constData());
+    QString line;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        ExportNodeLine(*nodes[i], levels[i], bytes, line);
         if (line.contains(u'\r') && line.contains(QStringLiteral("\r\n")))
             lines << line.split(QStringLiteral("\r\n"));
         else
-            lines << line;
+            lines << QString(line);
     }
     return lines;
 }
@@ -55,47 +74,29 @@ QString MarkedLine(QString line, const char* marker, bool numbered, int childCou
     return out;
 }
 
-} // namespace
-
-QString BuildMenuListing(const TMenuTree& tree, bool numbered)
+// A node's exported line as the listing writes it: one level less, and for a numbered listing
+// or a marked item its markers and numbers.
+void ListLine(QString& line, const TMenuNode& node, bool numbered)
 {
-    QStringList lines = ExportRawLines(tree);
-    const auto& nodes = tree.PreOrder();
-
-    if (lines.size() == qsizetype(nodes.size())) {
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const TMenuNode* node = nodes[std::size_t(i)];
-            QString& line = lines[i];
-            if (line.startsWith(u'-')) {
-                line.remove(0, 1);
-                if (numbered && node->Kind() == MenuItemKind::Plain) {
-                    QString rest = line;
-                    const QString field = CutField(rest, QStringLiteral("("));
-                    CutField(rest, QStringLiteral(")"));
-                    line
-                        = field + rest + QStringLiteral(" |") + QString::number(node->ChildCount());
-                }
-            }
-            if (node->Kind() == MenuItemKind::Property)
-                line = MarkedLine(line, "[1]", numbered, node->ChildCount());
-            else if (node->Kind() == MenuItemKind::Function)
-                line = MarkedLine(line, "[2]", numbered, node->ChildCount());
+    if (line.startsWith(u'-')) {
+        line.remove(0, 1);
+        if (numbered && node.Kind() == MenuItemKind::Plain) {
+            QString rest = line;
+            const QString field = CutField(rest, QStringLiteral("("));
+            CutField(rest, QStringLiteral(")"));
+            line = field + rest + QStringLiteral(" |") + QString::number(node.ChildCount());
         }
     }
+    if (node.Kind() == MenuItemKind::Property)
+        line = MarkedLine(line, "[1]", numbered, node.ChildCount());
+    else if (node.Kind() == MenuItemKind::Function)
+        line = MarkedLine(line, "[2]", numbered, node.ChildCount());
+}
 
-    if (!lines.isEmpty())
-        lines.removeFirst();
-
-    qsizetype size = 0;
-    for (const QString& line : lines)
-        size += line.size() + 2;
-    QString text;
-    text.reserve(size);
-    for (const QString& line : lines) {
-        text += line;
-        text += QStringLiteral("\r\n");
-    }
-    // Trimmed where it ends (the last line break at least) without a copy of the whole text.
+// The text without the characters up to U+0020 at its ends; without a copy where only its end
+// goes (the last line break at least).
+QString LowCharsTrimmedText(QString text)
+{
     const QStringView trimmed = LowCharsTrimmed(text);
     if (trimmed.size() == text.size())
         return text;
@@ -103,4 +104,53 @@ QString BuildMenuListing(const TMenuTree& tree, bool numbered)
         return trimmed.toString();
     text.truncate(trimmed.size());
     return text;
+}
+
+bool HasLineBreakInText(const std::vector<TMenuNode*>& nodes)
+{
+    return std::any_of(nodes.begin(), nodes.end(),
+        [](const TMenuNode* node) { return node->Text().contains(u"\r\n"); });
+}
+
+} // namespace
+
+QString BuildMenuListing(const TMenuTree& tree, bool numbered)
+{
+    const std::vector<TMenuNode*>& nodes = tree.PreOrder();
+    if (!HasLineBreakInText(nodes)) {
+        // One line a node: each is written straight into the text, through one reused line.
+        const std::vector<qsizetype> levels = PreOrderLevels(nodes);
+        qsizetype size = 0;
+        for (std::size_t i = 1; i < nodes.size(); ++i)
+            size += levels[i] + nodes[i]->Text().size() + 24;
+        QString text;
+        if (size > 0)
+            text.reserve(size);
+        QByteArray bytes;
+        QString line;
+        for (std::size_t i = 1; i < nodes.size(); ++i) {
+            ExportNodeLine(*nodes[i], levels[i], bytes, line);
+            ListLine(line, *nodes[i], numbered);
+            text += line;
+            text += QStringLiteral("\r\n");
+        }
+        return LowCharsTrimmedText(std::move(text));
+    }
+
+    // A line break inside a text gives that node several lines: the lines are then taken as
+    // exported, without markers or numbers.
+    QStringList lines = ExportRawLines(nodes);
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    QString text;
+    if (size > 0)
+        text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return LowCharsTrimmedText(std::move(text));
 }
