@@ -1,23 +1,35 @@
 #include "MenuText.h"
 
+#include <algorithm>
+
+namespace {
+
+// A character as the menu editor holds it.
+QChar EditorChar(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x00A0:
+        return u' ';
+    case 0x2028:
+    case 0x2029:
+    case 0xFDD0:
+    case 0xFDD1:
+        return u'\n';
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
 QString EditorPlainText(const QString& text)
 {
+    // Most texts hold none of those characters: they are kept as they are, without a copy.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return EditorChar(c) == c; }))
+        return text;
     QString out = text;
-    for (QChar& c : out) {
-        switch (c.unicode()) {
-        case 0x00A0:
-            c = u' ';
-            break;
-        case 0x2028:
-        case 0x2029:
-        case 0xFDD0:
-        case 0xFDD1:
-            c = u'\n';
-            break;
-        default:
-            break;
-        }
-    }
+    for (QChar& c : out)
+        c = EditorChar(c);
     return out;
 }
 

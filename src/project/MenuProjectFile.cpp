@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 QString DecodeMenuProjectBytes(const QByteArray& bytes)
 {
     const TBomEncoding encoding = DetectBom(bytes);
@@ -64,9 +66,15 @@ bool ReadMenuProjectDevice(
 {
     // One byte more than allowed tells a file that grew, or an endless stream, from one that fits.
     // A pipe hands over what it holds at the moment: read on until its end or past the limit.
+    // Each read asks for what a file says it holds (one more, to see its end) or for a piece
+    // of a stream: a read allocates all it asks for, and the limit is far above any menu.
+    const qint64 piece = device.isSequential()
+        ? qint64(64 * 1024)
+        : std::max(device.size() - device.pos(), qint64(0)) + 1;
     QByteArray bytes;
     while (bytes.size() <= kMaxMenuFileBytes) {
-        const QByteArray chunk = device.read(kMaxMenuFileBytes + 1 - bytes.size());
+        const QByteArray chunk
+            = device.read(std::min(piece, kMaxMenuFileBytes + 1 - qint64(bytes.size())));
         if (chunk.isEmpty())
             break;
         bytes += chunk;
