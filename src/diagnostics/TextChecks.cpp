@@ -11,37 +11,9 @@
 
 namespace {
 
-// Blanks (U+0020 only) trimmed at both ends, as TrimSpaces trims them.
-QStringView TrimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.mid(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
-}
-
-// Every character up to U+0020 trimmed at both ends, as TrimLowChars trims them.
-QStringView TrimLow(QStringView text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= 0x20)
-        text = text.mid(1);
-    while (!text.isEmpty() && text.back().unicode() <= 0x20)
-        text.chop(1);
-    return text;
-}
-
 bool LowCharsOnly(QStringView text)
 {
-    return TrimLow(text).isEmpty();
-}
-
-int Dashes(QStringView text)
-{
-    int n = 0;
-    while (n < text.size() && text.at(n) == u'-')
-        ++n;
-    return n;
+    return LowCharsTrimmed(text).isEmpty();
 }
 
 // A typed line as the parser reads it: remarks cut off from the first "(" on, then from the
@@ -50,10 +22,10 @@ QStringView WithoutRemarks(QStringView line)
 {
     const qsizetype open = FindChar(line, u'(');
     if (open >= 0)
-        line = TrimBlanks(line.left(open));
+        line = SpacesTrimmed(line.left(open));
     const qsizetype bar = FindChar(line, u'|');
     if (bar >= 0)
-        line = TrimBlanks(line.left(bar));
+        line = SpacesTrimmed(line.left(bar));
     return line;
 }
 
@@ -67,13 +39,13 @@ TFindings CheckMenuLines(const QList<QStringView>& lines)
         const QStringView line = WithoutRemarks(lines.at(i));
         if (LowCharsOnly(line))
             continue;
-        const int depth = Dashes(line);
+        const int depth = CountDashes(line);
         const int number = i + 1;
         if (depth >= 6) {
             findings << TFinding(TSeverity::Warning, QStringLiteral("depth"), number,
                 QStringLiteral("\"%1\" is %2 levels deep, but a menu has at most 6 levels (0 to "
                                "5 dashes): Visual check drops the line.")
-                    .arg(TrimLow(line), QString::number(depth + 1)));
+                    .arg(LowCharsTrimmed(line), QString::number(depth + 1)));
             continue;
         }
         if (depth > 0 && LowCharsOnly(line.mid(depth)))
@@ -82,7 +54,7 @@ TFindings CheckMenuLines(const QList<QStringView>& lines)
             findings << TFinding(TSeverity::Warning, QStringLiteral("nesting"), number,
                 QStringLiteral("\"%1\" has %2 dash%3 but no item above it is %4 level%5 "
                                "deep: Visual check moves it to the main menu.")
-                    .arg(TrimLow(line), QString::number(depth),
+                    .arg(LowCharsTrimmed(line), QString::number(depth),
                         depth == 1 ? QString() : QStringLiteral("es"), QString::number(depth - 1),
                         depth == 2 ? QString() : QStringLiteral("s")));
         } else if (depth > previousDepth + 1 && previousDepth >= 0) {
@@ -90,7 +62,7 @@ TFindings CheckMenuLines(const QList<QStringView>& lines)
             findings << TFinding(TSeverity::Warning, QStringLiteral("nesting"), number,
                 QStringLiteral("\"%1\" is %2 levels deeper than the item above it: Visual check "
                                "makes it a child of line %3.")
-                    .arg(TrimLow(line), QString::number(depth - previousDepth),
+                    .arg(LowCharsTrimmed(line), QString::number(depth - previousDepth),
                         QString::number(parent)));
         }
         if (depth <= 4)
@@ -149,7 +121,7 @@ TItemKey ItemKey(QStringView line)
     // Upper-casing keeps every position, never makes or unmakes a "*", a "[" or a character up
     // to U+0020: the title is cut from the line as typed.
     TItemKey key;
-    key.depth = Dashes(line);
+    key.depth = CountDashes(line);
     QStringView title = line.mid(key.depth);
     qsizetype end = title.size();
     const qsizetype star = FindChar(title, u'*');
@@ -158,7 +130,7 @@ TItemKey ItemKey(QStringView line)
         end = std::min(end, star);
     if (bracket >= 0)
         end = std::min(end, bracket);
-    key.title = TrimLow(title.left(end));
+    key.title = LowCharsTrimmed(title.left(end));
     return key;
 }
 
@@ -179,7 +151,8 @@ bool SameKey(const TItemKey& a, const TItemKey& b)
 
 bool IsItemLine(QStringView line)
 {
-    return !LowCharsOnly(line) && Dashes(line) < 6 && !LowCharsOnly(line.mid(Dashes(line)));
+    return !LowCharsOnly(line) && CountDashes(line) < 6
+        && !LowCharsOnly(line.mid(CountDashes(line)));
 }
 
 // For each line of the plain listing, the typed line it came from; 0 for the BACK and EXIT

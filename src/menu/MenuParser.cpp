@@ -7,31 +7,6 @@
 
 #include <array>
 
-namespace {
-
-// The text without the blanks (U+0020) at its ends.
-QStringView BlanksTrimmed(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-// The leading '-' characters of the text.
-qsizetype DashCount(QStringView text)
-{
-    qsizetype n = 0;
-    while (n < text.size() && text.at(n) == u'-')
-        ++n;
-    return n;
-}
-
-} // namespace
-
 void ResetMenuTree(TMenuTree& tree)
 {
     tree.Clear();
@@ -57,12 +32,12 @@ void ParseMenuText(QString& editorText, bool enOnly, TMenuTree& tree)
         for (QChar remark : { QChar(u'('), QChar(u'|') }) {
             const qsizetype at = FindChar(line, remark);
             if (at >= 0)
-                line = BlanksTrimmed(line.first(at));
+                line = SpacesTrimmed(line.first(at));
         }
         if (LowCharsTrimmed(line).isEmpty())
             continue;
 
-        const qsizetype depth = DashCount(line);
+        const qsizetype depth = CountDashes(line);
         if (depth >= 6)
             continue;
 

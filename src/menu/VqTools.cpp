@@ -22,13 +22,19 @@ QString TrimTrailingSpaces(const QString& text)
 
 QString TrimSpaces(const QString& text)
 {
+    const QStringView trimmed = SpacesTrimmed(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
+QStringView SpacesTrimmed(QStringView text)
+{
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin) == u' ')
         ++begin;
     while (end > begin && text.at(end - 1) == u' ')
         --end;
-    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
 }
 
 QStringView LowCharsTrimmed(QStringView text)
@@ -151,7 +157,7 @@ QString CutField(QString& text, const QString& delimiter)
     return field;
 }
 
-int CountDashes(const QString& text)
+int CountDashes(QStringView text)
 {
     int n = 0;
     while (n < text.size() && text.at(n) == u'-')

@@ -9,6 +9,8 @@
 QString TrimLeadingSpaces(const QString& text);
 QString TrimTrailingSpaces(const QString& text);
 QString TrimSpaces(const QString& text);
+// TrimSpaces as a view into text.
+QStringView SpacesTrimmed(QStringView text);
 
 // Removes every character up to U+0020 (blanks, tabs, control characters) at both ends.
 // Unlike QString::trimmed() it keeps U+0085, U+00A0 and other Unicode spaces.
@@ -36,7 +38,7 @@ QString SplitAtDelimiter(QString& text, const QString& delimiter);
 QString CutField(QString& text, const QString& delimiter);
 
 QString StripDashes(const QString& text);
-int CountDashes(const QString& text);
+int CountDashes(QStringView text);
 
 // Replaces every oldChar by newText (one character) or deletes it when newText is empty.
 QString ReplaceAllChars(const QString& text, QChar oldChar, const QString& newText);
