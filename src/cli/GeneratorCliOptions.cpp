@@ -55,7 +55,6 @@ bool TGeneratorCliOptions::Read(
         options->lineHeight = parser.value(FLineHeight);
     if (parser.isSet(FMainName))
         options->mainMenuName = parser.value(FMainName);
-    options->nodeLists = false; // no command shows them
     return BannerTime(options, error);
 }
 

@@ -3,6 +3,8 @@
 #include "menu/TMenuTree.h"
 #include "menu/VqTools.h"
 
+#include <algorithm>
+
 namespace {
 
 // How the tree reading takes each character below U+0180: the character it becomes in an
@@ -134,21 +136,12 @@ bool ListedNodeLevels(const TMenuTree& tree, std::vector<int>* levels)
     const std::vector<TMenuNode*>& nodes = tree.PreOrder();
     if (nodes.size() < 2 || nodes.front()->Text().contains(u"\r\n"))
         return false;
-    levels->reserve(nodes.size() - 1);
-    // The ancestors of the node at hand, the pre-order walk's path from the top: its length is
-    // the node's level.
-    std::vector<const TMenuNode*> path { nodes.front() };
-    for (std::size_t i = 1; i < nodes.size(); ++i) {
-        const TMenuNode& node = *nodes[i];
-        while (!path.empty() && path.back() != node.Parent())
-            path.pop_back();
-        const int level = int(path.size());
-        if (level < 1) {
-            levels->clear();
-            return false;
-        }
-        levels->push_back(level);
-        path.push_back(&node);
+    // The items are the nodes after the main menu; one at level 0 is a second top-level node.
+    *levels = tree.PreOrderLevels();
+    levels->erase(levels->begin());
+    if (std::find(levels->begin(), levels->end(), 0) != levels->end()) {
+        levels->clear();
+        return false;
     }
     return true;
 }

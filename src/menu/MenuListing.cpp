@@ -29,27 +29,13 @@ void ExportNodeLine(const TMenuNode& node, qsizetype level, QByteArray& bytes, Q
     line.truncate(to - line.constData());
 }
 
-// The level of every node in pre-order: the number of its ancestors on the walk.
-std::vector<qsizetype> PreOrderLevels(const std::vector<TMenuNode*>& nodes)
-{
-    std::vector<qsizetype> levels;
-    levels.reserve(nodes.size());
-    std::vector<const TMenuNode*> path;
-    for (const TMenuNode* node : nodes) {
-        while (!path.empty() && path.back() != node->Parent())
-            path.pop_back();
-        levels.push_back(qsizetype(path.size()));
-        path.push_back(node);
-    }
-    return levels;
-}
-
 // The tree's text export: one line a node, indented by tabs, through single-byte Windows-1250,
 // every tab then a '-'. Each node's piece is converted on its own: a piece never joins the next
 // across the line break between them, so this is the export of the whole text line by line.
-QStringList ExportRawLines(const std::vector<TMenuNode*>& nodes)
+QStringList ExportRawLines(const TMenuTree& tree)
 {
-    const std::vector<qsizetype> levels = PreOrderLevels(nodes);
+    const std::vector<TMenuNode*>& nodes = tree.PreOrder();
+    const std::vector<int> levels = tree.PreOrderLevels();
     QStringList lines;
     lines.reserve(qsizetype(nodes.size()));
     QByteArray bytes; // a node's text in the code page
@@ -93,19 +79,6 @@ void ListLine(QString& line, const TMenuNode& node, bool numbered)
         line = MarkedLine(line, "[2]", numbered, node.ChildCount());
 }
 
-// The text without the characters up to U+0020 at its ends; without a copy where only its end
-// goes (the last line break at least).
-QString LowCharsTrimmedText(QString text)
-{
-    const QStringView trimmed = LowCharsTrimmed(text);
-    if (trimmed.size() == text.size())
-        return text;
-    if (trimmed.constData() != text.constData())
-        return trimmed.toString();
-    text.truncate(trimmed.size());
-    return text;
-}
-
 bool HasLineBreakInText(const std::vector<TMenuNode*>& nodes)
 {
     return std::any_of(nodes.begin(), nodes.end(),
@@ -119,7 +92,7 @@ QString BuildMenuListing(const TMenuTree& tree, bool numbered)
     const std::vector<TMenuNode*>& nodes = tree.PreOrder();
     if (!HasLineBreakInText(nodes)) {
         // One line a node: each is written straight into the text, through one reused line.
-        const std::vector<qsizetype> levels = PreOrderLevels(nodes);
+        const std::vector<int> levels = tree.PreOrderLevels();
         qsizetype size = 0;
         for (std::size_t i = 1; i < nodes.size(); ++i)
             size += levels[i] + nodes[i]->Text().size() + 24;
@@ -134,12 +107,12 @@ QString BuildMenuListing(const TMenuTree& tree, bool numbered)
             text += line;
             text += QStringLiteral("\r\n");
         }
-        return LowCharsTrimmedText(std::move(text));
+        return TrimLowChars(std::move(text));
     }
 
     // A line break inside a text gives that node several lines: the lines are then taken as
     // exported, without markers or numbers.
-    QStringList lines = ExportRawLines(nodes);
+    QStringList lines = ExportRawLines(tree);
     if (!lines.isEmpty())
         lines.removeFirst();
     qsizetype size = 0;
@@ -152,5 +125,5 @@ QString BuildMenuListing(const TMenuTree& tree, bool numbered)
         text += line;
         text += QStringLiteral("\r\n");
     }
-    return LowCharsTrimmedText(std::move(text));
+    return TrimLowChars(std::move(text));
 }

@@ -49,6 +49,22 @@ TMenuNode* TMenuTree::AddChild(TMenuNode* parent, const QString& text, MenuItemK
     return siblings.back().get();
 }
 
+std::vector<int> TMenuTree::PreOrderLevels() const
+{
+    const std::vector<TMenuNode*>& nodes = PreOrder();
+    std::vector<int> levels;
+    levels.reserve(nodes.size());
+    // The ancestors of the node at hand, the walk's path from the top: its length is the level.
+    std::vector<const TMenuNode*> path;
+    for (const TMenuNode* node : nodes) {
+        while (!path.empty() && path.back() != node->Parent())
+            path.pop_back();
+        levels.push_back(int(path.size()));
+        path.push_back(node);
+    }
+    return levels;
+}
+
 const std::vector<TMenuNode*>& TMenuTree::PreOrder() const
 {
     if (!FPreOrderValid) {

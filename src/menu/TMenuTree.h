@@ -73,6 +73,8 @@ public:
     TMenuNode* NodeAt(int index) const;
     // All nodes in pre-order.
     const std::vector<TMenuNode*>& PreOrder() const;
+    // The level of every node of PreOrder(), in the same order: its number of ancestors.
+    std::vector<int> PreOrderLevels() const;
 
     TMenuNode* Selected() const { return FSelected; }
     void Select(TMenuNode* node) { FSelected = node; }

@@ -48,10 +48,15 @@ QStringView LowCharsTrimmed(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-QString TrimLowChars(const QString& text)
+QString TrimLowChars(QString text)
 {
     const QStringView trimmed = LowCharsTrimmed(text);
-    return trimmed.size() == text.size() ? text : trimmed.toString();
+    if (trimmed.size() == text.size())
+        return text;
+    if (trimmed.constData() != text.constData())
+        return trimmed.toString();
+    text.truncate(trimmed.size());
+    return text;
 }
 
 bool IsLowCharsOnly(const QString& text)

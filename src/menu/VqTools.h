@@ -13,8 +13,9 @@ QString TrimSpaces(const QString& text);
 QStringView SpacesTrimmed(QStringView text);
 
 // Removes every character up to U+0020 (blanks, tabs, control characters) at both ends.
-// Unlike QString::trimmed() it keeps U+0085, U+00A0 and other Unicode spaces.
-QString TrimLowChars(const QString& text);
+// Unlike QString::trimmed() it keeps U+0085, U+00A0 and other Unicode spaces. A text moved in
+// that loses only its end is cut where it stands, without a copy.
+QString TrimLowChars(QString text);
 // The same as a view into text.
 QStringView LowCharsTrimmed(QStringView text);
 

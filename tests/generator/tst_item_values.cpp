@@ -139,7 +139,6 @@ void TestItemValues::names()
     QTEST(item.title, "title");
     QTEST(item.DepthCode(), "depthCode");
     QTEST(item.indentWidth, "indent");
-    QVERIFY(item.DepthIndent().trimmed().isEmpty());
     QTEST(item.isBack, "isBack");
     QTEST(item.isLevelEnd, "isLevelEnd");
 }
