@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git clang-format
     qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-svg-dev libqt6svg6 libgl-dev
     qt6-qpa-plugins libqt6test6
-    xvfb xauth
+    xvfb xauth openbox libxtst-dev
     gcc-avr binutils-avr avr-libc simavr libsimavr-dev libelf-dev
     python3 unzip ca-certificates fonts-dejavu-core tzdata
     dpkg-dev desktop-file-utils appstream man-db

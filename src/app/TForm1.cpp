@@ -2,6 +2,7 @@
 #include "TForm1.h"
 
 #include "TCodeViewer.h"
+#include "TSimulatorView.h"
 #include "TVqBsNoneResize.h"
 #include "TVqImage.h"
 #include "TVqLinkLabel.h"
@@ -11,6 +12,7 @@
 #include "TfrmProperties.h"
 #include "VqAppTools.h"
 #include "project/DestinationFolder.h"
+#include "project/DisplayPresets.h"
 #include "settings/TVqFormSR.h"
 
 #include "update/TUpdateCheck.h"
@@ -84,6 +86,14 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
         connect(box, &QCheckBox::toggled, this, &TForm1::RunDiagnostics);
     for (QLineEdit* edit : { edMLC, edFLP, edLH, edMMN })
         connect(edit, &QLineEdit::editingFinished, this, &TForm1::RunDiagnostics);
+    // The simulator shows the display the fields stand for, with the fields the firmware
+    // would be built with.
+    for (QLineEdit* edit : { edMLC, edFLP, edLH, edMMN }) {
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            FollowDisplayFields();
+            LoadSimulator();
+        });
+    }
     // The option boxes save at each click (clicked() never fires for setChecked()).
     for (QCheckBox* box :
         { cbxAvrProgmem, cbxDocFiles, cbxAsteriskDefaults, cbxShowProperties, cbxBoardFiles })
@@ -139,6 +149,9 @@ void TForm1::FormCreate()
     edFLP->setText(VqFormSR1->ReadRegINI(AppSettings::edFLP));
     edLH->setText(VqFormSR1->ReadRegINI(AppSettings::edLH));
     edMMN->setText(VqFormSR1->ReadRegINI(AppSettings::edMMN));
+    // From the first start on, the simulator draws the display that the fields (and so the
+    // checks) stand for: the defaults are those of a 2x16 character LCD.
+    FollowDisplayFields();
 
     QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kStartupMessage)));
 }
@@ -298,9 +311,17 @@ void TForm1::SaveCheckBox(QCheckBox* box)
         VqFormSR1->SaveRegINI(AppSettings::board_files, box->isChecked());
 }
 
+void TForm1::FollowDisplayFields()
+{
+    FSimulatorView->FollowPreset(PresetForFields({ edMLC->text(), edFLP->text(), edLH->text() }));
+}
+
 void TForm1::MemoChange()
 {
     SetMemoColor(kMemoColor);
+    // The problems list goes when the text is no longer theirs and comes back with it (undo).
+    if (FindingsMatchEditor() != FFindingsShown)
+        ShowFindings();
 }
 
 void TForm1::SetMemoColor(const QColor& color)

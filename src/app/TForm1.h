@@ -65,6 +65,8 @@ public:
     static constexpr int kMessagePanel = 3;
     QString StatusText() const;
     void ShowStatus(const QString& text);
+    // The notice bar of the last project write ("" while hidden).
+    QString WriteNoticeText() const;
     // The open menu file ("" for none) and whether the editor holds unsaved changes.
     QString MenuFileName() const { return FMenuFileName; }
     bool IsMenuModified() const;
@@ -85,7 +87,9 @@ public:
 
     // Handlers, public so that they read as the operations they are.
     void AdvGlowButton2Click(); // Visual check
-    bool RunVisualCheck(); // false for an empty menu (reported)
+    // False for an empty menu (reported). With clearOutputs the code viewers are emptied, as
+    // the button does; "Create files" keeps them until its own run replaces them.
+    bool RunVisualCheck(bool clearOutputs = true);
     void btnCgenClick(); // Create files
     void AdvGlowButton5Click(); // destination folder
     void AdvGlowButton4Click(); // open menu project
@@ -124,7 +128,12 @@ private:
     void BuildSimulatorPage();
     // Loads the checked menu with the generator page's settings into the simulator.
     void LoadSimulator();
+    // The simulator follows the display preset whose values the three fields hold.
+    void FollowDisplayFields();
     void BuildStatusBar();
+    void BuildWriteNotice();
+    // Shows text in the bar above the status bar, as a warning or, with error, as an error.
+    void ShowWriteNotice(const QString& text, bool error);
     void FormCreate();
     void StartupMessage();
     void Timer1Timer();
@@ -151,6 +160,8 @@ private:
     // the size label and the status bar.
     void RunDiagnostics();
     void ShowFindings();
+    // Whether the editor still shows the text the findings are about.
+    bool FindingsMatchEditor() const;
     void lvProblemsItemClicked(QTreeWidgetItem* item);
     // With errors found, asks whether to create the files anyway; true to go on.
     bool ConfirmCreateWithErrors();
@@ -174,6 +185,8 @@ private:
     // The last diagnostics run: the document's findings, with those of a project write after it.
     TFindings FFindings;
     TSizeEstimate FSizeEstimate;
+    // Whether the problems list shows FFindings (the editor holds their text) or nothing.
+    bool FFindingsShown = true;
     QString FMenuFileName;
     QMenu* FRecentMenu = nullptr;
     int FPanel8Height = 200;
@@ -207,6 +220,8 @@ private:
     TVqImage* Image9 = nullptr;
     QWidget* Panel2 = nullptr;
     TVqStatusBar* StatusBar1 = nullptr;
+    QFrame* FWriteNotice = nullptr; // what a project write says that must be seen
+    QLabel* FWriteNoticeText = nullptr;
 
     // Tree side and work side.
     QSplitter* Splitter1 = nullptr;

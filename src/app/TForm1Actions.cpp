@@ -35,15 +35,27 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include <algorithm>
+
+namespace {
+
+bool HasCharsBeyondAscii(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7f; });
+}
+
+} // namespace
+
 void TForm1::AdvGlowButton2Click()
 {
     RunVisualCheck();
 }
 
-bool TForm1::RunVisualCheck()
+bool TForm1::RunVisualCheck(bool clearOutputs)
 {
-    const TCheckResult result
-        = FDocument.VisualCheck(EditorText(), UseonlyENalphabet1->isChecked());
+    const QString typed = EditorText();
+    const bool enOnly = UseonlyENalphabet1->isChecked();
+    const TCheckResult result = FDocument.VisualCheck(typed, enOnly);
     if (result.emptyMenu) {
         SetMemoColor(QColor(255, 223, 223));
         ShowMessageBox(this, kEmptyMenuMessage, kEmptyMenuCaption, QMessageBox::Critical);
@@ -51,9 +63,15 @@ bool TForm1::RunVisualCheck()
         Memo->setFocus();
         return false;
     }
-    memoC->clear();
-    memoH->clear();
+    if (clearOutputs) {
+        memoC->clear();
+        memoH->clear();
+    }
     SetEditorText(result.editorText);
+    // The listing of a saved text loses nothing of it, unless letters outside the English
+    // alphabet were replaced: then the text is no longer the saved one.
+    if (enOnly && HasCharsBeyondAscii(typed))
+        Memo->document()->setModified(true);
     MirrorTree();
     RunDiagnostics();
     TreeView1->expandAll();
@@ -81,8 +99,9 @@ void TForm1::LoadSimulator()
 void TForm1::btnCgenClick()
 {
     // What the user sees is what is generated: text changed since the last check is checked
-    // first (and an empty menu stops here, with its message).
-    if (FDocument.NeedsVisualCheck(EditorText()) && !RunVisualCheck())
+    // first (and an empty menu stops here, with its message). The viewers keep the last run's
+    // output until this run replaces it: a "No" to the question below leaves them as they were.
+    if (FDocument.NeedsVisualCheck(EditorText()) && !RunVisualCheck(false))
         return;
     RunDiagnostics();
     if (!ConfirmCreateWithErrors())
@@ -127,7 +146,14 @@ bool TForm1::WriteProjectFolder()
         FFindings << result.findings;
         ShowFindings();
     }
-    ShowStatus(ProjectWriteSummary(FDocument.Destination(), result));
+    const QString summary = ProjectWriteSummary(FDocument.Destination(), result);
+    ShowStatus(summary);
+    // What the user must act on, or know before building, stays in view until closed.
+    if (!result.ok || !result.keptFiles.isEmpty() || !result.freshCopies.isEmpty()
+        || !result.skippedFiles.isEmpty())
+        ShowWriteNotice(summary, !result.ok);
+    else
+        FWriteNotice->hide();
     if (!result.ok) {
         ShowMessageBox(this, result.error, kErrorCaption, QMessageBox::Critical);
         return false;
@@ -135,6 +161,20 @@ bool TForm1::WriteProjectFolder()
     if (!result.skippedFiles.isEmpty())
         ShowMessageBox(this, result.skippedFiles.join(u'\n'), kErrorCaption, QMessageBox::Warning);
     return true;
+}
+
+void TForm1::ShowWriteNotice(const QString& text, bool error)
+{
+    QPalette pal = FWriteNotice->palette();
+    pal.setColor(QPalette::Window, error ? QColor(255, 223, 223) : QColor(255, 244, 204));
+    FWriteNotice->setPalette(pal);
+    FWriteNoticeText->setText(text);
+    FWriteNotice->show();
+}
+
+QString TForm1::WriteNoticeText() const
+{
+    return FWriteNotice->isHidden() ? QString() : FWriteNoticeText->text();
 }
 
 QString TForm1::SelectFolder(const QString& startFolder)

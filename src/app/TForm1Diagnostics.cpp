@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +19,14 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTreeWidget>
+#include <QUrl>
 
 namespace {
 
 // Status bar panel with the count of problems and the size estimate.
 constexpr int kDiagnosticsPanel = 2;
+// Where a finding about a project file keeps that file's path.
+constexpr int kFileRole = Qt::UserRole + 1;
 
 QIcon SeverityIcon(TSeverity severity)
 {
@@ -68,37 +73,61 @@ void TForm1::RunDiagnostics()
     ShowFindings();
 }
 
+bool TForm1::FindingsMatchEditor() const
+{
+    // The findings are about the text the last check or run left in the editor; once the
+    // text is something else (typed, undone, cleared, opened, a sample), their lines point
+    // at other items.
+    return !FDocument.NeedsVisualCheck(EditorText());
+}
+
 void TForm1::ShowFindings()
 {
+    FFindingsShown = FindingsMatchEditor();
+    const TFindings& shown = FFindingsShown ? FFindings : TFindings();
     lvProblems->clear();
-    for (const TFinding& f : FFindings) {
+    for (const TFinding& f : shown) {
         auto* item = new QTreeWidgetItem(lvProblems);
         item->setIcon(0, SeverityIcon(f.severity));
         item->setText(0, SeverityName(f.severity));
         item->setText(1, f.line > 0 ? QString::number(f.line) : QString());
         item->setText(2, f.file.isEmpty() ? f.message : f.file + QStringLiteral(": ") + f.message);
-        item->setToolTip(2, item->text(2));
+        item->setToolTip(2,
+            item->text(2)
+                + (f.file.isEmpty() ? QString() : QStringLiteral("\n(click to open the file)")));
         item->setData(0, Qt::UserRole, f.file.isEmpty() ? f.line : 0);
+        item->setData(0, kFileRole, f.file);
     }
-    lvProblems->setVisible(!FFindings.isEmpty());
+    lvProblems->setVisible(!shown.isEmpty());
 
-    const bool sized = FDocument.CanCreateFiles();
-    const QString count = CountText(FFindings);
+    const bool sized = FFindingsShown && FDocument.CanCreateFiles();
+    const QString count = CountText(shown);
     QStringList sizes;
     for (const QString& line : SizeEstimateLines(FSizeEstimate))
         sizes << line.simplified();
     lbSize->setText(
         sized ? count + QStringLiteral(" | ") + sizes.join(QStringLiteral(" | ")) : QString());
     lbSize->setToolTip(sized ? SizeEstimateLines(FSizeEstimate).join(u'\n') : QString());
-    StatusBar1->Panel(kDiagnosticsPanel)
-        ->SetPanelText(
-            sized ? count + QStringLiteral(" | ") + SizeEstimateSummary(FSizeEstimate) : QString(),
-            false);
+    // The status bar gives the count; the estimate is on the generator page and in the
+    // tooltip, which leaves the message panel the room for what the last operation did.
+    TVqStatusPanel* panel = StatusBar1->Panel(kDiagnosticsPanel);
+    panel->SetPanelText(sized ? count : QString(), false);
+    panel->SetFullText(
+        sized ? count + QStringLiteral(" | ") + SizeEstimateSummary(FSizeEstimate) : QString());
 }
 
 void TForm1::lvProblemsItemClicked(QTreeWidgetItem* item)
 {
-    const int line = item ? item->data(0, Qt::UserRole).toInt() : 0;
+    if (!item)
+        return;
+    // A finding about a file of the project (a kept user file) opens that file.
+    const QString file = item->data(0, kFileRole).toString();
+    if (!file.isEmpty()) {
+        if (QFileInfo(file).isFile())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        return;
+    }
+    const int line = item->data(0, Qt::UserRole).toInt();
     const QTextBlock block = Memo->document()->findBlockByNumber(line - 1);
     if (line <= 0 || !block.isValid())
         return;

@@ -130,8 +130,10 @@ void TForm1::ReplaceEditorText(const QString& text, bool markSaved)
 
 bool TForm1::MaybeSaveChanges()
 {
-    // Nothing to lose: unchanged since opened, saved or loaded, or nothing but blanks.
-    if (!IsMenuModified() || EditorText().trimmed().isEmpty())
+    // Nothing to lose: unchanged since opened, saved or loaded. Whenever the title shows the
+    // mark of unsaved changes the question comes, also for a text that was cleared (Ctrl+Z
+    // would still bring it back).
+    if (!IsMenuModified())
         return true;
     const QMessageBox::StandardButton answer
         = ShowMessageBox(this, QStringLiteral("Save changes to the menu?"), kWindowCaption,
@@ -243,6 +245,7 @@ void TForm1::btnClearClick()
         Memo->document()->setModified(true);
     FDocument.Clear();
     MirrorTree();
+    RunDiagnostics();
 }
 
 void TForm1::SetMenuFileName(const QString& path)

@@ -537,6 +537,32 @@ void TForm1::BuildGeneratorPage()
     TabSheet2->installEventFilter(this);
 }
 
+void TForm1::BuildWriteNotice()
+{
+    // A bar above the status bar for what a project write must not leave to a tooltip: files
+    // kept as the user's, fresh copies beside them, entries skipped, a write that failed.
+    FWriteNotice = new QFrame(VqBsNoneResize1);
+    FWriteNotice->setObjectName(QStringLiteral("WriteNotice"));
+    FWriteNotice->setFrameShape(QFrame::StyledPanel);
+    FWriteNotice->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(FWriteNotice);
+    layout->setContentsMargins(6, 3, 3, 3);
+    FWriteNoticeText = new QLabel(FWriteNotice);
+    FWriteNoticeText->setObjectName(QStringLiteral("lbWriteNotice"));
+    FWriteNoticeText->setWordWrap(true);
+    FWriteNoticeText->setTextFormat(Qt::PlainText);
+    FWriteNoticeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* close = new QToolButton(FWriteNotice);
+    close->setObjectName(QStringLiteral("btnWriteNoticeClose"));
+    close->setText(QStringLiteral("\u00d7"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setAutoRaise(true);
+    layout->addWidget(FWriteNoticeText, 1);
+    layout->addWidget(close, 0, Qt::AlignTop);
+    connect(close, &QToolButton::clicked, FWriteNotice, &QWidget::hide);
+    FWriteNotice->hide();
+}
+
 void TForm1::BuildStatusBar()
 {
     Panel2 = new QWidget(VqBsNoneResize1);
@@ -551,18 +577,19 @@ void TForm1::BuildStatusBar()
     about->SetButton(true);
     TVqStatusPanel* update = StatusBar1->AddPanel(QString(), 0);
     update->setMinimumWidth(50);
-    // Panel 2 counts the problems and gives the size estimate; panel 3 says what the last
-    // operation did. Their texts, and panel 1's, are shortened to fit (the whole text is the
-    // tooltip), so a long folder name or estimate never widens the window.
+    // Panel 2 counts the problems (the size estimate is its tooltip); panel 3 says what the
+    // last operation did. Its text, and panel 1's, are shortened to fit (the whole text is the
+    // tooltip), so a long folder name never widens the window.
     TVqStatusPanel* problems = StatusBar1->AddPanel(QString(), 0);
     problems->setObjectName(QStringLiteral("StatusProblems"));
     TVqStatusPanel* message = StatusBar1->AddPanel(QString(), 0);
     message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     message->setIndent(4);
-    for (TVqStatusPanel* panel : { update, problems, message })
+    // The count of problems is short and shown whole; the message panel takes the rest.
+    for (TVqStatusPanel* panel : { update, message })
         panel->SetElide(true);
-    static_cast<QHBoxLayout*>(StatusBar1->layout())->setStretch(2, 2);
-    static_cast<QHBoxLayout*>(StatusBar1->layout())->setStretch(3, 3);
+    problems->setMinimumWidth(8);
+    static_cast<QHBoxLayout*>(StatusBar1->layout())->setStretch(3, 1);
     layout->addWidget(StatusBar1);
     connect(StatusBar1, &TVqStatusBar::PanelClick, this, &TForm1::StatusBar1PanelClick);
 }
@@ -622,6 +649,8 @@ void TForm1::BuildFrame()
     Splitter1->setSizes({ 273, 469 });
     frame->addWidget(Splitter1, 1);
 
+    BuildWriteNotice();
+    frame->addWidget(FWriteNotice);
     BuildStatusBar();
     frame->addWidget(Panel2);
 

@@ -111,11 +111,16 @@ TSimDisplay TSimulatorView::Display() const
 void TSimulatorView::SetDisplay(TSimDisplay display)
 {
     // The caller loads the menu next: no reload for the choice alone.
-    const QSignalBlocker blocker(FDisplayBox);
-    for (int i = 0; i < 4; ++i) {
-        if (kDisplays[i] == display)
-            FDisplayBox->setCurrentIndex(i);
+    {
+        const QSignalBlocker blocker(FDisplayBox);
+        for (int i = 0; i < 4; ++i) {
+            if (kDisplays[i] == display)
+                FDisplayBox->setCurrentIndex(i);
+        }
     }
+    // Before any menu the blank panel already shows the display that will be used.
+    if (!FHasSource)
+        FPanel->SetFrame({ Display(), QByteArray(1024, '\0'), false, false, {} });
 }
 
 void TSimulatorView::FollowPreset(int presetIndex)
@@ -197,6 +202,10 @@ void TSimulatorView::SavePictureClick()
     if (path.isEmpty())
         return;
     QString error;
-    if (!SavePicture(path, &error))
+    if (!SavePicture(path, &error)) {
         QMessageBox::critical(this, QStringLiteral("Save picture"), error);
+        return;
+    }
+    FStatus->setStyleSheet(QString());
+    FStatus->setText(QStringLiteral("Picture saved to %1.").arg(QDir::toNativeSeparators(path)));
 }

@@ -12,6 +12,28 @@ namespace {
 const char* const kBlinkOpen = "<blink>";
 const char* const kBlinkClose = "</blink>";
 
+// The text cut after its last whole word that fits with an ellipsis, so that no word is shown
+// in part; a first word too long for the room is cut where the room ends.
+QString ElidedAtWord(const QFontMetrics& metrics, const QString& text, int room)
+{
+    const QString cut = metrics.elidedText(text, Qt::ElideRight, room);
+    if (cut == text)
+        return text;
+    // The characters of text that the cut keeps (without its ellipsis).
+    qsizetype keep = cut.size() - 1;
+    if (keep <= 0 || keep >= text.size() || text.at(keep).isSpace())
+        return cut;
+    const qsizetype space = text.lastIndexOf(u' ', keep - 1);
+    if (space <= 0)
+        return cut;
+    QString shown = text.left(space);
+    // Punctuation left at the end of the cut reads as part of the sentence: drop it.
+    while (!shown.isEmpty()
+        && (shown.back().isSpace() || QStringLiteral(",;:(").contains(shown.back())))
+        shown.chop(1);
+    return shown + QChar(0x2026);
+}
+
 } // namespace
 
 TVqStatusPanel::TVqStatusPanel(QWidget* parent)
@@ -46,13 +68,14 @@ void TVqStatusPanel::ShowText()
         setTextFormat(Qt::PlainText);
         if (!FElide) {
             setText(FText);
+            setToolTip(FFullText);
             return;
         }
         setMinimumWidth(FElideMinimum);
         const int room = std::max(0, contentsRect().width() - 2 * std::max(0, indent()));
-        const QString shown = fontMetrics().elidedText(FText, Qt::ElideMiddle, room);
+        const QString shown = ElidedAtWord(fontMetrics(), FText, room);
         setText(shown);
-        setToolTip(FText);
+        setToolTip(FFullText.isEmpty() ? FText : FFullText);
         return;
     }
     setTextFormat(Qt::RichText);
@@ -70,6 +93,12 @@ void TVqStatusPanel::ShowText()
         setToolTip(QString());
         setMinimumWidth(std::max(FElideMinimum, sizeHint().width()));
     }
+}
+
+void TVqStatusPanel::SetFullText(const QString& text)
+{
+    FFullText = text;
+    ShowText();
 }
 
 void TVqStatusPanel::SetElide(bool on)

@@ -16,13 +16,16 @@ public:
 
     void SetPanelText(const QString& text, bool richText);
     QString PanelText() const { return FText; }
+    // A longer form of the text for the tooltip ("" for the text itself).
+    void SetFullText(const QString& text);
     bool IsRichText() const { return FRichText; }
     void SetButton(bool on);
     bool IsButton() const { return FButton; }
     // The look of a panel that calls for attention: dark face, light text.
     void SetDark(bool on);
-    // A plain text that does not fit is shortened in the middle ("..."), the whole text is the
-    // tooltip: the panel takes its share of the bar and never widens the window. A rich text
+    // A plain text that does not fit is shortened after its last whole word that fits ("..."),
+    // the whole text is the tooltip: the panel takes its share of the bar and never widens the
+    // window. A rich text
     // (a notice to click) is never shortened: the panel is then as wide as that text.
     void SetElide(bool on);
 
@@ -41,6 +44,7 @@ private:
     void UpdateLook();
 
     QString FText;
+    QString FFullText;
     bool FRichText = false;
     bool FButton = false;
     bool FDark = false;

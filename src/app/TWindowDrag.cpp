@@ -1,6 +1,8 @@
 #include "TWindowDrag.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
@@ -34,17 +36,30 @@ bool TWindowDrag::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton)
-            Start(control, e->globalPosition().toPoint());
+        if (e->button() == Qt::LeftButton) {
+            FPressed = control;
+            FPressPos = e->globalPosition().toPoint();
+        }
         break;
     }
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (FManualWindow && (e->buttons() & Qt::LeftButton))
-            FManualWindow->move(e->globalPosition().toPoint() - FGrabOffset);
+        if (!(e->buttons() & Qt::LeftButton))
+            break;
+        const QPoint global = e->globalPosition().toPoint();
+        if (FPressed == control
+            && (global - FPressPos).manhattanLength()
+                >= QGuiApplication::styleHints()->startDragDistance()) {
+            FPressed = nullptr;
+            if (Start(control, FPressPos))
+                break;
+        }
+        if (FManualWindow)
+            FManualWindow->move(global - FGrabOffset);
         break;
     }
     case QEvent::MouseButtonRelease:
+        FPressed = nullptr;
         FManualWindow = nullptr;
         break;
     default:

@@ -6,9 +6,11 @@
 
 class QWidget;
 
-// Pressing the left button on any of the watched controls drags their window: through the
-// window system's interactive move where it offers one, else by following the mouse.
-// Other buttons do nothing.
+// Dragging with the left button on any of the watched controls moves their window: through
+// the window system's interactive move where it offers one, else by following the mouse.
+// The move starts once the mouse has left the press point by the drag distance, so that a
+// click or double click on the control stays the control's (a window manager that takes over
+// the pointer at the press would swallow the second click). Other buttons do nothing.
 class TWindowDrag : public QObject
 {
     Q_OBJECT
@@ -27,4 +29,7 @@ protected:
 private:
     QPointer<QWidget> FManualWindow;
     QPoint FGrabOffset;
+    // The control pressed and where, until the mouse moves far enough to start the move.
+    QPointer<QWidget> FPressed;
+    QPoint FPressPos;
 };

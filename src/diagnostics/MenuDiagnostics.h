@@ -58,5 +58,10 @@ TFindings FindingsForTypedText(
 TFindings FindingsForTypedText(const TFindings& itemFindings, const TFindings& textFindings,
     const QString& typedText, const QString& plainListing);
 
+// For each line of the typed text, the line of the plain listing that its item became (its
+// depth may have changed), or 0 for a line that gave no item. Empty when Visual check
+// reshaped the titles so that the items cannot be followed.
+QList<int> ListingLinesOfTypedText(const QString& typedText, const QString& plainListing);
+
 // The findings about the options alone (PROGMEM, display fields, main menu name).
 void CheckOptions(const TDiagnosticsOptions& options, TFindings& findings);

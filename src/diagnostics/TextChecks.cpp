@@ -6,6 +6,8 @@
 #include "menu/MenuText.h"
 #include "menu/VqTools.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 
@@ -134,57 +136,75 @@ TItemKey ItemKey(QStringView line)
     return key;
 }
 
-bool SameKey(const TItemKey& a, const TItemKey& b)
-{
-    if (a.depth != b.depth || a.title.size() != b.title.size())
-        return false;
-    TUpperUnits left(a.title);
-    TUpperUnits right(b.title);
-    char16_t l = 0;
-    char16_t r = 0;
-    while (left.Next(l)) {
-        if (!right.Next(r) || l != r)
-            return false;
-    }
-    return !right.Next(r);
-}
-
 bool IsItemLine(QStringView line)
 {
     return !LowCharsOnly(line) && CountDashes(line) < 6
         && !LowCharsOnly(line.mid(CountDashes(line)));
 }
 
+// The title of an item key upper-cased as Visual check does it, as a hash key.
+QString UpperTitle(const TItemKey& key)
+{
+    QString title;
+    title.reserve(key.title.size());
+    TUpperUnits units(key.title);
+    char16_t unit = 0;
+    while (units.Next(unit))
+        title.append(QChar(unit));
+    return title;
+}
+
+// For each typed line, the listing line its item became (1-based), or 0 for a line that
+// gives no item. Visual check keeps the titles but may change an item's depth and move it (an
+// item without a parent goes to the end of the main menu), so the items are followed by title:
+// the n-th typed item of a title is the n-th listing line of that title. Empty when a typed
+// title is not in the listing (a text that Visual check reshaped).
+QList<int> ListingLinesOfTyped(const QList<QStringView>& typedLines, QStringView plainListing)
+{
+    const QList<QStringView> listing = EditorLineViews(plainListing);
+    QHash<QString, QList<int>> linesOfTitle;
+    for (qsizetype l = 0; l < listing.size(); ++l) {
+        if (IsItemLine(listing.at(l)))
+            linesOfTitle[UpperTitle(ItemKey(listing.at(l)))].append(int(l + 1));
+    }
+    QHash<QString, qsizetype> taken;
+    QList<int> result(typedLines.size(), 0);
+    for (qsizetype t = 0; t < typedLines.size(); ++t) {
+        const QStringView typed = WithoutRemarks(typedLines.at(t));
+        if (!IsItemLine(typed))
+            continue;
+        const QString title = UpperTitle(ItemKey(typed));
+        const auto lines = linesOfTitle.constFind(title);
+        qsizetype& next = taken[title];
+        if (lines == linesOfTitle.cend() || next >= lines->size())
+            return {};
+        result[t] = lines->at(next++);
+    }
+    return result;
+}
+
 // For each line of the plain listing, the typed line it came from; 0 for the BACK and EXIT
-// items that Visual check adds. Empty when the two cannot be matched line by line (a text
-// that Visual check reshapes).
+// items that Visual check adds. Empty when the two cannot be matched (a text that Visual check
+// reshapes).
 QList<int> TypedLinesOfListing(const QList<QStringView>& typedLines, QStringView plainListing)
 {
-    // The typed item lines are taken in order, each when a listing line matches it.
-    qsizetype typed = 0;
-    const auto skipToItem = [&]() {
-        while (typed < typedLines.size() && !IsItemLine(WithoutRemarks(typedLines.at(typed))))
-            ++typed;
-    };
-    skipToItem();
-    const QList<QStringView> listing = EditorLineViews(plainListing);
-    QList<int> result;
-    result.reserve(listing.size());
-    for (QStringView line : listing) {
-        if (typed < typedLines.size()
-            && SameKey(ItemKey(WithoutRemarks(typedLines.at(typed))), ItemKey(line))) {
-            result.append(int(++typed));
-            skipToItem();
-        } else {
-            result.append(0);
-        }
+    const QList<int> listingOfTyped = ListingLinesOfTyped(typedLines, plainListing);
+    if (listingOfTyped.isEmpty())
+        return {};
+    QList<int> result(EditorLineViews(plainListing).size(), 0);
+    for (qsizetype t = 0; t < listingOfTyped.size(); ++t) {
+        if (listingOfTyped.at(t) > 0)
+            result[listingOfTyped.at(t) - 1] = int(t + 1);
     }
-    if (typed != typedLines.size())
-        result.clear();
     return result;
 }
 
 } // namespace
+
+QList<int> ListingLinesOfTypedText(const QString& typedText, const QString& plainListing)
+{
+    return ListingLinesOfTyped(EditorLineViews(typedText), plainListing);
+}
 
 TFindings CheckMenuText(const QString& editorText)
 {

@@ -24,6 +24,9 @@ void TMenuDocument::Clear()
 {
     ResetMenuTree(FTree);
     FPlainListing.clear();
+    // Nothing is left of the checked text, so nothing is left to say about it.
+    FTypedText.clear();
+    FTextFindings.clear();
 }
 
 TCheckResult TMenuDocument::VisualCheck(const QString& editorText, bool enOnly)
@@ -69,10 +72,14 @@ TDiagnoseResult TMenuDocument::Diagnose(
             = FindingsForTypedText(itemFindings, FTextFindings, FTypedText, FPlainListing);
         return result;
     }
-    // The editor shows the listing now: what was said about the typed lines names them.
+    // The editor shows the listing now: what was said about the typed lines names them, and
+    // points at the listing line the item went to (none for a line that was dropped).
+    const QList<int> listingLines = FTextFindings.isEmpty()
+        ? QList<int>()
+        : ListingLinesOfTypedText(FTypedText, FPlainListing);
     for (TFinding f : FTextFindings) {
         f.message = QStringLiteral("Typed line %1: ").arg(f.line) + f.message;
-        f.line = 0;
+        f.line = listingLines.value(f.line - 1);
         result.findings << f;
     }
     result.findings << itemFindings;

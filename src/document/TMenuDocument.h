@@ -27,7 +27,8 @@ public:
 
     const TMenuTree& Tree() const { return FTree; }
 
-    // "clear": the tree goes back to its lone main menu node. The outputs of the last run stay.
+    // "clear": the tree goes back to its lone main menu node and the findings about the checked
+    // text go. The outputs of the last run stay.
     void Clear();
 
     // "Visual check" of the editor text. On success the tree is rebuilt and the generated

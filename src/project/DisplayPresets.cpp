@@ -34,3 +34,16 @@ bool ApplyDisplayPreset(int index, TDisplayFields& fields)
     fields = presets.at(index).fields;
     return true;
 }
+
+int PresetForFields(const TDisplayFields& fields)
+{
+    const QList<TDisplayPreset>& presets = DisplayPresets();
+    for (int i = 0; i < presets.size(); ++i) {
+        const TDisplayPreset& preset = presets.at(i);
+        if (preset.setsFields && preset.fields.menuLinesCount == fields.menuLinesCount.trimmed()
+            && preset.fields.firstLinePos == fields.firstLinePos.trimmed()
+            && preset.fields.lineHeight == fields.lineHeight.trimmed())
+            return i;
+    }
+    return 0;
+}

@@ -25,6 +25,10 @@ struct TDisplayPreset
 const QList<TDisplayPreset>& DisplayPresets();
 QStringList DisplayPresetNames();
 
+// The first preset whose values the fields hold (blanks around a value do not count), or 0
+// ("Custom") when none does: the display that the fields stand for.
+int PresetForFields(const TDisplayFields& fields);
+
 // ComboBox1Change: puts the chosen preset's values into the fields. "Custom" and an index
 // outside the list leave the fields as they are. Returns whether the fields were set.
 bool ApplyDisplayPreset(int index, TDisplayFields& fields);

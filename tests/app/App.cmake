@@ -20,8 +20,9 @@ zelmora_add_test(tst_codestyler SOURCES tst_codestyler.cpp LIBS zelmora_app LABE
 if(NOT WIN32)
     find_program(XVFB_RUN_EXE xvfb-run)
     find_package(X11 REQUIRED) # to read the window titles the X server holds
-    add_executable(tst_frame tst_frame.cpp X11WindowName.cpp X11WindowName.h)
-    target_link_libraries(tst_frame PRIVATE Qt6::Test zelmora_app_testsupport X11::X11)
+    add_executable(tst_frame tst_frame.cpp X11WindowName.cpp X11WindowName.h X11Input.cpp
+        X11Input.h)
+    target_link_libraries(tst_frame PRIVATE Qt6::Test zelmora_app_testsupport X11::X11 X11::Xtst)
     zelmora_use_test_pch(tst_frame)
     if(XVFB_RUN_EXE)
         set(frame_home ${CMAKE_CURRENT_BINARY_DIR}/home-tst_frame)
@@ -30,6 +31,17 @@ if(NOT WIN32)
         set_tests_properties(tst_frame PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=xcb;HOME=${frame_home};XDG_CONFIG_HOME=${frame_home}/.config;XDG_DATA_HOME=${frame_home}/.local/share;XDG_CACHE_HOME=${frame_home}/.cache;XDG_RUNTIME_DIR=${frame_home}/run"
             LABELS "app;gui;xvfb")
+        # The title bar once more under a real window manager, which takes the pointer over
+        # for the system's move: a double click must still reach the window.
+        find_program(OPENBOX_EXE openbox)
+        if(OPENBOX_EXE)
+            add_test(NAME tst_frame_wm
+                COMMAND ${XVFB_RUN_EXE} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tst_frame>
+                    titleBarDoubleClickUnderWindowManager)
+            set_tests_properties(tst_frame_wm PROPERTIES
+                ENVIRONMENT "ZELMORA_TEST_WINDOW_MANAGER=${OPENBOX_EXE};QT_QPA_PLATFORM=xcb;HOME=${frame_home};XDG_CONFIG_HOME=${frame_home}/.config;XDG_DATA_HOME=${frame_home}/.local/share;XDG_CACHE_HOME=${frame_home}/.cache;XDG_RUNTIME_DIR=${frame_home}/run"
+                LABELS "app;gui;xvfb")
+        endif()
     endif()
 endif()
 

@@ -119,6 +119,8 @@ private slots:
     void unsavedTextIsAskedAbout();
     void nothingToLoseAsksNothing_data();
     void nothingToLoseAsksNothing();
+    void markedTextIsAskedAboutOnClose_data();
+    void markedTextIsAskedAboutOnClose();
     void titleNamesFileAndMark();
     void saveShortcuts();
     void droppedFileOpens();
@@ -276,7 +278,6 @@ void TestEditor::nothingToLoseAsksNothing_data()
     QTest::newRow("sample, Visual check") << "sample+check";
     QTest::newRow("opened file, Visual check") << "file+check";
     QTest::newRow("saved after typing") << "typed+saved";
-    QTest::newRow("typed, then cleared") << "typed+clear";
 }
 
 void TestEditor::nothingToLoseAsksNothing()
@@ -295,17 +296,52 @@ void TestEditor::nothingToLoseAsksNothing()
         ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
     if (before.startsWith(QLatin1String("typed"))) {
         Type(form, kTyped);
-        if (before.endsWith(QLatin1String("saved"))) {
-            ChooseFile(file, "SaveDialog1");
-            PressShortcut(form, Qt::Key_S, Qt::ControlModifier);
-        } else {
-            ClickMiddle(Control<QPushButton>(form, "btnClear"));
-        }
+        ChooseFile(file, "SaveDialog1");
+        PressShortcut(form, Qt::Key_S, Qt::ControlModifier);
     }
     QVERIFY(!Editor(form)->toPlainText().isNull());
     // No question comes up: the window closes at once.
     QVERIFY(form->close());
     QVERIFY(!form->isVisible());
+}
+
+void TestEditor::markedTextIsAskedAboutOnClose_data()
+{
+    QTest::addColumn<QString>("before");
+    // Typed text cleared: Ctrl+Z would bring it back, closing would lose it.
+    QTest::newRow("typed, then cleared") << "typed+clear";
+    // An opened file with Polish letters, checked with "Use only EN alphabet": the letters
+    // were replaced, so the text is no longer the file's.
+    QTest::newRow("opened file, EN-only check") << "file+en";
+}
+
+void TestEditor::markedTextIsAskedAboutOnClose()
+{
+    QFETCH(QString, before);
+    const QString file = FFiles->filePath(QStringLiteral("m.txt"));
+    WriteFile(file, "zegar \xbf\xf3\xb3ty\r\n-ustaw [1]\r\n"); // "żółty" in Windows-1250
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    ActivateWindow(form);
+    if (before == QLatin1String("typed+clear")) {
+        Type(form, kTyped);
+        ClickMiddle(Control<QPushButton>(form, "btnClear"));
+        QVERIFY(Editor(form)->toPlainText().isEmpty());
+    } else {
+        QVERIFY(form->OpenMenuFile(file));
+        QVERIFY(!form->IsMenuModified());
+        Control<QAction>(form, "UseonlyENalphabet1")->setChecked(true);
+        ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+        QVERIFY2(Editor(form)->toPlainText().startsWith(QStringLiteral("ZEGAR ZOLTY")),
+            qPrintable(Editor(form)->toPlainText()));
+    }
+    QVERIFY2(form->windowTitle().contains(u'*'), qPrintable(form->windowTitle()));
+    QString asked;
+    Answer(QMessageBox::Cancel, &asked);
+    QVERIFY(!form->close());
+    QCOMPARE(asked, QStringLiteral("Save changes to the menu?"));
+    QVERIFY(form->isVisible());
+    QCOMPARE(ReadFile(file), QByteArray("zegar \xbf\xf3\xb3ty\r\n-ustaw [1]\r\n"));
 }
 
 void TestEditor::titleNamesFileAndMark()

@@ -3,12 +3,18 @@
 // each run wrote.
 #include "AppTestSupport.h"
 #include "TCodeViewer.h"
+#include "TVqStatusBar.h"
 #include "menu/MenuText.h"
 #include "project/ProjectFolderWriter.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +23,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
 
 namespace {
 
@@ -41,7 +49,36 @@ void CheckAndGenerate(TForm1* form)
     ClickMiddle(Control<QPushButton>(form, "btnCgen"));
 }
 
+// Answers the next message box with button; with text, records what it said.
+void AnswerBox(QMessageBox::StandardButton button, QString* text = nullptr)
+{
+    OnNextModal([button, text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY2(box, modal->metaObject()->className());
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+QString ProblemsPanelText(TForm1* form)
+{
+    return Control<TVqStatusBar>(form, "StatusBar1")->Panel(2)->PanelText();
+}
+
 } // namespace
+
+// Takes the files the window asks the desktop to open, instead of starting an editor.
+class TOpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
 
 class TestFeedback : public QObject
 {
@@ -56,6 +93,13 @@ private slots:
     void createFilesChecksChangedText();
     void createFilesSaysWhatWasWritten();
     void skippedLinkIsWarnedAbout();
+    void problemsBelongToTheText_data();
+    void problemsBelongToTheText();
+    void fileFindingOpensTheFile();
+    void createFilesAnsweredNoKeepsViewers();
+    void keptFilesShownInNotice();
+    void firstStartShowsOneDisplay();
+    void savePictureSaysWhereItWent();
 
 private:
     QTemporaryDir* FStore = nullptr;
@@ -224,6 +268,198 @@ void TestFeedback::skippedLinkIsWarnedAbout()
 #else
     QSKIP("Links are made here with the POSIX call behind QFile::link");
 #endif
+}
+
+void TestFeedback::problemsBelongToTheText_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("undo") << "undo";
+    QTest::newRow("clear") << "clear";
+    QTest::newRow("open") << "open";
+    QTest::newRow("sample") << "sample";
+}
+
+void TestFeedback::problemsBelongToTheText()
+{
+    QFETCH(QString, action);
+    const QString other = FProject->filePath(QStringLiteral("other.txt"));
+    WriteFile(other, "OTHER\r\n-ITEM [2]\r\n");
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* memo = Control<QPlainTextEdit>(form, "Memo");
+    auto* problems = Control<QTreeWidget>(form, "lvProblems");
+    // "--D" is two levels below "C": Visual check puts it under "-B", onto listing line 3
+    // (A, -B, --D, ...), and the warning points there.
+    const QString typed = QStringLiteral("A\n-B\nC\n--D");
+    memo->setPlainText(typed);
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    QVERIFY(!problems->isHidden());
+    QCOMPARE(problems->topLevelItemCount(), 1);
+    QCOMPARE(problems->topLevelItem(0)->text(1), QStringLiteral("3"));
+    problems->itemClicked(problems->topLevelItem(0), 2);
+    QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("--D"));
+    QVERIFY(ProblemsPanelText(form).startsWith(QStringLiteral("0 errors, 1 warning")));
+
+    if (action == QLatin1String("undo")) {
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), typed);
+    } else if (action == QLatin1String("clear")) {
+        ClickMiddle(Control<QPushButton>(form, "btnClear"));
+    } else if (action == QLatin1String("open")) {
+        // The text was set, not typed: nothing unsaved, no question.
+        QVERIFY(form->OpenMenuFile(other));
+    } else {
+        ClickMiddle(Control<QPushButton>(form, "AdvGlowButton8"));
+    }
+    // The list, its count and the size belong to the checked text, not to this one.
+    QVERIFY(problems->isHidden());
+    QCOMPARE(problems->topLevelItemCount(), 0);
+    QCOMPARE(ProblemsPanelText(form), QString());
+    QCOMPARE(Control<QLabel>(form, "lbSize")->text(), QString());
+
+    if (action == QLatin1String("undo")) {
+        // Redo brings back the checked text, and its problems with it.
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!problems->isHidden());
+        QCOMPARE(problems->topLevelItemCount(), 1);
+        QCOMPARE(problems->topLevelItem(0)->text(1), QStringLiteral("3"));
+    }
+}
+
+void TestFeedback::fileFindingOpensTheFile()
+{
+    TOpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    Control<QPlainTextEdit>(form, "Memo")->setPlainText(QStringLiteral("ZEGAR\n-ALARM [2]"));
+    CheckAndGenerate(form);
+    PickDestination(form, FProject->path());
+    // The user's callback file handles a callback the menu no longer has.
+    const QString callbacks
+        = FProject->filePath(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"));
+    WriteFile(callbacks, "switch (fun_id) {\r\ncase id_old_3_F: break;\r\n}\r\n");
+    ClickMiddle(Control<QCheckBox>(form, "cbxAutoSave"));
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+
+    auto* problems = Control<QTreeWidget>(form, "lvProblems");
+    QTreeWidgetItem* about = nullptr;
+    for (int i = 0; i < problems->topLevelItemCount() && !about; ++i) {
+        if (problems->topLevelItem(i)->text(2).contains(QStringLiteral("vq_menu_exe.c")))
+            about = problems->topLevelItem(i);
+    }
+    QVERIFY(about);
+    problems->itemClicked(about, 2);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(opened.urls.size(), 1);
+    QCOMPARE(QFileInfo(opened.urls.constFirst().toLocalFile()).canonicalFilePath(),
+        QFileInfo(callbacks).canonicalFilePath());
+}
+
+void TestFeedback::createFilesAnsweredNoKeepsViewers()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* memo = Control<QPlainTextEdit>(form, "Memo");
+    memo->setPlainText(QStringLiteral("ZEGAR\n-USTAW [1]"));
+    CheckAndGenerate(form);
+    const QString source = Control<TCodeViewer>(form, "memoC")->toPlainText();
+    const QString header = Control<TCodeViewer>(form, "memoH")->toPlainText();
+    QVERIFY(source.contains(QStringLiteral("USTAW")));
+
+    // Typed after the run: an item whose C name starts with a digit, an error. "Create
+    // files" checks the text first, then asks; "No" leaves the last run's output in view.
+    memo->setPlainText(QStringLiteral("ZEGAR\n-USTAW [1]\n1 WIRE [2]"));
+    QString asked;
+    AnswerBox(QMessageBox::No, &asked);
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    QVERIFY2(asked.contains(QStringLiteral("Create the files anyway?")), qPrintable(asked));
+    QCOMPARE(Control<TCodeViewer>(form, "memoC")->toPlainText(), source);
+    QCOMPARE(Control<TCodeViewer>(form, "memoH")->toPlainText(), header);
+}
+
+void TestFeedback::keptFilesShownInNotice()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    Control<QPlainTextEdit>(form, "Memo")->setPlainText(QStringLiteral("ZEGAR\n-USTAW [1]"));
+    CheckAndGenerate(form);
+    PickDestination(form, FProject->path());
+    // A first write keeps nothing: no notice.
+    QCOMPARE(form->WriteNoticeText(), QString());
+
+    WriteFile(FProject->filePath(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")),
+        "/* mine */\r\n");
+    ClickMiddle(Control<QCheckBox>(form, "cbxAutoSave"));
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    // The notice shows the whole summary, kept files by name, not only the status tooltip.
+    QCOMPARE(form->WriteNoticeText(), form->StatusText());
+    QVERIFY2(form->WriteNoticeText().contains(QStringLiteral("vq_menu_display.c")),
+        qPrintable(form->WriteNoticeText()));
+    QVERIFY(!Control<QWidget>(form, "WriteNotice")->isHidden());
+
+    // The status panel shortens the same text at a word, never inside one.
+    const QString full = form->StatusText();
+    const QString shown = Control<QLabel>(form, "StatusBar1Panel3")->text();
+    QVERIFY(!shown.isEmpty());
+    if (shown != full) {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        const QString kept = shown.chopped(1);
+        QVERIFY2(full.startsWith(kept), qPrintable(shown));
+        QVERIFY2(
+            full.at(kept.size()).isSpace() || full.at(kept.size()).isPunct(), qPrintable(shown));
+    }
+
+    // Closed by the user, it stays closed until the next write.
+    ClickMiddle(Control<QToolButton>(form, "btnWriteNoticeClose"));
+    QVERIFY(Control<QWidget>(form, "WriteNotice")->isHidden());
+    QCOMPARE(form->WriteNoticeText(), QString());
+}
+
+void TestFeedback::firstStartShowsOneDisplay()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    // The first start's fields are those of a 2x16 LCD; the checks speak of a 16-column
+    // display, and the simulator shows that display too.
+    auto* display = Control<QComboBox>(form, "cbxSimDisplay");
+    QCOMPARE(display->currentText(), QStringLiteral("LCD 2x16"));
+    Control<QPlainTextEdit>(form, "Memo")
+        ->setPlainText(QStringLiteral("ZEGAR\n-A TITLE MUCH TOO LONG FOR IT"));
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    QVERIFY2(form->Findings().size() == 1
+            && form->Findings().constFirst().message.contains(QStringLiteral("16-column")),
+        qPrintable(form->Findings().value(0).message));
+    QVERIFY2(Control<QLabel>(form, "lbSimStatus")->text().contains(QStringLiteral("LCD 2x16")),
+        qPrintable(Control<QLabel>(form, "lbSimStatus")->text()));
+
+    // Fields typed by hand as an OLED's: the simulator follows them.
+    const QStringList oled { QStringLiteral("6"), QStringLiteral("2"), QStringLiteral("8") };
+    const char* const names[] = { "edMLC", "edFLP", "edLH" };
+    for (int i = 0; i < 3; ++i) {
+        auto* edit = Control<QLineEdit>(form, names[i]);
+        edit->setText(oled.at(i));
+        emit edit->editingFinished();
+    }
+    QCOMPARE(display->currentText(), QStringLiteral("OLED 128x64"));
+    QVERIFY2(Control<QLabel>(form, "lbSimStatus")->text().contains(QStringLiteral("OLED")),
+        qPrintable(Control<QLabel>(form, "lbSimStatus")->text()));
+}
+
+void TestFeedback::savePictureSaysWhereItWent()
+{
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    Control<QPlainTextEdit>(form, "Memo")->setPlainText(QStringLiteral("ZEGAR\n-USTAW [1]"));
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
+    const QString path = FProject->filePath(QStringLiteral("board.png"));
+    OnNextModal([path](QWidget* modal) { ChooseInFileDialog(modal, path); });
+    ClickMiddle(Control<QPushButton>(form, "btnSimSavePicture"));
+    QTRY_VERIFY(QFile::exists(path));
+    QVERIFY(!QImage(path).isNull());
+    QCOMPARE(Control<QLabel>(form, "lbSimStatus")->text(),
+        QStringLiteral("Picture saved to %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 QTEST_MAIN(TestFeedback)

@@ -392,9 +392,11 @@ void TestForm1::problemsListAndSize()
     problems->itemClicked(problems->topLevelItem(2), 2);
     QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("1 WIRE [2]"));
 
-    const QString status = Control<TVqStatusBar>(form, "StatusBar1")->Panel(2)->PanelText();
-    QVERIFY2(status.startsWith(QStringLiteral("1 error, 2 warnings | atmega328p: flash ")),
-        qPrintable(status));
+    TVqStatusPanel* problemsPanel = Control<TVqStatusBar>(form, "StatusBar1")->Panel(2);
+    QCOMPARE(problemsPanel->PanelText(), QStringLiteral("1 error, 2 warnings"));
+    QVERIFY2(problemsPanel->toolTip().startsWith(
+                 QStringLiteral("1 error, 2 warnings | atmega328p: flash ")),
+        qPrintable(problemsPanel->toolTip()));
     Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
     const QString size = Control<QLabel>(form, "lbSize")->text();
     QVERIFY2(size.contains(QStringLiteral("EEPROM 0 / 1024 bytes")), qPrintable(size));

@@ -7,6 +7,7 @@
 #include "TVqImage.h"
 #include "TfrmAboutReg.h"
 #include "TfrmProperties.h"
+#include "X11Input.h"
 #include "X11WindowName.h"
 #include "settings/TSettingsStore.h"
 
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -55,6 +57,7 @@ private slots:
     void titleButtonPressedLook_data();
     void titleButtonPressedLook();
     void titleBarDragsWindow();
+    void titleBarDoubleClickUnderWindowManager();
     void leftGripResizesWindow();
     void aboutWindowTakesPictureShape();
     void windowSystemShowsExactCaptions();
@@ -64,14 +67,33 @@ private:
     TZelmoraWindows FWindows;
     TForm1* FForm = nullptr;
     TVqBsNoneResize* FPanel = nullptr;
+    QProcess* FWindowManager = nullptr;
 };
 
 void TestFrame::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // Run as tst_frame_wm, the windows come up under the window manager named here.
+    const QString windowManager = qEnvironmentVariable("ZELMORA_TEST_WINDOW_MANAGER");
+    if (!windowManager.isEmpty()) {
+        QVERIFY(!X11WindowManagerRunning());
+        FWindowManager = new QProcess;
+        FWindowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FWindowManager->start(windowManager, QStringList());
+        QVERIFY2(FWindowManager->waitForStarted(), qPrintable(FWindowManager->errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(X11WindowManagerRunning(), 20000);
+    }
 }
 
-void TestFrame::cleanupTestCase() { }
+void TestFrame::cleanupTestCase()
+{
+    if (FWindowManager) {
+        FWindowManager->terminate();
+        FWindowManager->waitForFinished(5000);
+        delete FWindowManager;
+        FWindowManager = nullptr;
+    }
+}
 
 void TestFrame::init()
 {
@@ -328,6 +350,21 @@ void TestFrame::titleBarDragsWindow()
     SendMouse(bar, QEvent::MouseMove, QPoint(260, 60), Qt::RightButton);
     QTest::qWait(50);
     QCOMPARE(FForm->pos(), now);
+}
+
+void TestFrame::titleBarDoubleClickUnderWindowManager()
+{
+    if (!FWindowManager)
+        QSKIP("Needs a window manager: run as tst_frame_wm.");
+    auto* bar = Control<TVqImage>(FForm, "Image1");
+    QVERIFY(!FForm->isMaximized());
+    // Two real clicks through the X server, the second within the double-click time: the
+    // window manager sees the press too, and may take the pointer over for a move.
+    const QPoint global = bar->mapToGlobal(QPoint(200, 20));
+    X11Click(global);
+    QTest::qWait(60);
+    X11Click(global);
+    QTRY_VERIFY_WITH_TIMEOUT(FForm->isMaximized(), 5000);
 }
 
 void TestFrame::leftGripResizesWindow()

@@ -972,10 +972,10 @@ void TstDiagnostics::typedText_data()
         << QStringList { "depth 7" };
     QTest::newRow("five dashes are kept")
         << QStringLiteral("a\r\n-b\r\n--c\r\n---d\r\n----e\r\n-----f\r\n") << QStringList();
-    // X ends up after the EXIT that Visual check adds; the listing no longer follows the
-    // typed lines, so that finding keeps its listing line.
+    // X ends up after the EXIT that Visual check adds: the items are followed by title, so the
+    // EXIT's finding points at no typed line (no typed line 2, "y", which has nothing wrong).
     QTest::newRow("no item to nest under")
-        << QStringLiteral("-x\r\ny\r\n") << QStringList { "nesting 1", "exit-position 2" };
+        << QStringLiteral("-x\r\ny\r\n") << QStringList { "exit-position 0", "nesting 1" };
     QTest::newRow("two levels deeper")
         << QStringLiteral("a\r\n-b\r\nc\r\n--d\r\n") << QStringList { "nesting 4" };
     QTest::newRow("one level deeper")

@@ -29,6 +29,8 @@ private slots:
     void rootOnlyTreeGivesFixedParts();
     void diagnoseFindingLines_data();
     void diagnoseFindingLines();
+    void misplacedItemKeepsItsListingLine_data();
+    void misplacedItemKeepsItsListingLine();
     void diagnoseWithoutItems();
     void diagnoseKnowsTheSecondSample();
     void writeProjectReportsKeptFiles();
@@ -183,6 +185,43 @@ void TestDocument::diagnoseFindingLines_data()
                            << QStringList { "depth 3 \"", "c-name 4 \"1 WIRE\"" };
     QTest::newRow("listing") << int(TFindingLines::Listing)
                              << QStringList { "depth 0 Typed line 3: ", "c-name 4 \"1 WIRE\"" };
+}
+
+void TestDocument::misplacedItemKeepsItsListingLine_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("typedLine");
+    QTest::addColumn<int>("listingLine");
+
+    // Worked by hand from the parser's rules: an item whose level above has no item yet goes
+    // to the top level, after everything else, so after the EXIT that the main menu gets; an
+    // item deeper than the item above it goes under the last item one level up.
+    QTest::newRow("to the end of the main menu")
+        << QStringLiteral("A\r\n--LOST\r\nB\r\n") << 2 << 4; // A, B, EXIT, LOST
+    QTest::newRow("three levels under one")
+        << QStringLiteral("A\r\n-B\r\n---DEEP\r\nC\r\n") << 3 << 6; // A, -B, -BACK, C, EXIT, DEEP
+    QTest::newRow("child of an earlier item")
+        << QStringLiteral("A\r\n-B\r\nC\r\n--D\r\n") << 4 << 3; // A, -B, --D, --BACK, ...
+    // Remarks and blank lines in the typed text move the lines apart.
+    QTest::newRow("remarks and blanks")
+        << QStringLiteral("\r\nA (first)\r\n\r\n--LOST | note\r\nB\r\n") << 4 << 4;
+}
+
+void TestDocument::misplacedItemKeepsItsListingLine()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, typedLine);
+    QFETCH(int, listingLine);
+
+    TMenuDocument document;
+    QVERIFY(document.VisualCheck(typed, false).ok);
+    const TDiagnoseResult result = document.Diagnose(TDiagnosticsOptions());
+    const auto nesting = std::find_if(result.findings.cbegin(), result.findings.cend(),
+        [](const TFinding& f) { return f.code == QStringLiteral("nesting"); });
+    QVERIFY(nesting != result.findings.cend());
+    QVERIFY2(nesting->message.startsWith(QStringLiteral("Typed line %1: ").arg(typedLine)),
+        qPrintable(nesting->message));
+    QCOMPARE(nesting->line, listingLine);
 }
 
 void TestDocument::diagnoseFindingLines()
