@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/TMenuDocument.h"
+#include "project/TextEncoding.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -67,6 +68,8 @@ public:
     void ShowStatus(const QString& text);
     // The open menu file ("" for none) and whether the editor holds unsaved changes.
     QString MenuFileName() const { return FMenuFileName; }
+    // The encoding the menu file came in, which a save writes again (Windows-1250 for a new menu).
+    TTextEncoding MenuFileEncoding() const { return FMenuEncoding; }
     bool IsMenuModified() const;
     // The last menu files opened or saved, newest first.
     QStringList RecentFiles() const;
@@ -175,6 +178,7 @@ private:
     TFindings FFindings;
     TSizeEstimate FSizeEstimate;
     QString FMenuFileName;
+    TTextEncoding FMenuEncoding = TTextEncoding::Win1250;
     QMenu* FRecentMenu = nullptr;
     int FPanel8Height = 200;
     bool FPanel8Pending = true;
