@@ -38,8 +38,10 @@ enum class TTextEncoding {
 bool IsMultiByteUtf8(QByteArrayView bytes);
 
 // A byte-order mark names the encoding. Without one the bytes are UTF-8 when IsMultiByteUtf8
-// holds (Windows-1250 letters beyond ASCII practically never line up into well-formed UTF-8),
-// else Windows-1250; so plain ASCII counts as Windows-1250.
+// holds, else Windows-1250; so plain ASCII counts as Windows-1250. Windows-1250 text is
+// well-formed UTF-8 only when every letter beyond ASCII in it pairs up into a sequence (as
+// "ÓŁ" in "PÓŁ" does, 0xD3 0xA3): one Polish letter between ASCII characters anywhere in
+// the file makes it Windows-1250.
 TTextEncoding DetectTextEncoding(const QByteArray& bytes);
 
 // The text of bytes in the encoding, without the mark.
