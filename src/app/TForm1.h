@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/TMenuDocument.h"
+#include "project/TextEncoding.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -69,6 +70,8 @@ public:
     QString WriteNoticeText() const;
     // The open menu file ("" for none) and whether the editor holds unsaved changes.
     QString MenuFileName() const { return FMenuFileName; }
+    // The encoding the menu file came in, which a save writes again (Windows-1250 for a new menu).
+    TTextEncoding MenuFileEncoding() const { return FMenuEncoding; }
     bool IsMenuModified() const;
     // The last menu files opened or saved, newest first.
     QStringList RecentFiles() const;
@@ -188,6 +191,7 @@ private:
     // Whether the problems list shows FFindings (the editor holds their text) or nothing.
     bool FFindingsShown = true;
     QString FMenuFileName;
+    TTextEncoding FMenuEncoding = TTextEncoding::Win1250;
     QMenu* FRecentMenu = nullptr;
     int FPanel8Height = 200;
     bool FPanel8Pending = true;

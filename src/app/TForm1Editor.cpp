@@ -43,6 +43,24 @@ QString DroppedMenuFile(const QMimeData* data)
     return QDir::toNativeSeparators(url.toLocalFile());
 }
 
+// The characters for a message: the first few, each in quotes, then how many more there are.
+QString ShortCharList(const QString& chars)
+{
+    const int kShown = 8;
+    QStringList shown;
+    int count = 0;
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        const qsizetype length = chars.at(i).isHighSurrogate() && i + 1 < chars.size() ? 2 : 1;
+        if (count++ < kShown)
+            shown << QStringLiteral("\"%1\"").arg(chars.mid(i, length));
+        i += length - 1;
+    }
+    QString list = shown.join(QStringLiteral(", "));
+    if (count > kShown)
+        list += QStringLiteral(" and %1 more").arg(count - kShown);
+    return list;
+}
+
 } // namespace
 
 void TForm1::BuildEditorCommands()
@@ -165,11 +183,29 @@ bool TForm1::SaveMenuAs()
 
 bool TForm1::WriteMenuFile(const QString& path)
 {
+    const QString text = EditorText();
+    // The file keeps the encoding it came in. Only Windows-1250 can lack a character: then the
+    // user chooses between UTF-8, which holds every character, and not saving; a '?' in place
+    // of the user's text is never written without a word.
+    TTextEncoding encoding = FMenuEncoding;
+    const QString lost = CharsNotEncodable(text, encoding);
+    if (!lost.isEmpty()) {
+        const QString question
+            = QStringLiteral("%1 cannot hold these characters of the menu: %2\n\n"
+                             "Save the menu as UTF-8 with BOM instead?")
+                  .arg(TextEncodingName(encoding), ShortCharList(lost));
+        if (ShowMessageBox(this, question, kWindowCaption, QMessageBox::Question,
+                QMessageBox::Yes | QMessageBox::Cancel)
+            != QMessageBox::Yes)
+            return false;
+        encoding = TTextEncoding::Utf8Bom;
+    }
     QString error;
-    if (!WriteMenuProjectFile(path, EditorText(), &error)) {
+    if (!WriteMenuProjectFile(path, text, &error, encoding)) {
         ShowMessageBox(this, error, kErrorCaption, QMessageBox::Critical);
         return false;
     }
+    FMenuEncoding = encoding;
     SetMenuFileName(path);
     Memo->document()->setModified(false);
     AddRecentFile(path);
@@ -187,7 +223,8 @@ bool TForm1::LoadMenuFile(const QString& path)
         AppSettings::open_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
     QString text;
     QString error;
-    if (!ReadMenuProjectFile(path, &text, &error)) {
+    TTextEncoding encoding = TTextEncoding::Win1250;
+    if (!ReadMenuProjectFile(path, &text, &error, &encoding)) {
         ShowMessageBox(this, error, kErrorCaption, QMessageBox::Critical);
         // A recent file that is gone is no longer offered.
         if (!QFileInfo::exists(path))
@@ -195,6 +232,7 @@ bool TForm1::LoadMenuFile(const QString& path)
         return false;
     }
     ReplaceEditorText(text, true);
+    FMenuEncoding = encoding;
     SetMenuFileName(path);
     AddRecentFile(path);
     return true;
@@ -223,6 +261,7 @@ void TForm1::LoadSample(QPlainTextEdit* holder, const QString& sample)
     holder->setPlainText(sample);
     // An untouched sample is no work of the user's: nothing to ask about when it goes.
     ReplaceEditorText(holder->toPlainText(), true);
+    FMenuEncoding = TTextEncoding::Win1250;
     SetMenuFileName(QString());
 }
 

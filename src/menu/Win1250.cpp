@@ -1,5 +1,7 @@
 #include "Win1250.h"
 
+#include <QSet>
+
 #include <array>
 
 namespace {
@@ -82,6 +84,28 @@ QByteArray EncodeWin1250(const QString& text)
 char16_t Win1250Char(uchar byte)
 {
     return byte < 0x80 ? char16_t(byte) : kHighHalf[byte - 0x80];
+}
+
+QString CharsOutsideWin1250(QStringView text)
+{
+    const char* const table = EncodeTable().data();
+    QString outside;
+    QSet<char32_t> seen;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || table[c] != '\0')
+            continue;
+        const bool pair
+            = QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(c, text[i + 1].unicode()) : c;
+        if (!seen.contains(code)) {
+            seen.insert(code);
+            outside += text.mid(i, pair ? 2 : 1);
+        }
+        if (pair)
+            ++i;
+    }
+    return outside;
 }
 
 QString DecodeWin1250(const QByteArray& bytes)

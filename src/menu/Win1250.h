@@ -14,6 +14,9 @@ qsizetype EncodeWin1250(char* to, QStringView text);
 QString DecodeWin1250(const QByteArray& bytes);
 // The character of one byte.
 char16_t Win1250Char(uchar byte);
+// The characters of text that the code page cannot hold, each once, in the order they first
+// appear (a surrogate pair is one character); empty when the whole text can be written.
+QString CharsOutsideWin1250(QStringView text);
 
 // Encode and decode again: what survives a trip through a single-byte Windows-1250 text.
 QString RoundTripWin1250(const QString& text);

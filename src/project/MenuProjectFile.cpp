@@ -3,7 +3,6 @@
 #include "FileIo.h"
 #include "TextEncoding.h"
 #include "menu/MenuText.h"
-#include "menu/Win1250.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,17 +10,22 @@
 
 #include <algorithm>
 
-QString DecodeMenuProjectBytes(const QByteArray& bytes)
+QString DecodeMenuProjectBytes(const QByteArray& bytes, TTextEncoding* encoding)
 {
-    const TBomEncoding encoding = DetectBom(bytes);
-    if (encoding == TBomEncoding::None)
-        return DecodeWin1250(bytes);
-    return DecodeAfterBom(bytes, encoding);
+    const TTextEncoding found = DetectTextEncoding(bytes);
+    if (encoding)
+        *encoding = found;
+    return DecodeText(bytes, found);
 }
 
-QByteArray EncodeMenuProjectText(const QString& editorText)
+QByteArray EncodeMenuProjectText(const QString& editorText, TTextEncoding encoding)
 {
-    return EncodeCrLfLinesWin1250(SplitEditorLines(editorText));
+    QString text;
+    for (const QString& line : SplitEditorLines(editorText)) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return EncodeText(text, encoding);
 }
 
 namespace {
@@ -35,7 +39,8 @@ QString TooLarge(const QString& name)
 
 } // namespace
 
-bool ReadMenuProjectFile(const QString& path, QString* editorText, QString* error)
+bool ReadMenuProjectFile(
+    const QString& path, QString* editorText, QString* error, TTextEncoding* encoding)
 {
     const QString name = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
     const QFileInfo info(path);
@@ -52,7 +57,7 @@ bool ReadMenuProjectFile(const QString& path, QString* editorText, QString* erro
         *error = QStringLiteral("Cannot read %1: %2").arg(name, file.errorString());
         return false;
     }
-    if (!ReadMenuProjectDevice(file, name, editorText, error))
+    if (!ReadMenuProjectDevice(file, name, editorText, error, encoding))
         return false;
     if (file.error() != QFileDevice::NoError) {
         *error = QStringLiteral("Cannot read %1: %2").arg(name, file.errorString());
@@ -61,8 +66,8 @@ bool ReadMenuProjectFile(const QString& path, QString* editorText, QString* erro
     return true;
 }
 
-bool ReadMenuProjectDevice(
-    QIODevice& device, const QString& name, QString* editorText, QString* error)
+bool ReadMenuProjectDevice(QIODevice& device, const QString& name, QString* editorText,
+    QString* error, TTextEncoding* encoding)
 {
     // One byte more than allowed tells a file that grew, or an endless stream, from one that fits.
     // A pipe hands over what it holds at the moment: read on until its end or past the limit.
@@ -83,11 +88,12 @@ bool ReadMenuProjectDevice(
         *error = TooLarge(name);
         return false;
     }
-    *editorText = DecodeMenuProjectBytes(bytes);
+    *editorText = DecodeMenuProjectBytes(bytes, encoding);
     return true;
 }
 
-bool WriteMenuProjectFile(const QString& path, const QString& editorText, QString* error)
+bool WriteMenuProjectFile(
+    const QString& path, const QString& editorText, QString* error, TTextEncoding encoding)
 {
-    return WriteFileAtomically(path, EncodeMenuProjectText(editorText), error);
+    return WriteFileAtomically(path, EncodeMenuProjectText(editorText, encoding), error);
 }

@@ -5,6 +5,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 QByteArray BomBytes(TBomEncoding encoding)
@@ -68,4 +71,146 @@ QByteArray EncodeCrLfLinesWin1250(const QStringList& lines)
         text += QStringLiteral("\r\n");
     }
     return EncodeWin1250(text);
+}
+
+bool IsMultiByteUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    bool multiByte = false;
+    while (p < end) {
+        // Runs of ASCII, the bulk of a menu, eight bytes at a time.
+        if (end - p >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, p, 8);
+            if ((eight & 0x8080808080808080u) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const uchar lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        // The well-formed sequences: the lead byte fixes the length and the range of the
+        // second byte (which keeps out overlong forms, surrogates and code points past
+        // U+10FFFF); every further byte is 0x80 to 0xBF.
+        int length = 0;
+        uchar secondLow = 0x80;
+        uchar secondHigh = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                secondLow = 0xA0;
+            else if (lead == 0xED)
+                secondHigh = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                secondLow = 0x90;
+            else if (lead == 0xF4)
+                secondHigh = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < secondLow || p[1] > secondHigh)
+            return false;
+        for (int i = 2; i < length; ++i) {
+            if (p[i] < 0x80 || p[i] > 0xBF)
+                return false;
+        }
+        p += length;
+        multiByte = true;
+    }
+    return multiByte;
+}
+
+TTextEncoding DetectTextEncoding(const QByteArray& bytes)
+{
+    switch (DetectBom(bytes)) {
+    case TBomEncoding::Utf8:
+        return TTextEncoding::Utf8Bom;
+    case TBomEncoding::Utf16LE:
+        return TTextEncoding::Utf16LE;
+    case TBomEncoding::Utf16BE:
+        return TTextEncoding::Utf16BE;
+    case TBomEncoding::None:
+        break;
+    }
+    return IsMultiByteUtf8(bytes) ? TTextEncoding::Utf8 : TTextEncoding::Win1250;
+}
+
+namespace {
+
+TBomEncoding MarkOf(TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::Utf8Bom:
+        return TBomEncoding::Utf8;
+    case TTextEncoding::Utf16LE:
+        return TBomEncoding::Utf16LE;
+    case TTextEncoding::Utf16BE:
+        return TBomEncoding::Utf16BE;
+    case TTextEncoding::Win1250:
+    case TTextEncoding::Utf8:
+        break;
+    }
+    return TBomEncoding::None;
+}
+
+} // namespace
+
+QString DecodeText(const QByteArray& bytes, TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::Win1250:
+        return DecodeWin1250(bytes);
+    case TTextEncoding::Utf8:
+        return QString::fromUtf8(bytes);
+    case TTextEncoding::Utf8Bom:
+    case TTextEncoding::Utf16LE:
+    case TTextEncoding::Utf16BE:
+        break;
+    }
+    return DecodeAfterBom(bytes, MarkOf(encoding));
+}
+
+QByteArray EncodeText(const QString& text, TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::Win1250:
+        return EncodeWin1250(text);
+    case TTextEncoding::Utf8:
+        return text.toUtf8();
+    case TTextEncoding::Utf8Bom:
+    case TTextEncoding::Utf16LE:
+    case TTextEncoding::Utf16BE:
+        break;
+    }
+    return EncodeWithBom(text, MarkOf(encoding));
+}
+
+QString CharsNotEncodable(QStringView text, TTextEncoding encoding)
+{
+    return encoding == TTextEncoding::Win1250 ? CharsOutsideWin1250(text) : QString();
+}
+
+QString TextEncodingName(TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::Win1250:
+        return QStringLiteral("Windows-1250");
+    case TTextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TTextEncoding::Utf8Bom:
+        return QStringLiteral("UTF-8 with BOM");
+    case TTextEncoding::Utf16LE:
+        return QStringLiteral("UTF-16 LE");
+    case TTextEncoding::Utf16BE:
+        return QStringLiteral("UTF-16 BE");
+    }
+    return QString();
 }

@@ -1,10 +1,12 @@
 // The menu text as a document in the real window, offscreen, driven by key presses, clicks
 // and drops: no replacement loses the user's text for good (Ctrl+Z brings it back), unsaved
 // text is never dropped without the question, the title names the file and its state, the
-// shortcuts, dropped files and the recent files open and save menus.
+// shortcuts, dropped files and the recent files open and save menus, a save writes the menu
+// in the encoding its file came in, and a character Windows-1250 cannot hold is asked about.
 #include "AppTestSupport.h"
 #include "menu/MenuText.h"
 #include "project/SampleMenus.h"
+#include "project/TextEncoding.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -83,6 +88,60 @@ void DropFile(QWidget* form, const QString& path)
     QVERIFY(drop.isAccepted());
 }
 
+// Types text at the end of the editor character by character, as a keyboard (or an input
+// method) of any script does: one key event that carries the character.
+void TypeAtEnd(QWidget* form, const QString& text)
+{
+    QPlainTextEdit* memo = Editor(form);
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+        const QString one = text.mid(i, length);
+        if (one == QLatin1String("\n"))
+            QTest::keyClick(memo, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_unknown, one, Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
+// The bytes of a literal, zero bytes included.
+template <std::size_t N> QByteArray Bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, qsizetype(N - 1));
+}
+
+// UTF-16 LE turned into UTF-16 BE, and back.
+QByteArray SwapPairs(QByteArray bytes)
+{
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        std::swap(bytes[i], bytes[i + 1]);
+    return bytes;
+}
+
+// While it lives, every dialog that comes up is noted and closed at once: for steps that must
+// ask nothing, so that a question where none belongs fails the test instead of blocking it.
+class TNoDialogs : public QObject
+{
+public:
+    TNoDialogs() { qApp->installEventFilter(this); }
+    ~TNoDialogs() override { qApp->removeEventFilter(this); }
+    QStringList Shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            Shown << (box ? box->text() : dialog->objectName());
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 // Makes form the active window, as after the user comes back from a dialog: the window's
 // shortcuts only work then. On a busy machine the dialog's window may still be active for a
 // while after it closed, so this waits until the application says so.
@@ -125,6 +184,10 @@ private slots:
     void saveShortcuts();
     void droppedFileOpens();
     void recentFilesOffered();
+    void savesInTheEncodingItCameIn_data();
+    void savesInTheEncodingItCameIn();
+    void unwritableCharacterAsks_data();
+    void unwritableCharacterAsks();
 
 private:
     QTemporaryDir* FStore = nullptr;
@@ -470,6 +533,149 @@ void TestEditor::recentFilesOffered()
     QVERIFY2(reported.contains(QStringLiteral("first.txt")), qPrintable(reported));
     QCOMPARE(Editor(form)->toPlainText(), QStringLiteral("SECOND\n"));
     QCOMPARE(form->RecentFiles(), QStringList { QDir::toNativeSeparators(second) });
+}
+
+void TestEditor::savesInTheEncodingItCameIn_data()
+{
+    QTest::addColumn<QString>("how"); // open, drop
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown"); // as the editor shows the file
+    QTest::addColumn<QByteArray>("added"); // "-NEW [2]" and CR LF, as the file's encoding has it
+
+    const QString polish = QString::fromUtf8("ŻÓŁTY\n-źdźbło [1]\n");
+    const QString cyrillic = QString::fromUtf8("МЕНЮ 😀\n-ПУНКТ [1]\n");
+    const QByteArray polishUtf8(
+        "\xC5\xBB\xC3\x93\xC5\x81TY\r\n-\xC5\xBA\x64\xC5\xBA\x62\xC5\x82o [1]\r\n");
+    const QByteArray cyrillicUtf8("\xD0\x9C\xD0\x95\xD0\x9D\xD0\xAE \xF0\x9F\x98\x80\r\n"
+                                  "-\xD0\x9F\xD0\xA3\xD0\x9D\xD0\x9A\xD0\xA2 [1]\r\n");
+    const QByteArray cyrillicUtf16Le = Bytes("\xFF\xFE\x1C\x04\x15\x04\x1D\x04\x2E\x04 \0"
+                                             "\x3D\xD8\x00\xDE\r\0\n\0"
+                                             "-\0\x1F\x04\x23\x04\x1D\x04\x1A\x04\x22\x04 \0"
+                                             "[\0"
+                                             "1\0]\0\r\0\n\0");
+    const QByteArray addedUtf16Le = Bytes("-\0N\0E\0W\0 \0[\0"
+                                          "2\0]\0\r\0\n\0");
+
+    QTest::newRow("UTF-8 without BOM, dropped")
+        << "drop" << polishUtf8 << polish << QByteArray("-NEW [2]\r\n");
+    QTest::newRow("UTF-8 without BOM, opened")
+        << "open" << polishUtf8 << polish << QByteArray("-NEW [2]\r\n");
+    QTest::newRow("UTF-8 with BOM, Cyrillic and an emoji")
+        << "open" << QByteArray("\xEF\xBB\xBF") + cyrillicUtf8 << cyrillic
+        << QByteArray("-NEW [2]\r\n");
+    QTest::newRow("UTF-16 LE") << "open" << cyrillicUtf16Le << cyrillic << addedUtf16Le;
+    QTest::newRow("UTF-16 BE") << "drop" << SwapPairs(cyrillicUtf16Le) << cyrillic
+                               << SwapPairs(addedUtf16Le);
+    QTest::newRow("Windows-1250") << "open"
+                                  << QByteArray("\xAF\xD3\xA3TY\r\n-\x9F\x64\x9F\x62\xB3o [1]\r\n")
+                                  << polish << QByteArray("-NEW [2]\r\n");
+}
+
+void TestEditor::savesInTheEncodingItCameIn()
+{
+    QFETCH(QString, how);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, added);
+    const QString file = FFiles->filePath(QStringLiteral("menu.txt"));
+    WriteFile(file, bytes);
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    if (how == QLatin1String("drop"))
+        DropFile(form, file);
+    else
+        QVERIFY(form->OpenMenuFile(file));
+    QTRY_COMPARE(Editor(form)->toPlainText(), shown);
+
+    // Edited and saved with Ctrl+S: no question, the file's own encoding, its mark kept.
+    TypeAtEnd(form, QStringLiteral("-NEW [2]\n"));
+    QCOMPARE(Editor(form)->toPlainText(), shown + QStringLiteral("-NEW [2]\n"));
+    TNoDialogs noDialogs;
+    PressShortcut(form, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(noDialogs.Shown, QStringList());
+    QVERIFY(!form->IsMenuModified());
+    QCOMPARE(ReadFile(file), bytes + added);
+}
+
+void TestEditor::unwritableCharacterAsks_data()
+{
+    QTest::addColumn<bool>("newMenu"); // else a Windows-1250 file is open
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Windows-1250 file, save as UTF-8") << false << int(QMessageBox::Yes);
+    QTest::newRow("Windows-1250 file, cancel") << false << int(QMessageBox::Cancel);
+    QTest::newRow("new menu, save as UTF-8") << true << int(QMessageBox::Yes);
+    QTest::newRow("new menu, cancel") << true << int(QMessageBox::Cancel);
+}
+
+void TestEditor::unwritableCharacterAsks()
+{
+    QFETCH(bool, newMenu);
+    QFETCH(int, answer);
+    const QString file = FFiles->filePath(QStringLiteral("menu.txt"));
+    const QByteArray before("Z\xA3OTY\r\n"); // "ZŁOTY" in Windows-1250
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    if (!newMenu) {
+        WriteFile(file, before);
+        QVERIFY(form->OpenMenuFile(file));
+    }
+    TypeAtEnd(form, QString::fromUtf8("-ПУНКТ 😀 ł [1]"));
+    const QString typed = Editor(form)->toPlainText();
+    QVERIFY(typed.endsWith(QString::fromUtf8("-ПУНКТ 😀 ł [1]")));
+
+    // Ctrl+S: for a new menu the save dialog first, then the question. The answer is kept
+    // apart from this function's frame, as a handler left unused may run after it.
+    const auto asked = std::make_shared<QString>();
+    const auto answerQuestion = [asked, answer](QWidget* after) {
+        OnNextModal(
+            [asked, answer](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY2(box, modal->metaObject()->className());
+                *asked = box->text();
+                box->button(QMessageBox::StandardButton(answer))->click();
+            },
+            after);
+    };
+    if (newMenu) {
+        OnNextModal([file, answerQuestion](QWidget* modal) {
+            QCOMPARE(modal->objectName(), QStringLiteral("SaveDialog1"));
+            answerQuestion(modal);
+            ChooseInFileDialog(modal, file);
+        });
+    } else {
+        answerQuestion(nullptr);
+    }
+    PressShortcut(form, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!asked->isEmpty());
+    // The question names the code page and the characters it lacks, not the ones it has.
+    QVERIFY2(asked->contains(QStringLiteral("Windows-1250")), qPrintable(*asked));
+    QVERIFY2(asked->contains(QString::fromUtf8("\"П\", \"У\"")), qPrintable(*asked));
+    QVERIFY2(asked->contains(QString::fromUtf8("\"😀\"")), qPrintable(*asked));
+    QVERIFY2(!asked->contains(QString::fromUtf8("ł")), qPrintable(*asked));
+    QVERIFY2(asked->contains(QStringLiteral("UTF-8")), qPrintable(*asked));
+
+    if (answer == QMessageBox::Cancel) {
+        // Nothing written, nothing lost: the text is still there, still unsaved.
+        QCOMPARE(ReadFile(file), newMenu ? QByteArray("(missing)") : before);
+        QCOMPARE(Editor(form)->toPlainText(), typed);
+        QVERIFY(form->IsMenuModified());
+        QCOMPARE(form->MenuFileEncoding(), TTextEncoding::Win1250);
+        return;
+    }
+    QByteArray expected = "\xEF\xBB\xBF" + typed.toUtf8();
+    expected.replace("\n", "\r\n");
+    expected += "\r\n";
+    QCOMPARE(ReadFile(file), expected);
+    QVERIFY(!form->IsMenuModified());
+    QCOMPARE(form->MenuFileEncoding(), TTextEncoding::Utf8Bom);
+
+    // The menu is a UTF-8 file now: the next save writes it so without asking again.
+    ActivateWindow(form);
+    TypeAtEnd(form, QString::fromUtf8("\n-Б [2]"));
+    TNoDialogs noDialogs;
+    PressShortcut(form, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(noDialogs.Shown, QStringList());
+    QCOMPARE(ReadFile(file), expected + QString::fromUtf8("-Б [2]\r\n").toUtf8());
 }
 
 QTEST_MAIN(TestEditor)

@@ -37,6 +37,8 @@ QByteArray Encode(const QString& text, const QByteArray& encoding)
 {
     if (encoding == "win1250")
         return EncodeWin1250(text);
+    if (encoding == "utf8")
+        return text.toUtf8();
     if (encoding == "utf8bom")
         return "\xEF\xBB\xBF" + text.toUtf8();
     QStringEncoder encoder(
@@ -56,6 +58,7 @@ private slots:
     void initTestCase();
     void encodings_data();
     void encodings();
+    void simulateReadsUtf8WithoutBom();
     void commands_data();
     void commands();
     void errors_data();
@@ -88,6 +91,7 @@ void TestCliCheck::encodings_data()
 {
     QTest::addColumn<QByteArray>("encoding");
     QTest::newRow("Windows-1250") << QByteArray("win1250");
+    QTest::newRow("UTF-8 without BOM") << QByteArray("utf8");
     QTest::newRow("UTF-8 with BOM") << QByteArray("utf8bom");
     QTest::newRow("UTF-16 LE") << QByteArray("utf16le");
     QTest::newRow("UTF-16 BE") << QByteArray("utf16be");
@@ -113,6 +117,26 @@ void TestCliCheck::encodings()
     run = RunCli({ QStringLiteral("check"), QStringLiteral("-") }, Encode(menu, encoding));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, expected);
+}
+
+void TestCliCheck::simulateReadsUtf8WithoutBom()
+{
+    // The simulated board shows the menu's own letters (a 2x16 LCD has no Polish ones, so the
+    // plain letters), never the bytes of UTF-8 taken one by one as Windows-1250.
+    const QString path = FDir.filePath(QStringLiteral("simulate-utf8.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QString::fromUtf8("żółty\r\n-świeć [2]\r\n").toUtf8());
+    file.close();
+    const TRun run = RunCli({ QStringLiteral("simulate"), path, QStringLiteral("--display"),
+        QStringLiteral("lcd2x16"), QStringLiteral("--keys"), QStringLiteral("p p") });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QVERIFY2(run.out.endsWith("# 1 p\n+----------------+\n|MENU            |\n"
+                              "|>ZOLTY          |\n+----------------+\n"
+                              "# 2 p\n+----------------+\n|ZOLTY           |\n"
+                              "|>SWIEC          |\n+----------------+\n"),
+        run.out.constData());
 }
 
 void TestCliCheck::commands_data()
