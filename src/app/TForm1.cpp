@@ -115,6 +115,17 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+namespace {
+
+int SplashMilliseconds = TForm1::kSplashMilliseconds;
+
+} // namespace
+
+void TForm1::SetSplashMilliseconds(int milliseconds)
+{
+    SplashMilliseconds = milliseconds;
+}
+
 void TForm1::FormCreate()
 {
     setWindowState(Qt::WindowMinimized);
@@ -170,7 +181,7 @@ void TForm1::StartupMessage()
     // Handled once per run: a second arrival must not bring the splash back.
     if (++FStartupMessages > 1)
         return;
-    Timer1->setInterval(kSplashMilliseconds);
+    Timer1->setInterval(SplashMilliseconds);
     if (frmAboutReg)
         frmAboutReg->show();
     Timer1->start();

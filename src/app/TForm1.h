@@ -46,6 +46,9 @@ public:
     // Private message posted to itself at creation: starts the splash once the loop runs.
     static constexpr int kStartupMessage = 1124;
     static constexpr int kSplashMilliseconds = 1000;
+    // How long the splash of main windows made from now on stays up. Tests that are not
+    // about the splash set 0, so that each window they start is up at once.
+    static void SetSplashMilliseconds(int milliseconds);
 
     TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent = nullptr);
     ~TForm1() override;

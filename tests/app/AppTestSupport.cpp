@@ -27,6 +27,8 @@ void UseStoreFolder(const QString& folder)
 TZelmoraWindows StartWindows(bool waitForSplash)
 {
     SetUpApplication();
+    // Only the tests of the splash itself wait it out (they start without waiting for it).
+    TForm1::SetSplashMilliseconds(waitForSplash ? 0 : TForm1::kSplashMilliseconds);
     TZelmoraWindows windows = CreateZelmoraWindows();
     windows.Form1->UpdateCheck()->SetControlFileUrl(
         QUrl(QStringLiteral("http://127.0.0.1:9/ZELMORA.INF")));

@@ -16,8 +16,9 @@
 // first run).
 void UseStoreFolder(const QString& folder);
 
-// Creates the three windows as the program entry does; with waitForSplash, returns once the
-// main window is up after the splash. The update check is pointed at a closed loopback port,
+// Creates the three windows as the program entry does; with waitForSplash, the splash is
+// cut to nothing and this returns once the main window is up; without, the splash lasts as
+// long as in the program. The update check is pointed at a closed loopback port,
 // so it never leaves this machine.
 TZelmoraWindows StartWindows(bool waitForSplash = true);
 
