@@ -51,6 +51,7 @@ class TestSettingsFile : public QObject
 
 private slots:
     void concurrentWritersKeepEveryKey();
+    void valueWrittenByAnotherProcessIsRead();
     void damagedFileBackedUpOnce();
     void oversizedFile_data();
     void oversizedFile();
@@ -92,6 +93,26 @@ void TestSettingsFile::concurrentWritersKeepEveryKey()
                        .arg(writers * keysEach)
                        .arg(lost.join(u' '))));
     QVERIFY(!QFileInfo::exists(temp.FilePath() + QStringLiteral(".lock")));
+}
+
+void TestSettingsFile::valueWrittenByAnotherProcessIsRead()
+{
+    // The parsed file is kept between reads; a change on disk must still be seen.
+    TTempStore temp(kApp);
+    QVERIFY(temp.IsValid());
+    const TSettingsStore store(kApp);
+    QVERIFY(store.WriteText(QString(), QStringLiteral("k0"), QStringLiteral("mine")));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("k0"), QString()), QStringLiteral("mine"));
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        { QLatin1String(kWriterArgument), temp.Folder(), QStringLiteral("k"),
+            QStringLiteral("2") });
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("k0"), QString()), QStringLiteral("0"));
+    QCOMPARE(store.ReadText(QString(), QStringLiteral("k1"), QString()), QStringLiteral("1"));
 }
 
 void TestSettingsFile::damagedFileBackedUpOnce()

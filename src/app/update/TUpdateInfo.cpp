@@ -149,9 +149,10 @@ QByteArray StampControlFile(const QByteArray& bytes, const QDateTime& issued, in
         end = end < 0 ? bytes.size() : end + 1;
         const QByteArray line = bytes.mid(start, end - start);
         start = end;
-        const QByteArray text = line.trimmed();
-        if (text.startsWith('[') && text.endsWith(']')) {
-            inUpdate = text.mid(1, text.size() - 2).trimmed().toLower() == "update";
+        // Sections and keys are told apart exactly as ParseControlFile reads them.
+        const QString text = TrimLowChars(QString::fromUtf8(line));
+        if (text.startsWith(u'[') && text.endsWith(u']')) {
+            inUpdate = TrimLowChars(text.mid(1, text.size() - 2)).toLower() == kSection;
             out += line;
             if (!out.endsWith('\n'))
                 out += lineEnd;
@@ -161,8 +162,9 @@ QByteArray StampControlFile(const QByteArray& bytes, const QDateTime& issued, in
             }
             continue;
         }
-        const QByteArray key = text.left(qMax(text.indexOf('='), 0)).trimmed().toLower();
-        if (inUpdate && (key == "issued" || key == "validdays"))
+        const QString key = TrimLowChars(TextBefore(text, QStringLiteral("="))).toLower();
+        if (inUpdate && text.contains(u'=')
+            && (key == QLatin1String("issued") || key == QLatin1String("validdays")))
             continue;
         out += line;
     }

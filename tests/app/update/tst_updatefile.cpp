@@ -3,9 +3,12 @@
 
 #include "TUpdateInfo.h"
 #include "UpdateLog.h"
+#include "UpdateSignature.h"
 #include "UpdateUrlPolicy.h"
 #include "UpdateVersion.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using TParts = QList<quint32>;
@@ -28,6 +31,7 @@ private slots:
     void stamp_data();
     void stamp();
     void stampedFileReadsAsBefore();
+    void signingToolDatesTheFile();
     void urlPolicy_data();
     void urlPolicy();
     void packageFileName_data();
@@ -335,6 +339,48 @@ void TestUpdateFile::stampedFileReadsAsBefore()
     QVERIFY(!CheckControlFileCurrent(before, QDateTime::currentDateTimeUtc(), &error));
     QVERIFY2(
         CheckControlFileCurrent(after, QDateTime::currentDateTimeUtc(), &error), qPrintable(error));
+}
+
+void TestUpdateFile::signingToolDatesTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString tool = QStringLiteral(ZELMORA_SIGN_UPDATE);
+    const QString secret = dir.filePath(QStringLiteral("release.key"));
+    QProcess keygen;
+    keygen.start(tool, { QStringLiteral("keygen"), secret });
+    QVERIFY(keygen.waitForFinished(30000));
+    QCOMPARE(keygen.exitCode(), 0);
+    const QByteArray publicKey
+        = QByteArray::fromHex(keygen.readAllStandardOutput().trimmed().split('=').last());
+
+    const QString control = dir.filePath(QStringLiteral("ZELMORA.INF"));
+    QFile file(control);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // An older date in the file is replaced by the signing time.
+    file.write("[Update]\r\nIssued=2020-01-01T00:00:00Z\r\nVersion=3.0.0.5\r\nPackage=p.run\r\n"
+               "Size=10\r\nSHA256="
+        + kHash + "\r\n");
+    file.close();
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    QProcess sign;
+    sign.start(tool, { QStringLiteral("sign"), secret, control, QStringLiteral("7") });
+    QVERIFY(sign.waitForFinished(30000));
+    QVERIFY2(sign.exitCode() == 0, sign.readAllStandardError().constData());
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray published = file.readAll();
+    QByteArray signedPart;
+    QString error;
+    QVERIFY2(
+        VerifyControlFileSignature(published, publicKey, &signedPart, &error), qPrintable(error));
+    TUpdateInfo info;
+    QVERIFY2(ParseControlFile(signedPart, kBase, &info, &error), qPrintable(error));
+    QCOMPARE(info.validDays, 7);
+    QVERIFY(info.issued >= before && info.issued <= QDateTime::currentDateTimeUtc());
+    QVERIFY2(
+        CheckControlFileCurrent(info, QDateTime::currentDateTimeUtc(), &error), qPrintable(error));
+    QVERIFY(!CheckControlFileCurrent(info, info.issued.addDays(8), &error));
 }
 
 void TestUpdateFile::urlPolicy_data()
