@@ -1,6 +1,7 @@
 // "check" and "listing": Visual check of a menu file, printed as the editor or the
 // generator would see it; "check" also reports the findings about the menu.
 #include "CliCommand.h"
+#include "DiagnosticsCliOptions.h"
 #include "MenuCommandInput.h"
 
 #include <QCommandLineParser>
@@ -45,7 +46,7 @@ int RunCheckOrListing(const QStringList& args, bool listing)
                 parser.positionalArguments().at(0), parser.isSet(enOnly), {}, document, &check);
             exitCode >= 0)
             return exitCode;
-        PrintOut(document.Listing(parser.isSet(numbered)));
+        PrintOut(EscapeControlChars(document.Listing(parser.isSet(numbered))));
         return CliOk;
     }
     TMenuCommandInput input;
@@ -53,7 +54,8 @@ int RunCheckOrListing(const QStringList& args, bool listing)
         = ReadMenuCommandInput(parser, generatorOptions, &diagnosticsOptions, {}, &input);
         exitCode >= 0)
         return exitCode;
-    PrintOut(input.check.editorText);
+    // The menu's own control characters, escaped: they would reach the terminal raw.
+    PrintOut(EscapeControlChars(input.check.editorText));
     return input.ReportFindings(input.diagnosis.findings);
 }
 

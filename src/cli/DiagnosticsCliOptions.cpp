@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 TDiagnosticsCliOptions::TDiagnosticsCliOptions(bool withAsteriskOption)
     : FWithAsterisk(withAsteriskOption)
     , FMcu(QStringLiteral("mcu"),
@@ -40,6 +42,32 @@ bool TDiagnosticsCliOptions::Read(
     return true;
 }
 
+namespace {
+
+bool IsEscapedControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7F && u <= 0x9F);
+}
+
+} // namespace
+
+QString EscapeControlChars(const QString& text)
+{
+    if (std::none_of(text.begin(), text.end(), IsEscapedControl))
+        return text;
+    QString escaped;
+    escaped.reserve(text.size() + 16);
+    for (QChar c : text) {
+        if (IsEscapedControl(c))
+            escaped += QStringLiteral("\\x")
+                + QString::number(int(c.unicode()), 16).rightJustified(2, u'0').toUpper();
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 int ReportFindings(
     const QString& menuFile, const TFindings& findings, bool werror, bool allowErrors)
 {
@@ -53,11 +81,11 @@ int ReportFindings(
         if (werror && severity == TSeverity::Warning)
             severity = TSeverity::Error;
         failed = failed || severity == TSeverity::Error;
-        report += f.file.isEmpty() ? menu : f.file;
+        report += EscapeControlChars(f.file.isEmpty() ? menu : f.file);
         if (f.line > 0)
             report += u':' + QString::number(f.line);
-        report += QStringLiteral(": ") + SeverityName(severity) + QStringLiteral(": ") + f.message
-            + QStringLiteral(" [") + f.code + QStringLiteral("]\n");
+        report += QStringLiteral(": ") + SeverityName(severity) + QStringLiteral(": ")
+            + EscapeControlChars(f.message) + QStringLiteral(" [") + f.code + QStringLiteral("]\n");
     }
     if (!report.isEmpty()) {
         report.chop(1); // PrintError ends the last line

@@ -33,3 +33,7 @@ private:
 // with an error (or, with werror, a warning) unless allowErrors, else CliOk.
 int ReportFindings(
     const QString& menuFile, const TFindings& findings, bool werror, bool allowErrors);
+
+// Text for a terminal: control characters (C0 but tab, CR and LF; DEL; C1) as "\xHH", so that
+// an ESC or NUL typed into a title cannot drive the terminal. Text without any stays as it is.
+QString EscapeControlChars(const QString& text);

@@ -13,7 +13,7 @@ void AppendNumber(QString& out, int number)
 
 void AppendNodeName(QString& out, const TItemValues& item)
 {
-    out += item.identifier;
+    out += item.cName;
     out += u'_';
     AppendNumber(out, item.index);
 }
@@ -24,9 +24,9 @@ QString NodeRecord(const std::vector<TItemValues>& items, std::size_t i, const T
     const std::array<int, 4>& links)
 {
     const TItemValues& item = items[i];
-    qsizetype size = item.identifier.size() + owner.identifier.size() + 8 * 12 + 8;
+    qsizetype size = item.cName.size() + owner.cName.size() + 8 * 12 + 8;
     for (int target : links)
-        size += target < 0 ? 5 : 14 + items[std::size_t(target)].identifier.size();
+        size += target < 0 ? 5 : 14 + items[std::size_t(target)].cName.size();
     QString record;
     record.reserve(size);
     AppendNodeName(record, item);
@@ -35,7 +35,7 @@ QString NodeRecord(const std::vector<TItemValues>& items, std::size_t i, const T
     record += u",str";
     AppendNumber(record, owner.index);
     record += u'_';
-    record += owner.identifier;
+    record += owner.cName;
     record += u',';
     AppendNumber(record, item.functionIndex);
     record += u',';
@@ -94,7 +94,7 @@ void BuildNodeLists(
     const std::vector<int> owners = StringOwners(items);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const TItemValues& item = items[i];
-        nodes->append(item.DepthCode() + u',' + item.NodeName());
+        nodes->append(item.DepthCode() + u',' + item.CNodeName());
         nodeRecords->append(NodeRecord(items, i, items[std::size_t(owners[i])], links[i]));
     }
 }

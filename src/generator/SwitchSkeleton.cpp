@@ -2,32 +2,17 @@
 
 #include "TOutputBuffer.h"
 
-#include "menu/VqTools.h"
-
 void WriteEnumEntry(TOutputBuffer& out, const TItemValues& item)
 {
     const TDecimal index(item.functionIndex);
-    out << "\tid_" << item.identifier << '_' << index << item.Suffix() << '=' << index << ',';
+    out << "\tid_" << item.cName << '_' << index << item.Suffix() << '=' << index << ',';
 }
 
 void WriteSwitchCase(TOutputBuffer& out, const TItemValues& item)
 {
     const TDecimal index(item.functionIndex);
-    if (!item.identifier.contains(u'=')) {
-        out << "\tcase /* func " << (index.Size() == 1 ? "0" : "") << index << " */ id_"
-            << item.identifier << '_' << index << item.Suffix() << ":  break;";
-        return;
-    }
-    // A title may hold "=", which stays in the identifier: the entry then reads as name what
-    // comes before its first "=", and as number what follows it up to the next ",".
-    const QString number = QString::number(item.functionIndex);
-    const QString entry = QStringLiteral("\tid_") + item.identifier + u'_' + number
-        + QLatin1StringView(item.Suffix()) + u'=' + number + u',';
-    const QString enumName = TrimLowChars(TextBefore(entry, QStringLiteral("=")));
-    QString caseNumber = TextBefore(TextAfter(entry, QStringLiteral("=")), QStringLiteral(","));
-    if (caseNumber.size() == 1)
-        caseNumber.prepend(u'0');
-    out << "\tcase /* func " << caseNumber << " */ " << enumName << ":  break;";
+    out << "\tcase /* func " << (index.Size() == 1 ? "0" : "") << index << " */ id_" << item.cName
+        << '_' << index << item.Suffix() << ":  break;";
 }
 
 QByteArray BuildSwitchSkeleton(const TMenuPass& pass)

@@ -17,6 +17,12 @@ bool IsReplacedInIdentifier(QChar c)
     return replaced.contains(c);
 }
 
+bool IsCNameChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+        || c == u'_';
+}
+
 bool IsAscii(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -40,6 +46,20 @@ QString ItemIdentifier(const QString& itemText)
             c = QChar(c.unicode() + ('a' - 'A'));
     }
     return StripDashes(text);
+}
+
+QString CIdentifier(const QString& identifier)
+{
+    const bool leadingDigit
+        = !identifier.isEmpty() && identifier.front() >= u'0' && identifier.front() <= u'9';
+    if (!leadingDigit && std::all_of(identifier.begin(), identifier.end(), IsCNameChar))
+        return identifier;
+    QString name = leadingDigit ? QStringLiteral("_") + identifier : identifier;
+    for (QChar& c : name) {
+        if (!IsCNameChar(c))
+            c = u'_';
+    }
+    return name;
 }
 
 QString TitleString(const QString& itemText)
@@ -97,6 +117,7 @@ TItemValues TItemAnalyser::Analyse(const QString& line)
     item.isFunction = !item.isProperty && itemText.contains(kFunctionMark);
 
     item.identifier = ItemIdentifier(itemText);
+    item.cName = CIdentifier(item.identifier);
     item.title = TitleString(itemText);
     const int indentDepth = CountDashes(itemText);
     if (indentDepth >= 1 && indentDepth <= 6)

@@ -23,7 +23,8 @@ struct TItemValues
     bool isBack = false; // identifier is exactly "back": shares the BACK string
     bool isLevelEnd = false; // node name contains "back_": no next node
 
-    QString identifier; // lower-case C name built from the title
+    QString identifier; // lower-case name built from the title, as the title gives it
+    QString cName; // the identifier as the C files write it: always a valid C name
     QString title; // text of the item's C string
     QString typeWord; // word after "*", blanks dropped; "bool" when none
     QString propertyComment; // "\t  //  (n) TITLE" of the property entry
@@ -32,16 +33,24 @@ struct TItemValues
     QString DepthCode() const { return (opensBranch ? u'b' : u'n') + QString::number(depth); }
     // The blanks in front of the item's lines.
     QString DepthIndent() const { return QString(indentWidth, u' '); }
-    // identifier + "_" + index
+    // identifier + "_" + index: the node name as the title gives it, which the checks of the
+    // menu judge; the files write cName in its place.
     QString NodeName() const { return identifier + u'_' + QString::number(index); }
     // "str" + index + "_" + identifier
     QString StringName() const
     {
         return QStringLiteral("str") + QString::number(index) + u'_' + identifier;
     }
+    // The node name as the files write it: cName + "_" + index.
+    QString CNodeName() const { return cName + u'_' + QString::number(index); }
     // "_FP" for "[1]", "_F" for "[2]", else "".
     const char* Suffix() const { return isProperty ? "_FP" : isFunction ? "_F" : ""; }
 };
+
+// The identifier as a C name: every character other than A to Z, a to z, 0 to 9 and "_"
+// becomes "_", and a leading digit gets "_" in front, so that the node name (the name followed
+// by "_" and the index) never starts with one. A valid name comes back as it is (shared).
+QString CIdentifier(const QString& identifier);
 
 // Whether the node name of an item with this identifier (identifier + "_" + index) contains
 // "back_", told without making the name: the digits after the "_" hold no "_".

@@ -34,21 +34,21 @@ void NumberFieldLine(TOutputBuffer& out, int number, const char* comment)
     FieldEnd(out, value.Size(), comment);
 }
 
-// An item's node name, identifier + "_" + index, written straight into the file; returns its
+// An item's node name, cName + "_" + index, written straight into the file; returns its
 // length.
 qsizetype WriteNodeName(TOutputBuffer& out, const TItemValues& item)
 {
     const TDecimal index(item.index);
-    out << item.identifier << '_' << index;
-    return item.identifier.size() + 1 + index.Size();
+    out << item.cName << '_' << index;
+    return item.cName.size() + 1 + index.Size();
 }
 
-// An item's string name, "str" + index + "_" + identifier; returns its length.
+// An item's string name, "str" + index + "_" + cName; returns its length.
 qsizetype WriteStringName(TOutputBuffer& out, const TItemValues& item)
 {
     const TDecimal index(item.index);
-    out << "str" << index << '_' << item.identifier;
-    return 3 + index.Size() + 1 + item.identifier.size();
+    out << "str" << index << '_' << item.cName;
+    return 3 + index.Size() + 1 + item.cName.size();
 }
 
 } // namespace

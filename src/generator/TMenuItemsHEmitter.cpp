@@ -86,7 +86,7 @@ QByteArray TMenuItemsHEmitter::Emit(const TMenuPass& pass) const
 
     for (const TItemValues& item : items) {
         out.Spaces(item.indentWidth)
-            << "extern const TNODE " << item.identifier << '_' << TDecimal(item.index);
+            << "extern const TNODE " << item.cName << '_' << TDecimal(item.index);
         (out << ';').EndLine();
     }
     out.EmptyLines(1).Line("#endif /* VQ_MENU_LIB_MENU_ITEMS_H_ */");

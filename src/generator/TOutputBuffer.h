@@ -47,10 +47,12 @@ public:
         return Append(number.Text(), number.Size());
     }
     TOutputBuffer& Spaces(qsizetype count);
-    // Text inside a C string literal: '"' and '\' escaped, so the string holds the text as is.
+    // Text inside a C string literal, so that the string holds the text as is: '"' and '\'
+    // escaped, control characters as three-digit octal escapes, and "??" that would begin a
+    // trigraph written "?\?". Text without any of them goes in unchanged.
     TOutputBuffer& CStringText(QStringView text);
-    // Text at the end of a // comment. A final '\' would join the next line to the comment,
-    // so such a text gets " //" after it.
+    // Text at the end of a // comment. A final '\' or "??/" (the trigraph of '\') would join
+    // the next line to the comment, so such a text gets " //" after it.
     TOutputBuffer& CommentText(QStringView text);
 
     // Ends the current line with CR LF.

@@ -4,13 +4,16 @@
 
 namespace {
 
-// The type word as a C constant name: letters A to Z lower-cased, all else unchanged.
+// The type word as a C constant name: letters A to Z lower-cased, any other character that
+// cannot stand in a C name "_".
 QString TypeConstant(const QString& typeWord)
 {
     QString name = QStringLiteral("_") + typeWord;
     for (QChar& c : name) {
         if (c >= u'A' && c <= u'Z')
             c = QChar(c.unicode() + ('a' - 'A'));
+        else if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_'))
+            c = u'_';
     }
     return name;
 }

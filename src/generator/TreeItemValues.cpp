@@ -1,5 +1,7 @@
 #include "TreeItemValues.h"
 
+#include "TItemAnalyser.h"
+
 #include "menu/TMenuTree.h"
 #include "menu/VqTools.h"
 
@@ -176,6 +178,7 @@ bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
         item.opensBranch = node.ChildCount() != 0;
         item.indentWidth = item.depth >= 1 && item.depth <= 6 ? 4 * item.depth : 0;
         item.identifier = Mapped(text, 0, parts.titleEnd, identifierChar);
+        item.cName = CIdentifier(item.identifier);
         item.title = Mapped(text, 0, parts.titleEnd, titleChar);
         item.isBack = item.identifier == QLatin1String("back");
         item.isLevelEnd = IsLevelEndIdentifier(item.identifier);

@@ -4,8 +4,13 @@
 #include "settings/TypedSettingsFormat.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+#include <QMutex>
 #include <QStandardPaths>
 
 namespace {
@@ -26,14 +31,78 @@ QString SettingsKey(const QString& group, const QString& name)
     return group.isEmpty() ? name : group + u'/' + name;
 }
 
-// The first free name of <path>.bak, <path>.bak2, <path>.bak3 ...: an older backup is never
-// overwritten.
-QString BackupPath(const QString& path)
+bool SameFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+// Where a backup of bytes goes: the first free name of <path>.bak, <path>.bak2, <path>.bak3 ...
+// (an older backup is never overwritten), or empty when one of them holds these very bytes
+// already, so that a damaged file that cannot be replaced is kept once, not on every write.
+QString BackupPath(const QString& path, const QByteArray& bytes)
 {
     QString backup = path + QStringLiteral(".bak");
-    for (int number = 2; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++number)
+    for (int number = 2; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++number) {
+        if (!bytes.isNull() && QFileInfo(backup).isFile() && SameFileBytes(backup, bytes))
+            return QString();
         backup = path + QStringLiteral(".bak") + QString::number(number);
+    }
     return backup;
+}
+
+// What tells one version of the file from another without reading it.
+struct TFileStamp
+{
+    qint64 size = -1;
+    qint64 modified = 0;
+    qint64 changed = 0;
+
+    bool operator==(const TFileStamp&) const = default;
+};
+
+TFileStamp StampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    return { info.size(), info.lastModified().toMSecsSinceEpoch(),
+        info.metadataChangeTime().toMSecsSinceEpoch() };
+}
+
+// The parsed file of each path, shared by the stores of the process: a value read is one look
+// at the file's size and times, and the file is parsed again only after it has changed.
+struct TParsedFile
+{
+    TFileStamp stamp;
+    QSettings::SettingsMap map;
+};
+
+QMutex& CacheMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QString, TParsedFile>& Cache()
+{
+    static QHash<QString, TParsedFile> cache;
+    return cache;
+}
+
+void RememberParsed(const QString& path, const TFileStamp& stamp, const QSettings::SettingsMap& map)
+{
+    const QMutexLocker locker(&CacheMutex());
+    Cache().insert(path, { stamp, map });
+}
+
+QString TooLargeMessage(const QString& path, qint64 size)
+{
+    return QStringLiteral("The settings file \"%1\" holds %2 bytes, more than the %3 a settings "
+                          "file may hold: its values are not read, the defaults are used.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(size)
+        .arg(TSettingsStore::kMaxFileBytes);
 }
 
 bool IsNumberKind(const QVariant& value)
@@ -76,11 +145,33 @@ QVariant TSettingsStore::ReadValue(const QString& group, const QString& name) co
             return QVariant();
         return settings.value(SettingsKey(group, name));
     }
+    return FileMap().value(SettingsKey(group, name));
+}
+
+QSettings::SettingsMap TSettingsStore::FileMap() const
+{
+    const QString path = Location();
+    const TFileStamp stamp = StampOf(path);
+    if (stamp.size < 0)
+        return {};
+    if (stamp.size > kMaxFileBytes) {
+        FReadError = TooLargeMessage(path, stamp.size);
+        return {};
+    }
+    FReadError.clear();
+    {
+        const QMutexLocker locker(&CacheMutex());
+        const auto cached = Cache().constFind(path);
+        if (cached != Cache().constEnd() && cached->stamp == stamp)
+            return cached->map;
+    }
     QSettings::SettingsMap map;
     QByteArray bytes;
-    if (QFileInfo(Location()).isFile() && ReadWholeFile(Location(), &bytes, nullptr))
-        ParseTypedSettings(bytes, &map);
-    return map.value(SettingsKey(group, name));
+    if (!ReadWholeFile(path, &bytes, nullptr) || bytes.size() > kMaxFileBytes)
+        return {};
+    ParseTypedSettings(bytes, &map);
+    RememberParsed(path, stamp, map);
+    return map;
 }
 
 bool TSettingsStore::WriteValues(
@@ -114,21 +205,50 @@ bool TSettingsStore::WriteFileValues(
                          .arg(QDir::toNativeSeparators(path));
         return false;
     }
-    if (QFileInfo::exists(path)) {
-        QByteArray old;
-        if (!ReadWholeFile(path, &old, &FLastError))
-            return false;
-        if (!ParseTypedSettings(old, &map)
-            && !WriteFileAtomically(BackupPath(path), old, &FLastError))
-            return false;
-    } else if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    if (!QFileInfo::exists(path) && !QDir().mkpath(QFileInfo(path).absolutePath())) {
         FLastError = QStringLiteral("Cannot create the folder of \"%1\".")
                          .arg(QDir::toNativeSeparators(path));
         return false;
     }
+
+    // Another process (a second window of the program, a second instance) may write the same
+    // file: the read, the merge and the replace happen under one lock, so that neither loses
+    // the other's values.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    // A lock file that cannot be made at all (full disk, read-only folder) means the write
+    // itself will fail: it goes on, to fail with the system's reason.
+    if (!lock.tryLock(kLockWaitMs) && lock.error() == QLockFile::LockFailedError) {
+        FLastError = QStringLiteral("Cannot write \"%1\": another program holds its lock file.")
+                         .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+
+    const qint64 size = QFileInfo::exists(path) ? QFileInfo(path).size() : -1;
+    if (size > kMaxFileBytes) {
+        // Never read (see FileMap): it is set aside whole, and the values start afresh.
+        const QString backup = BackupPath(path, QByteArray());
+        if (!QFile::rename(path, backup)) {
+            FLastError = QStringLiteral("Cannot move the oversized \"%1\" aside to \"%2\".")
+                             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup));
+            return false;
+        }
+    } else if (size >= 0) {
+        QByteArray old;
+        if (!ReadWholeFile(path, &old, &FLastError))
+            return false;
+        if (!ParseTypedSettings(old, &map)) {
+            const QString backup = BackupPath(path, old);
+            if (!backup.isEmpty() && !WriteFileAtomically(backup, old, &FLastError))
+                return false;
+        }
+    }
     for (const auto& [name, value] : values)
         map.insert(SettingsKey(group, name), value);
-    return WriteFileAtomically(path, WriteTypedSettings(map), &FLastError);
+    if (!WriteFileAtomically(path, WriteTypedSettings(map), &FLastError))
+        return false;
+    RememberParsed(path, StampOf(path), map);
+    return true;
 }
 
 bool TSettingsStore::ReadBool(const QString& group, const QString& name, bool defaultValue) const

@@ -22,7 +22,13 @@
 // and answers whether it succeeded; LastError() then says why not. A file write that does not
 // reach the disk whole leaves the old file as it was. A file holding lines that cannot be read
 // is first kept beside it as a backup (<file>.bak, or .bak2, .bak3 ... when taken), since
-// rewriting it drops those lines.
+// rewriting it drops those lines; the same damaged bytes are backed up once only.
+//
+// Several processes may write one file: each write takes the lock file <file>.lock, reads the
+// file again and merges its values into it. The file is parsed once and kept parsed (for every
+// store of the process) until it changes on disk. A file larger than kMaxFileBytes is not read:
+// every value reads its default and ReadError() says why; the next write moves it aside as a
+// backup and starts the file afresh.
 //
 // A usable value name is not empty and holds no '/' or '\' (the store's group separators).
 class TSettingsStore
@@ -47,6 +53,14 @@ public:
     bool WriteIntegers(const QString& group, const QList<std::pair<QString, qint32>>& values) const;
     // Why the last write failed: the file's path and the system's reason.
     QString LastError() const { return FLastError; }
+    // Why values read their defaults although the file exists (an oversized file); empty
+    // while the file has been readable.
+    QString ReadError() const { return FReadError; }
+
+    // A settings file is a few kilobytes; anything past this is not read.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+    // How long a write waits for another process's lock on the file.
+    static constexpr int kLockWaitMs = 5000;
 
     // Points every store of the process at a folder of typed files (tests use a temporary
     // folder here). An empty folder goes back to the normal place.
@@ -55,12 +69,14 @@ public:
 
 private:
     QVariant ReadValue(const QString& group, const QString& name) const;
+    QSettings::SettingsMap FileMap() const;
     bool WriteValues(const QString& group, const QList<std::pair<QString, QVariant>>& values) const;
     bool WriteFileValues(
         const QString& group, const QList<std::pair<QString, QVariant>>& values) const;
 
     QString FAppBaseName;
     mutable QString FLastError;
+    mutable QString FReadError;
 };
 
 // The application base name of an executable: its file name without folder; on Windows

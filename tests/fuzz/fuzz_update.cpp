@@ -41,7 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString name = PackageFileName(info.packageUrl);
         if (name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
             std::abort();
+        // A file is current only with both dates, and never past its validity.
+        const bool dated = info.issued.isValid() && info.validDays > 0;
+        if (CheckControlFileCurrent(info, info.issued, &error) != dated)
+            std::abort();
+        if (dated && CheckControlFileCurrent(info, info.issued.addDays(info.validDays + 1), &error))
+            std::abort();
     }
+    // Dating keeps every line but the old dates, and a dated file still reads.
+    const QByteArray dated = StampControlFile(
+        bytes, QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC), kMaxControlFileValidDays);
+    if (!dated.isEmpty() && ParseControlFile(bytes, base, &info, &error)
+        && !ParseControlFile(dated, base, &info, &error))
+        std::abort();
     if (VerifyControlFileSignature(bytes, Keys().publicKey, nullptr, &error))
         std::abort(); // a forged signature
 

@@ -106,7 +106,8 @@ void TControlFileFetch::ReplyFinished()
     QString error;
     QByteArray signedBytes;
     if (!VerifyControlFileSignature(FBytes, FPublicKey, &signedBytes, &error)
-        || !ParseControlFile(signedBytes, reply->url(), &info, &error)) {
+        || !ParseControlFile(signedBytes, reply->url(), &info, &error)
+        || !CheckControlFileCurrent(info, QDateTime::currentDateTimeUtc(), &error)) {
         Finish(false, {}, error);
         return;
     }

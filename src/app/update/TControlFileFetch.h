@@ -12,7 +12,7 @@ class QTimer;
 // Fetches and reads the control file without blocking the event loop. Finished() comes
 // exactly once per Start(): with the published values, or with the reason it failed
 // (refused address, no answer within the timeout, HTTP error, oversized, unsigned, wrongly
-// signed or bad file).
+// signed, undated or expired, or bad file).
 class TControlFileFetch : public QObject
 {
     Q_OBJECT

@@ -90,9 +90,85 @@ bool ParseControlFile(
     if (!IsAllowedUpdateUrl(result.packageUrl, &urlError))
         return Fail(error, urlError);
 
+    const QString issued = values.value(QStringLiteral("issued"));
+    if (!issued.isEmpty()) {
+        result.issued = QDateTime::fromString(issued, Qt::ISODate);
+        if (!result.issued.isValid())
+            return Fail(error,
+                QStringLiteral("the issue date \"%1\" is not a date and time such as "
+                               "2026-12-14T09:30:00Z")
+                    .arg(issued));
+        result.issued = result.issued.toUTC();
+    }
+    const QString validDays = values.value(QStringLiteral("validdays"));
+    if (!validDays.isEmpty()) {
+        bool daysOk = false;
+        result.validDays = validDays.toInt(&daysOk);
+        if (!daysOk || result.validDays < 1 || result.validDays > kMaxControlFileValidDays)
+            return Fail(error,
+                QStringLiteral("the validity \"%1\" is not a number of days from 1 to %2")
+                    .arg(validDays)
+                    .arg(kMaxControlFileValidDays));
+    }
+
     if (info)
         *info = result;
     return true;
+}
+
+bool CheckControlFileCurrent(const TUpdateInfo& info, const QDateTime& now, QString* error)
+{
+    if (!info.issued.isValid() || info.validDays <= 0)
+        return Fail(error,
+            QStringLiteral("it carries no issue date and validity (Issued, ValidDays), so it "
+                           "may be an old file served again; the publisher must sign it anew"));
+    const QDateTime expiry = info.issued.addDays(info.validDays);
+    if (now > expiry)
+        return Fail(error,
+            QStringLiteral("it was issued on %1 and expired on %2, so it may hide a newer "
+                           "release; the publisher must sign it anew")
+                .arg(info.issued.toString(Qt::ISODate), expiry.toString(Qt::ISODate)));
+    return true;
+}
+
+QByteArray StampControlFile(const QByteArray& bytes, const QDateTime& issued, int validDays)
+{
+    if (!issued.isValid() || validDays < 1 || validDays > kMaxControlFileValidDays)
+        return QByteArray();
+    const QByteArray lineEnd = bytes.contains("\r\n") ? "\r\n" : "\n";
+    const QByteArray stamp = "Issued=" + issued.toUTC().toString(Qt::ISODate).toLatin1() + lineEnd
+        + "ValidDays=" + QByteArray::number(validDays) + lineEnd;
+
+    QByteArray out;
+    out.reserve(bytes.size() + stamp.size());
+    bool inUpdate = false;
+    bool stamped = false;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end < 0 ? bytes.size() : end + 1;
+        const QByteArray line = bytes.mid(start, end - start);
+        start = end;
+        // Sections and keys are told apart exactly as ParseControlFile reads them.
+        const QString text = TrimLowChars(QString::fromUtf8(line));
+        if (text.startsWith(u'[') && text.endsWith(u']')) {
+            inUpdate = TrimLowChars(text.mid(1, text.size() - 2)).toLower() == kSection;
+            out += line;
+            if (!out.endsWith('\n'))
+                out += lineEnd;
+            if (inUpdate && !stamped) {
+                out += stamp;
+                stamped = true;
+            }
+            continue;
+        }
+        const QString key = TrimLowChars(TextBefore(text, QStringLiteral("="))).toLower();
+        if (inUpdate && text.contains(u'=')
+            && (key == QLatin1String("issued") || key == QLatin1String("validdays")))
+            continue;
+        out += line;
+    }
+    return stamped ? out : QByteArray();
 }
 
 QString PackageFileName(const QUrl& packageUrl)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "TUpdateInfo.h"
 #include "UpdateSignature.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QString>
 #include <QTcpServer>
@@ -26,10 +28,13 @@ inline const TTestSigningKeys& TestSigningKeys()
     return keys;
 }
 
-// A control file text signed as the publishing step signs it, with the tests' key.
-inline QByteArray Signed(const QByteArray& text)
+// A control file text dated and signed as the publishing step does it, with the tests' key:
+// issued now (or daysAgo days before), valid for validDays.
+inline QByteArray Signed(const QByteArray& text, int daysAgo = 0, int validDays = 30)
 {
-    return SignControlFile(text, TestSigningKeys().secretKey);
+    const QByteArray dated
+        = StampControlFile(text, QDateTime::currentDateTimeUtc().addDays(-daysAgo), validDays);
+    return SignControlFile(dated.isEmpty() ? text : dated, TestSigningKeys().secretKey);
 }
 
 // The unsigned lines of a control file as the update location publishes it.

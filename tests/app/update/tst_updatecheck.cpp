@@ -233,6 +233,13 @@ void TestUpdateCheck::badControlFile_data()
     QTest::newRow("changed after signing") << 200 << changed;
     QTest::newRow("package over plain HTTP elsewhere")
         << 200 << ControlFileText("9.9", "http://update.zelmora.example/p.run", package);
+    // A file signed before files were dated, or one whose validity has passed: served again,
+    // it would hide a newer release.
+    QTest::newRow("undated") << 200
+                             << SignControlFile(UnsignedControlFileText("9.9", "p.run", package),
+                                    TestSigningKeys().secretKey);
+    QTest::newRow("expired") << 200
+                             << Signed(UnsignedControlFileText("9.9", "p.run", package), 31, 30);
     QTest::newRow("oversized") << 200
                                << ControlFileText("9.9", "p.run", package)
             + QByteArray(100 * 1024, ';');

@@ -3,9 +3,12 @@
 
 #include "TUpdateInfo.h"
 #include "UpdateLog.h"
+#include "UpdateSignature.h"
 #include "UpdateUrlPolicy.h"
 #include "UpdateVersion.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using TParts = QList<quint32>;
@@ -23,6 +26,12 @@ private slots:
     void controlFile();
     void badControlFile_data();
     void badControlFile();
+    void dates_data();
+    void dates();
+    void stamp_data();
+    void stamp();
+    void stampedFileReadsAsBefore();
+    void signingToolDatesTheFile();
     void urlPolicy_data();
     void urlPolicy();
     void packageFileName_data();
@@ -213,6 +222,15 @@ void TestUpdateFile::badControlFile_data()
     QTest::newRow("package is a local file")
         << QByteArray("[Update]\nVersion=3.1\nPackage=file:///bin/sh\nSize=1\n" + hash)
         << "refused";
+    QTest::newRow("issue date not a date")
+        << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=1\n" + hash + "Issued=yesterday\n")
+        << "not a date";
+    QTest::newRow("validity of no days")
+        << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=1\n" + hash + "ValidDays=0\n")
+        << "number of days";
+    QTest::newRow("validity for ever")
+        << QByteArray("[Update]\nVersion=3.1\nPackage=p\nSize=1\n" + hash + "ValidDays=99999\n")
+        << "number of days";
     QTest::newRow("package with password") << QByteArray(
         "[Update]\nVersion=3.1\nPackage=https://u:pw@update.zelmora.example/p\nSize=1\n" + hash)
                                            << "password";
@@ -229,6 +247,140 @@ void TestUpdateFile::badControlFile()
     QVERIFY(!ParseControlFile(bytes, kBase, &info, &error));
     QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
     QCOMPARE(info.versionText, QStringLiteral("untouched"));
+}
+
+void TestUpdateFile::dates_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("refusal"); // empty: the file is current
+
+    const QDateTime issued(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+    const QByteArray dated = "Issued=2026-12-01T12:00:00Z\nValidDays=30\n";
+    QTest::newRow("just issued") << dated << issued << QString();
+    QTest::newRow("last second") << dated << issued.addDays(30) << QString();
+    QTest::newRow("one second late") << dated << issued.addDays(30).addSecs(1) << "expired on";
+    QTest::newRow("a year late") << dated << issued.addYears(1) << "expired on";
+    QTest::newRow("issued in another zone")
+        << QByteArray("Issued=2026-12-01T13:00:00+01:00\nValidDays=1\n") << issued.addDays(1)
+        << QString();
+    QTest::newRow("no dates") << QByteArray() << issued << "no issue date";
+    QTest::newRow("no validity") << QByteArray("Issued=2026-12-01T12:00:00Z\n") << issued
+                                 << "no issue date";
+    QTest::newRow("no issue date") << QByteArray("ValidDays=30\n") << issued << "no issue date";
+}
+
+void TestUpdateFile::dates()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, refusal);
+
+    TUpdateInfo info;
+    QString error;
+    QVERIFY2(ParseControlFile(
+                 "[Update]\nVersion=4\nPackage=p.run\nSize=1\nSHA256=" + kHash + "\n" + lines,
+                 kBase, &info, &error),
+        qPrintable(error));
+    const bool current = CheckControlFileCurrent(info, now, &error);
+    QCOMPARE(current, refusal.isEmpty());
+    if (!current)
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+}
+
+void TestUpdateFile::stamp_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("stamped");
+
+    const QByteArray hash = "SHA256=" + kHash;
+    QTest::newRow("CR LF") << QByteArray("[Update]\r\nVersion=4\r\n" + hash + "\r\n")
+                           << QByteArray("[Update]\r\nIssued=2026-12-01T12:00:00Z\r\n"
+                                         "ValidDays=7\r\nVersion=4\r\n"
+                                  + hash + "\r\n");
+    QTest::newRow("older dates replaced, other sections kept")
+        << QByteArray("; note\n[Other]\nIssued=x\n[update]\nValidDays=99\nVersion=4\n"
+                      " issued = 2020-01-01\n"
+               + hash)
+        << QByteArray("; note\n[Other]\nIssued=x\n[update]\nIssued=2026-12-01T12:00:00Z\n"
+                      "ValidDays=7\nVersion=4\n"
+               + hash);
+    QTest::newRow("no [Update] section") << QByteArray("[Other]\nVersion=4\n") << QByteArray();
+}
+
+void TestUpdateFile::stamp()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, stamped);
+    const QDateTime issued(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+    QCOMPARE(StampControlFile(bytes, issued, 7), stamped);
+    // The validity is bounded: a file valid for ever would bring the old problem back.
+    QCOMPARE(StampControlFile(bytes, issued, 0), QByteArray());
+    QCOMPARE(StampControlFile(bytes, issued, kMaxControlFileValidDays + 1), QByteArray());
+}
+
+void TestUpdateFile::stampedFileReadsAsBefore()
+{
+    // Programs before the dates read a control file with these same rules: unknown keys of
+    // [Update] are skipped. A dated file gives them the very values of the undated one.
+    const QByteArray undated
+        = "[Update]\r\nVersion=3.0.0.5\r\nPackage=p.run\r\nSize=10\r\nSHA256=" + kHash + "\r\n";
+    const QByteArray dated = StampControlFile(undated, QDateTime::currentDateTimeUtc(), 30);
+    QVERIFY(dated.contains("\r\nIssued=") && dated.contains("\r\nValidDays=30\r\n"));
+    TUpdateInfo before;
+    TUpdateInfo after;
+    QString error;
+    QVERIFY2(ParseControlFile(undated, kBase, &before, &error), qPrintable(error));
+    QVERIFY2(ParseControlFile(dated, kBase, &after, &error), qPrintable(error));
+    QCOMPARE(after.versionText, before.versionText);
+    QCOMPARE(after.packageUrl, before.packageUrl);
+    QCOMPARE(after.packageSize, before.packageSize);
+    QCOMPARE(after.packageSha256, before.packageSha256);
+    QVERIFY(!CheckControlFileCurrent(before, QDateTime::currentDateTimeUtc(), &error));
+    QVERIFY2(
+        CheckControlFileCurrent(after, QDateTime::currentDateTimeUtc(), &error), qPrintable(error));
+}
+
+void TestUpdateFile::signingToolDatesTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString tool = QStringLiteral(ZELMORA_SIGN_UPDATE);
+    const QString secret = dir.filePath(QStringLiteral("release.key"));
+    QProcess keygen;
+    keygen.start(tool, { QStringLiteral("keygen"), secret });
+    QVERIFY(keygen.waitForFinished(30000));
+    QCOMPARE(keygen.exitCode(), 0);
+    const QByteArray publicKey
+        = QByteArray::fromHex(keygen.readAllStandardOutput().trimmed().split('=').last());
+
+    const QString control = dir.filePath(QStringLiteral("ZELMORA.INF"));
+    QFile file(control);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // An older date in the file is replaced by the signing time.
+    file.write("[Update]\r\nIssued=2020-01-01T00:00:00Z\r\nVersion=3.0.0.5\r\nPackage=p.run\r\n"
+               "Size=10\r\nSHA256="
+        + kHash + "\r\n");
+    file.close();
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    QProcess sign;
+    sign.start(tool, { QStringLiteral("sign"), secret, control, QStringLiteral("7") });
+    QVERIFY(sign.waitForFinished(30000));
+    QVERIFY2(sign.exitCode() == 0, sign.readAllStandardError().constData());
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray published = file.readAll();
+    QByteArray signedPart;
+    QString error;
+    QVERIFY2(
+        VerifyControlFileSignature(published, publicKey, &signedPart, &error), qPrintable(error));
+    TUpdateInfo info;
+    QVERIFY2(ParseControlFile(signedPart, kBase, &info, &error), qPrintable(error));
+    QCOMPARE(info.validDays, 7);
+    QVERIFY(info.issued >= before && info.issued <= QDateTime::currentDateTimeUtc());
+    QVERIFY2(
+        CheckControlFileCurrent(info, QDateTime::currentDateTimeUtc(), &error), qPrintable(error));
+    QVERIFY(!CheckControlFileCurrent(info, info.issued.addDays(8), &error));
 }
 
 void TestUpdateFile::urlPolicy_data()

@@ -3,13 +3,18 @@
 //
 //   zelmora-sign-update keygen SECRET_KEY_FILE     writes the secret key (hex), prints the
 //                                                  public key to build the program with
-//   zelmora-sign-update sign SECRET_KEY_FILE FILE  replaces FILE's signature line
+//   zelmora-sign-update sign SECRET_KEY_FILE FILE [VALID_DAYS]
+//                                                  dates FILE (Issued: now, ValidDays: 30
+//                                                  unless given) and replaces its signature
 //
+// A signed file is refused once its validity has passed: publish it signed anew before then.
 // The secret key file never goes into the repository or onto the update server.
+#include "TUpdateInfo.h"
 #include "UpdateSignature.h"
 #include "project/FileIo.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QTextStream>
 
@@ -18,7 +23,8 @@ namespace {
 int Usage()
 {
     QTextStream(stderr) << "Usage: zelmora-sign-update keygen SECRET_KEY_FILE\n"
-                           "       zelmora-sign-update sign SECRET_KEY_FILE ZELMORA.INF\n";
+                           "       zelmora-sign-update sign SECRET_KEY_FILE ZELMORA.INF "
+                           "[VALID_DAYS]\n";
     return 2;
 }
 
@@ -46,7 +52,9 @@ int KeyGen(const QString& secretPath)
     return 0;
 }
 
-int Sign(const QString& secretPath, const QString& controlPath)
+constexpr int kDefaultValidDays = 30;
+
+int Sign(const QString& secretPath, const QString& controlPath, int validDays)
 {
     QByteArray secretHex;
     QByteArray control;
@@ -54,8 +62,10 @@ int Sign(const QString& secretPath, const QString& controlPath)
     if (!ReadWholeFile(secretPath, &secretHex, &error)
         || !ReadWholeFile(controlPath, &control, &error))
         return Fail(error);
-    const QByteArray signedFile
-        = SignControlFile(control, QByteArray::fromHex(secretHex.trimmed()));
+    const QByteArray dated = StampControlFile(control, QDateTime::currentDateTimeUtc(), validDays);
+    if (dated.isEmpty())
+        return Fail(QStringLiteral("\"%1\" has no [Update] section.").arg(controlPath));
+    const QByteArray signedFile = SignControlFile(dated, QByteArray::fromHex(secretHex.trimmed()));
     if (signedFile.isEmpty())
         return Fail(QStringLiteral("\"%1\" holds no secret key.").arg(secretPath));
     if (!WriteFileAtomically(controlPath, signedFile, &error))
@@ -71,7 +81,16 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args.at(0) == QLatin1String("keygen"))
         return KeyGen(args.at(1));
-    if (args.size() == 3 && args.at(0) == QLatin1String("sign"))
-        return Sign(args.at(1), args.at(2));
+    if ((args.size() == 3 || args.size() == 4) && args.at(0) == QLatin1String("sign")) {
+        int validDays = kDefaultValidDays;
+        if (args.size() == 4) {
+            bool ok = false;
+            validDays = args.at(3).toInt(&ok);
+            if (!ok || validDays < 1 || validDays > kMaxControlFileValidDays)
+                return Fail(QStringLiteral("VALID_DAYS must be a number of days from 1 to %1.")
+                                .arg(kMaxControlFileValidDays));
+        }
+        return Sign(args.at(1), args.at(2), validDays);
+    }
     return Usage();
 }

@@ -35,8 +35,8 @@ const TNODE * const first_node_ptr PROGMEM = &a_0;
 
 const char str0_a[] PROGMEM = "A";
 
-    const char str1_x=1[] PROGMEM = "X=1";
-    const char str2_level=high[] PROGMEM = "LEVEL=HIGH";
+    const char str1_x_1[] PROGMEM = "X=1";
+    const char str2_level_high[] PROGMEM = "LEVEL=HIGH";
     const char str3_y[] PROGMEM = "Y";
     const char str4_back[] PROGMEM = "BACK";
 
@@ -49,34 +49,34 @@ const TNODE a_0 PROGMEM = {
         str0_a,                   // node string
         -1,                       // function
         -1,                       // property
-        &x=1_1,                   // branch next
+        &x_1_1,                   // branch next
         NULL,                     // branch prev
         &exit_5,                  // node next
         NULL,                     // node prev
 };
 
 
-const TNODE x=1_1 PROGMEM = {
+const TNODE x_1_1 PROGMEM = {
         1,                        // node idx
-        str1_x=1,                 // node string
+        str1_x_1,                 // node string
         0,                        // function
         -1,                       // property
         NULL,                     // branch next
         &a_0,                     // branch prev
-        &level=high_2,            // node next
+        &level_high_2,            // node next
         NULL,                     // node prev
 };
 
 
-const TNODE level=high_2 PROGMEM = {
+const TNODE level_high_2 PROGMEM = {
         2,                        // node idx
-        str2_level=high,          // node string
+        str2_level_high,          // node string
         1,                        // function
         0,                        // property
         NULL,                     // branch next
         &a_0,                     // branch prev
         &y_3,                     // node next
-        &x=1_1,                   // node prev
+        &x_1_1,                   // node prev
 };
 
 
@@ -88,7 +88,7 @@ const TNODE y_3 PROGMEM = {
         NULL,                     // branch next
         &a_0,                     // branch prev
         &back_4,                  // node next
-        &level=high_2,            // node prev
+        &level_high_2,            // node prev
 };
 
 

@@ -48,23 +48,23 @@ extern TNODE * nodes_list[];
 extern uint8_t nodes_count;
 
 enum { 
-	id_x=1_0_F=0,
-	id_level=high_1_FP=1,
+	id_x_1_0_F=0,
+	id_level_high_1_FP=1,
 	id_y_2_F=2,
 };
 
 /* copy and uncomment it into your execute_node_fun_callback function */ 
 //switch( fun_id ) {
-//	case /* func 1_0_F=0 */ id_x:  break;
-//	case /* func high_1_FP=1 */ id_level:  break;
+//	case /* func 00 */ id_x_1_0_F:  break;
+//	case /* func 01 */ id_level_high_1_FP:  break;
 //	case /* func 02 */ id_y_2_F:  break;
 //};
 
 
 
 extern const TNODE a_0;
-    extern const TNODE x=1_1;
-    extern const TNODE level=high_2;
+    extern const TNODE x_1_1;
+    extern const TNODE level_high_2;
     extern const TNODE y_3;
     extern const TNODE back_4;
 extern const TNODE exit_5;

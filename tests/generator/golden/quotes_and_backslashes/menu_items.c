@@ -35,7 +35,7 @@ const TNODE * const first_node_ptr PROGMEM = &say__hi__0;
 
 const char str0_say__hi_[] PROGMEM = "SAY \"HI\"";
 
-    const char str1_c:_temp[] PROGMEM = "C:\\TEMP";
+    const char str1_c__temp[] PROGMEM = "C:\\TEMP";
     const char str2_volt__[] PROGMEM = "VOLT\\-";
     const char str3__q_[] PROGMEM = "\"Q\"";
     const char str4_back[] PROGMEM = "BACK";
@@ -51,16 +51,16 @@ const TNODE say__hi__0 PROGMEM = {
         str0_say__hi_,            // node string
         -1,                       // function
         -1,                       // property
-        &c:_temp_1,               // branch next
+        &c__temp_1,               // branch next
         NULL,                     // branch prev
         &tab__5,                  // node next
         NULL,                     // node prev
 };
 
 
-const TNODE c:_temp_1 PROGMEM = {
+const TNODE c__temp_1 PROGMEM = {
         1,                        // node idx
-        str1_c:_temp,             // node string
+        str1_c__temp,             // node string
         0,                        // function
         -1,                       // property
         NULL,                     // branch next
@@ -78,7 +78,7 @@ const TNODE volt___2 PROGMEM = {
         NULL,                     // branch next
         &say__hi__0,              // branch prev
         &_q__3,                   // node next
-        &c:_temp_1,               // node prev
+        &c__temp_1,               // node prev
 };
 
 

@@ -48,7 +48,7 @@ extern TNODE * nodes_list[];
 extern uint8_t nodes_count;
 
 enum { 
-	id_c:_temp_0_F=0,
+	id_c__temp_0_F=0,
 	id_volt___1_FP=1,
 	id__q__2_FP=2,
 	id_tab__3_F=3,
@@ -56,7 +56,7 @@ enum {
 
 /* copy and uncomment it into your execute_node_fun_callback function */ 
 //switch( fun_id ) {
-//	case /* func 00 */ id_c:_temp_0_F:  break;
+//	case /* func 00 */ id_c__temp_0_F:  break;
 //	case /* func 01 */ id_volt___1_FP:  break;
 //	case /* func 02 */ id__q__2_FP:  break;
 //	case /* func 03 */ id_tab__3_F:  break;
@@ -65,7 +65,7 @@ enum {
 
 
 extern const TNODE say__hi__0;
-    extern const TNODE c:_temp_1;
+    extern const TNODE c__temp_1;
     extern const TNODE volt___2;
     extern const TNODE _q__3;
     extern const TNODE back_4;
