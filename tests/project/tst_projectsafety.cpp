@@ -191,8 +191,11 @@ void TestProjectSafety::linkSwappedInNeverFollowed()
 
     {
         const TNameSwapper swapper(At(swapped), link);
-        for (int run = 0; run < 60; ++run) {
+        // A run meets the link about every other time while a folder is swapped; the file
+        // rows check that a link met in a file's place is not written through either.
+        for (int run = 0; run < (folder ? 30 : 10); ++run) {
             TProjectFolderInputs inputs = SmallInputs();
+            inputs.generateDocFiles = swapped == kDoc.chopped(1);
             inputs.useAsteriskDefaults = run % 2 == 0; // the header's line changes every run
             WriteProjectFolder(Dest(), inputs);
         }
