@@ -400,6 +400,10 @@ public:
                                             "folder is as it was before.");
             FResult.freshCopies.clear();
             FResult.backupFiles.clear();
+            FResult.findings.removeIf([](const TFinding& f) {
+                return f.code == QLatin1String("fresh-copy")
+                    || f.code == QLatin1String("backup-copy");
+            });
             return;
         }
         QString error;
@@ -453,11 +457,15 @@ bool IsIncompleteBoardFolder(const TFolderHandle& folder, const QStringList& nam
 {
     const QSet<QString> ours(names.cbegin(), names.cend());
     const QStringList present = folder.EntryNames();
+    qsizetype found = 0;
     for (const QString& name : present) {
+        if (TFolderHandle::IsTemporaryName(name))
+            continue; // left by a run that was killed while it wrote here
         if (!ours.contains(name) || folder.Entry(name) != TFolderHandle::TEntry::File)
             return false;
+        ++found;
     }
-    return present.size() < names.size();
+    return found < names.size();
 }
 
 // The board files in the project root, after the rows of the layout: each library folder

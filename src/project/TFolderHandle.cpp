@@ -23,11 +23,13 @@
 
 namespace {
 
+const QString kTemporaryMark = QStringLiteral(".zelmora-");
+
 // A hidden name beside base that no other program uses: "." + base + ".zelmora-" + 6 letters.
 QString TemporaryNameFor(const QString& base)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = u'.' + base + QStringLiteral(".zelmora-");
+    QString name = u'.' + base + kTemporaryMark;
     for (int i = 0; i < 6; ++i)
         name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
     return name;
@@ -39,6 +41,13 @@ QString Native(const QString& path)
 }
 
 } // namespace
+
+bool TFolderHandle::IsTemporaryName(const QString& name)
+{
+    return name.startsWith(u'.') && name.size() > kTemporaryMark.size() + 6
+        && name.mid(name.size() - 6 - kTemporaryMark.size(), kTemporaryMark.size())
+        == kTemporaryMark;
+}
 
 #ifndef Q_OS_WIN
 

@@ -59,6 +59,10 @@ public:
     // Syncs the folder itself, so that renames and new names in it survive a power cut.
     bool Sync(QString* error) const;
 
+    // Whether name is one of the temporary names this class makes (a hidden name with
+    // ".zelmora-" and six letters at its end): what a killed run leaves behind.
+    static bool IsTemporaryName(const QString& name);
+
 private:
     struct TState;
     std::shared_ptr<TState> FState;

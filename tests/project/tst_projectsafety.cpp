@@ -136,6 +136,7 @@ private slots:
 
     void linkSwappedInNeverFollowed_data();
     void linkSwappedInNeverFollowed();
+    void incompleteBoardFolderCompleted_data();
     void incompleteBoardFolderCompleted();
     void userBoardFolderStaysAsItIs();
     void boardFolderWholeOrNotAtAll();
@@ -208,22 +209,38 @@ void TestProjectSafety::linkSwappedInNeverFollowed()
 
 // A library folder that an interrupted run left with some of its files is completed; the
 // files there stay as they are.
+void TestProjectSafety::incompleteBoardFolderCompleted_data()
+{
+    QTest::addColumn<bool>("leftover");
+    QTest::newRow("some files missing") << false;
+    QTest::newRow("and a temporary file of a killed run") << true;
+}
+
 void TestProjectSafety::incompleteBoardFolderCompleted()
 {
+    QFETCH(bool, leftover);
     const QString folder = QStringLiteral("DU_ZARAZUV2");
     const QStringList names = BoardFolderNames(folder);
     QVERIFY(names.size() >= 2);
     for (const QString& name : names.mid(1))
         QVERIFY(WriteFileBytes(At(folder + u'/' + name), BoardItemBytes(folder + u'/' + name)));
+    const QString temporary
+        = folder + u'/' + u'.' + names.first() + QStringLiteral(".zelmora-a1B2c3");
+    if (leftover)
+        QVERIFY(WriteFileBytes(At(temporary), "half"));
 
     TProjectFolderInputs inputs = SmallInputs();
     inputs.boardFiles = true;
     const TProjectWriteResult result = WriteProjectFolder(Dest(), inputs);
     QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(FilesBelow(At(folder)), names);
     for (const QString& name : names)
         QCOMPARE(ReadFileBytes(At(folder + u'/' + name)), BoardItemBytes(folder + u'/' + name));
     QVERIFY(result.newFiles.contains(At(folder + u'/' + names.first())));
+    QStringList expected = names;
+    if (leftover)
+        expected << temporary.section(u'/', 1);
+    expected.sort();
+    QCOMPARE(FilesBelow(At(folder)), expected);
 }
 
 // A folder with anything of the user's in it is the user's: nothing is added.
