@@ -52,9 +52,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     }
     // The rename is only lasting once the folder that holds the name is on the disk too: a
     // power cut could otherwise bring back the old file, or no file, after a reported success.
+    // A folder that cannot be opened for reading (write and search rights only) is not synced.
     QString reason;
     const TFolderHandle folder = TFolderHandle::Open(QFileInfo(path).absolutePath(), &reason);
-    if (!folder.IsOpen() || !folder.Sync(&reason)) {
+    if (folder.IsOpen() && !folder.Sync(&reason)) {
         if (error)
             *error = WriteError(path, reason);
         return false;
