@@ -8,6 +8,7 @@
 #include "project/ProjectFolderWriter.h"
 #include "project/SampleMenus.h"
 #include "project/TBoardFileStore.h"
+#include "project/TStagedFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,6 +152,7 @@ private slots:
     void secondSampleKeepsEditedTableAsBak();
     void writtenAndReplacedCounted();
     void noTemporaryFilesLeft();
+    void failedRenameNamesOldFiles();
 
 private:
     QString Dest() const { return FDir->path() + u'/'; }
@@ -502,6 +504,34 @@ void TestProjectSafety::noTemporaryFilesLeft()
     for (const QString& name :
         QDir(Dest()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         QVERIFY2(!name.startsWith(u'.'), qPrintable(name));
+}
+
+// A rename that fails while the set is put in place (a folder appeared at a name): the error
+// names the files already written and those still as they were, and no temporary file stays.
+void TestProjectSafety::failedRenameNamesOldFiles()
+{
+    for (const char* name : { "a.c", "b.c", "c.c" })
+        QVERIFY(WriteFileBytes(At(QLatin1String(name)), "old"));
+    QString error;
+    const TFolderHandle folder = TFolderHandle::Open(Dest(), &error);
+    QVERIFY2(folder.IsOpen(), qPrintable(error));
+    TStagedFiles staged;
+    for (const char* name : { "a.c", "b.c", "c.c" })
+        QVERIFY2(staged.Stage(folder, QLatin1String(name), "new", &error), qPrintable(error));
+    QVERIFY(QFile::remove(At(QStringLiteral("b.c"))));
+    QVERIFY(QDir().mkpath(At(QStringLiteral("b.c/inner"))));
+
+    QVERIFY(!staged.Commit(&error));
+    QVERIFY2(error.contains(QStringLiteral("Already written: %1.")
+                                .arg(QDir::toNativeSeparators(At(QStringLiteral("a.c"))))),
+        qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("as they were before: %1, %2.")
+                                .arg(QDir::toNativeSeparators(At(QStringLiteral("b.c"))),
+                                    QDir::toNativeSeparators(At(QStringLiteral("c.c"))))),
+        qPrintable(error));
+    QCOMPARE(ReadFileBytes(At(QStringLiteral("a.c"))), QByteArray("new"));
+    QCOMPARE(ReadFileBytes(At(QStringLiteral("c.c"))), QByteArray("old"));
+    QCOMPARE(FilesBelow(Dest()), QStringList({ "a.c", "c.c" })); // hidden temporaries included
 }
 
 QTEST_GUILESS_MAIN(TestProjectSafety)
