@@ -11,7 +11,10 @@ int RunGenerate(const QStringList& args)
         "Visual check, then Create files: writes menu_items.c, menu_items.h, vq_properties.c\n"
         "and switch.txt (Windows-1250, CR LF) into DIR. The banner date is taken from\n"
         "SOURCE_DATE_EPOCH when it is set. Findings about the menu go to stderr; with an\n"
-        "error nothing is written and the exit code is 3, unless --allow-errors."));
+        "error nothing is written and the exit code is 3, unless --allow-errors.\n"
+        "The four files are one set: each is written complete before any is put in place, so\n"
+        "a failure (a full disk) leaves the old set. A symbolic link at an output name is not\n"
+        "followed: the run stops there with nothing written (exit code 2)."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));

@@ -29,12 +29,18 @@ int RunProject(const QStringList& args)
         "Findings about the menu go to stderr; with an error nothing is written and the exit\n"
         "code is 3, unless --allow-errors. A kept vq_properties.c or vq_menu_exe.c that no\n"
         "longer matches the menu is never replaced: the fresh text is written beside it as\n"
-        "vq_properties.c.new or vq_menu_exe_switch.c.new, and the mismatch is reported."));
+        "vq_properties.c.new or vq_menu_exe_switch.c.new (vq_menu_exe.c.new when the kept\n"
+        "file has no case label at all), and the mismatch is reported. For the second sample\n"
+        "menu an edited vq_properties.c is kept as vq_properties.c.bak before the stored table\n"
+        "replaces it.\n"
+        "\n"
+        "Every file is written complete before any is put in place: when a file cannot be\n"
+        "written (a full disk), nothing is, and the folder keeps its old files."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
-    parser.addPositionalArgument(
-        QStringLiteral("DEST"), QStringLiteral("Existing project folder."));
+    parser.addPositionalArgument(QStringLiteral("DEST"),
+        QStringLiteral("Project folder; made, with its parents, when it does not exist."));
     const QCommandLineOption noDoc(
         QStringLiteral("no-doc"), QStringLiteral("Generate DOC Files off: no VQ_MENU_DOC copies."));
     const QCommandLineOption noAsterisk(QStringLiteral("no-asterisk"),
@@ -55,10 +61,11 @@ int RunProject(const QStringList& args)
         exitCode >= 0)
         return exitCode;
 
-    // Like a folder chosen in the dialog, the destination must exist already.
+    // A destination that does not exist yet is made, with its parents, once the menu is known
+    // to be writable; anything else of that name is refused.
     const QFileInfo destination(parser.positionalArguments().at(1));
-    if (!destination.isDir()) {
-        PrintError(QStringLiteral("The destination folder \"%1\" does not exist.")
+    if (destination.exists() && !destination.isDir()) {
+        PrintError(QStringLiteral("The destination \"%1\" is not a folder.")
                        .arg(QDir::toNativeSeparators(destination.filePath())));
         return CliError;
     }
@@ -68,6 +75,11 @@ int RunProject(const QStringList& args)
         = CreateMenuFiles(parser, generatorOptions, diagnosticsOptions, &input, &created);
         exitCode >= 0)
         return exitCode;
+    if (!destination.exists() && !QDir().mkpath(destination.absoluteFilePath())) {
+        PrintError(QStringLiteral("Cannot create the destination folder \"%1\".")
+                       .arg(QDir::toNativeSeparators(destination.absoluteFilePath())));
+        return CliError;
+    }
     TProjectOptions projectOptions;
     projectOptions.generateDocFiles = !parser.isSet(noDoc);
     projectOptions.useAsteriskDefaults = input.options.useAsteriskDefaults;

@@ -61,10 +61,35 @@ QString WithoutComments(const QString& text)
     return out;
 }
 
-int LineAt(const QString& text, qsizetype position)
+// Line numbers of positions in one text, asked for in increasing order (as a scan meets
+// them): each question counts only the line breaks since the last one, so a whole file costs
+// one pass however many entries it has.
+class TLineCounter
 {
-    return int(text.left(position).count(u'\n')) + 1;
-}
+public:
+    explicit TLineCounter(const QString& text)
+        : FText(text)
+    { }
+
+    int LineAt(qsizetype position)
+    {
+        if (position < FPosition) {
+            FPosition = 0;
+            FLine = 1;
+        }
+        const QChar* data = FText.constData();
+        for (; FPosition < position && FPosition < FText.size(); ++FPosition) {
+            if (data[FPosition] == u'\n')
+                ++FLine;
+        }
+        return FLine;
+    }
+
+private:
+    const QString& FText;
+    qsizetype FPosition = 0;
+    int FLine = 1;
+};
 
 QString CommentAfter(const QString& text, qsizetype position)
 {
@@ -99,6 +124,7 @@ bool ReadPropertyTable(const QString& sourceText, QList<TPropertyEntry>* entries
 
     static const QRegularExpression typeField(QStringLiteral("\\.type\\s*=\\s*(\\w+)"));
     static const QRegularExpression firstWord(QStringLiteral("^\\s*(\\w+)"));
+    TLineCounter lines(sourceText);
     int depth = 0;
     qsizetype entryStart = -1;
     for (qsizetype i = open; i < code.size(); ++i) {
@@ -115,7 +141,7 @@ bool ReadPropertyTable(const QString& sourceText, QList<TPropertyEntry>* entries
                     match = firstWord.match(body);
                 if (match.hasMatch())
                     entry.type = match.captured(1);
-                entry.line = LineAt(sourceText, entryStart);
+                entry.line = lines.LineAt(entryStart);
                 entry.comment = CommentAfter(sourceText, i);
                 entries->append(entry);
             }
@@ -187,6 +213,7 @@ TFindings CheckKeptCallbackSource(
     static const QRegularExpression label(QStringLiteral("\\bcase\\s+(id_\\w+)\\s*:"));
     const QSet<QString> ids(idNames.begin(), idNames.end());
     QSet<QString> handled;
+    TLineCounter lines(keptText);
     QRegularExpressionMatchIterator it = label.globalMatch(code);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
@@ -194,7 +221,7 @@ TFindings CheckKeptCallbackSource(
         handled.insert(name);
         if (!ids.contains(name)) {
             findings << FileFinding(TSeverity::Error, "kept-callbacks", fileName,
-                LineAt(keptText, match.capturedStart(1)),
+                lines.LineAt(match.capturedStart(1)),
                 QStringLiteral("case %1: the menu has no such callback id any more, so this "
                                "file does not compile.")
                     .arg(name));
@@ -205,7 +232,18 @@ TFindings CheckKeptCallbackSource(
         if (!handled.contains(id))
             missing << id;
     }
-    if (!missing.isEmpty() && !handled.isEmpty()) {
+    if (!missing.isEmpty() && handled.isEmpty()) {
+        // A starter that never got the menu's switch: no item with a callback does anything.
+        findings << FileFinding(TSeverity::Warning, "kept-callbacks", fileName, 0,
+            QStringLiteral("The file has no case label for any of the menu's %1 callback id%2 "
+                           "(%3), so no callback is wired and nothing happens when %4 clicked.")
+                .arg(missing.size())
+                .arg(missing.size() == 1 ? QString() : QStringLiteral("s"))
+                .arg(missing.mid(0, 3).join(QStringLiteral(", "))
+                    + (missing.size() > 3 ? QStringLiteral(", ...") : QString()))
+                .arg(missing.size() == 1 ? QStringLiteral("its item is")
+                                         : QStringLiteral("their items are")));
+    } else if (!missing.isEmpty()) {
         findings << FileFinding(TSeverity::Warning, "kept-callbacks", fileName, 0,
             QStringLiteral("%1 callback id%2 of the menu %3 no case label here (%4), so %5 "
                            "nothing when clicked.")
@@ -218,4 +256,10 @@ TFindings CheckKeptCallbackSource(
                                          : QStringLiteral("their items do")));
     }
     return findings;
+}
+
+bool HasCallbackCaseLabels(const QString& keptText)
+{
+    static const QRegularExpression label(QStringLiteral("\\bcase\\s+id_\\w+\\s*:"));
+    return label.match(WithoutComments(keptText)).hasMatch();
 }

@@ -26,6 +26,10 @@ TFindings CheckKeptPropertiesSource(
 QStringList CallbackIdNames(const QString& headerText);
 
 // A kept callback file against the menu's callback ids: case labels naming ids that no longer
-// exist (an error: it does not compile), and ids without a case label (a warning).
+// exist (an error: it does not compile), and ids without a case label (a warning; also when
+// the file has no label at all, as a starter written before the menu had a switch).
 TFindings CheckKeptCallbackSource(
     const QString& fileName, const QString& keptText, const QStringList& idNames);
+
+// Whether a callback file has any "case id_...:" label outside comments.
+bool HasCallbackCaseLabels(const QString& keptText);

@@ -63,6 +63,15 @@ struct TWriteResult : TDocumentResult
     QStringList skippedFiles;
     // Files already there that the project write left as they are (the user's own).
     QStringList keptFiles;
+    // The files put in place, each once: where there was none (new), and over an existing file
+    // (replaced). Together they are the files written; writtenFiles lists the steps.
+    QStringList newFiles;
+    QStringList replacedFiles;
+    // User files replaced with other content after all (the second sample's properties table):
+    // their earlier content kept under the name + ".bak" (full paths); findings say so too.
+    QStringList backupFiles;
+    // On a failure (ok false) nothing was written: every file is as it was before, and error
+    // says so (a failure while files are put in place names those already written).
     // Whether the project write had generated files to write, and the "Create files" run they
     // come from; without one the generated files were left alone.
     bool generatedFiles = false;

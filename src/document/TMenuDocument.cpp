@@ -10,6 +10,8 @@
 #include "project/FileIo.h"
 #include "project/SampleArchive.h"
 #include "project/SampleMenus.h"
+#include "project/TFolderHandle.h"
+#include "project/TStagedFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -196,6 +198,9 @@ TWriteResult TMenuDocument::WriteProjectTo(
     result.writtenFiles = written.writtenFiles;
     result.skippedFiles = written.skippedFiles;
     result.keptFiles = written.keptFiles;
+    result.newFiles = written.newFiles;
+    result.replacedFiles = written.replacedFiles;
+    result.backupFiles = written.backupFiles;
     result.generatedFiles = FGenerated;
     result.generatedAt = FGeneratedAt;
     result.libraryFolderMissing = written.libraryFolderMissing;
@@ -227,14 +232,60 @@ TWriteResult TMenuDocument::WriteSources(const QString& folder) const
         { QStringLiteral("vq_properties.c"), &FProperties },
         { QStringLiteral("switch.txt"), &FSwitchSource },
     };
+    QString reason;
+    const TFolderHandle handle = TFolderHandle::Open(folder, &reason);
+    if (!handle.IsOpen()) {
+        result.ok = false;
+        result.error = reason;
+        return result;
+    }
+    // The four files are one set: all are written complete first, then put in place, so that
+    // a failure leaves the old set and never a new source beside an old header. A name is
+    // looked up in the opened folder without following a link.
+    TStagedFiles staged;
+    QStringList names;
+    for (const auto& file : files)
+        names << file.first;
     for (const auto& [name, bytes] : files) {
-        const QString path = QDir(folder).filePath(name);
-        if (!WriteFileAtomically(path, *bytes, &result.error)) {
+        QString problem;
+        switch (handle.Entry(name)) {
+        case TFolderHandle::TEntry::Link:
+            problem = QStringLiteral("it is a symbolic link, which is not followed");
+            break;
+        case TFolderHandle::TEntry::Folder:
+            problem = QStringLiteral("a folder of that name is in its place");
+            break;
+        case TFolderHandle::TEntry::Other:
+            problem = QStringLiteral("it is not a regular file");
+            break;
+        case TFolderHandle::TEntry::File:
+            if (!handle.IsWritable(name))
+                problem = QStringLiteral("the file is read-only");
+            break;
+        case TFolderHandle::TEntry::Missing:
+            break;
+        }
+        if (problem.isEmpty() && !staged.Stage(handle, name, *bytes, &problem) && problem.isEmpty())
+            problem = QStringLiteral("the file cannot be written");
+        if (!problem.isEmpty()) {
+            staged.Discard();
             result.ok = false;
+            result.error
+                = QStringLiteral("Cannot write \"%1\": %2. Nothing was written: %3 in \"%4\" "
+                                 "are as they were before.")
+                      .arg(QDir::toNativeSeparators(handle.PathOf(name)), problem,
+                          names.join(QStringLiteral(", ")), QDir::toNativeSeparators(folder));
             return result;
         }
-        result.writtenFiles << path;
     }
+    if (!staged.Commit(&result.error)) {
+        result.ok = false;
+        return result;
+    }
+    result.newFiles = staged.NewPaths();
+    result.replacedFiles = staged.ReplacedPaths();
+    for (const auto& file : files)
+        result.writtenFiles << handle.PathOf(file.first);
     return result;
 }
 

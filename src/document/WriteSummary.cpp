@@ -3,6 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+QString FilesWord(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("file") : QStringLiteral("files");
+}
+
+} // namespace
+
 QString ProjectWriteSummary(const QString& folder, const TWriteResult& result)
 {
     const QString where = QDir::toNativeSeparators(folder);
@@ -13,11 +22,33 @@ QString ProjectWriteSummary(const QString& folder, const TWriteResult& result)
     QStringList kept;
     for (const QString& path : result.keptFiles)
         kept << QFileInfo(path).fileName();
-    QString counts = QStringLiteral("%1 files replaced, %2 kept")
-                         .arg(result.writtenFiles.size())
-                         .arg(kept.size());
+    // Written where there was no file, replaced over one that was: a new folder has nothing
+    // replaced.
+    const qsizetype added = result.newFiles.size();
+    const qsizetype replaced = result.replacedFiles.size();
+    QStringList parts;
+    if (added > 0 || replaced == 0)
+        parts << QStringLiteral("%1 %2 written").arg(added).arg(FilesWord(added));
+    if (replaced > 0)
+        parts << (added > 0
+                ? QStringLiteral("%1 replaced").arg(replaced)
+                : QStringLiteral("%1 %2 replaced").arg(replaced).arg(FilesWord(replaced)));
+    parts << QStringLiteral("%1 kept").arg(kept.size());
+    QString counts = parts.join(QStringLiteral(", "));
     if (!kept.isEmpty())
         counts += QStringLiteral(" (kept: %1)").arg(kept.join(QStringLiteral(", ")));
+    for (const QString& path : result.backupFiles) {
+        const QString name = QFileInfo(path).fileName();
+        counts += QStringLiteral(", %1 replaced, the earlier one kept as %2")
+                      .arg(name.chopped(4), name);
+    }
+    if (!result.freshCopies.isEmpty()) {
+        QStringList fresh;
+        for (const QString& path : result.freshCopies)
+            fresh << QFileInfo(path).fileName();
+        counts += QStringLiteral(", written beside kept files: %1")
+                      .arg(fresh.join(QStringLiteral(", ")));
+    }
     // Entries that are no regular files inside the folder (links, pipes) were left alone.
     const QString warning = result.skippedFiles.isEmpty()
         ? QString()

@@ -1,7 +1,10 @@
 #include "FileIo.h"
 
+#include "TFolderHandle.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -45,6 +48,16 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     if (!file.commit()) {
         if (error)
             *error = WriteError(path, file.errorString());
+        return false;
+    }
+    // The rename is only lasting once the folder that holds the name is on the disk too: a
+    // power cut could otherwise bring back the old file, or no file, after a reported success.
+    // A folder that cannot be opened for reading (write and search rights only) is not synced.
+    QString reason;
+    const TFolderHandle folder = TFolderHandle::Open(QFileInfo(path).absolutePath(), &reason);
+    if (folder.IsOpen() && !folder.Sync(&reason)) {
+        if (error)
+            *error = WriteError(path, reason);
         return false;
     }
     return true;

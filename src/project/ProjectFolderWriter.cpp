@@ -5,6 +5,8 @@
 #include "FileIo.h"
 #include "SampleMenus.h"
 #include "TBoardFileStore.h"
+#include "TFolderHandle.h"
+#include "TStagedFiles.h"
 #include "TTemplateStore.h"
 #include "TextEncoding.h"
 #include "diagnostics/KeptFileChecks.h"
@@ -14,12 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <functional>
 
 namespace {
-
-const QString kAsteriskWord = QStringLiteral("USE_ASTERISK_DEFAULTS");
 
 // Reference copies in VQ_MENU_DOC, written under their stored names.
 const QStringList kDocItems = {
@@ -68,97 +70,168 @@ QString StoredItemFor(const QString& fileName)
     return fileName + QStringLiteral(".txt");
 }
 
-// One run of the writer: the destination and what has happened so far.
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A subfolder of the destination as the run found it: open, or why its files are skipped
+// (a link, never followed) or cannot be written (not a folder).
+struct TSubfolder
+{
+    TFolderHandle handle;
+    QString skipReason;
+    QString error;
+};
+
+// One run of the writer: the destination, opened once, and everything written so far. Every
+// write is staged: the files are put in place together at the end, so that a failure on the
+// way leaves the whole folder as it was.
 class TWriterRun
 {
 public:
     explicit TWriterRun(const QString& destination)
-        : FDestination(WithTrailingSeparator(destination))
-        , FResolvedDestination(QFileInfo(destination).canonicalFilePath())
-    { }
-
-    QString Folder(const QString& subfolder) const { return FDestination + subfolder; }
-    QString RootPath(const QString& fileName) const { return FDestination + fileName; }
-    QString PathOf(const QString& subfolder, const QString& fileName) const
     {
-        return Folder(subfolder) + u'/' + fileName;
+        FRoot = TFolderHandle::Open(destination, nullptr);
     }
 
-    bool FolderExists(const QString& subfolder) const
+    bool IsOpen() const { return FRoot.IsOpen(); }
+    const TFolderHandle& Root() const { return FRoot; }
+    QString RootPath(const QString& name) const { return FRoot.PathOf(name); }
+    QString PathOf(const QString& subfolder, const QString& name) const
     {
-        return QFileInfo(Folder(subfolder)).isDir();
+        return FRoot.PathOf(subfolder) + u'/' + name;
     }
 
-    // One level only; a failure shows up later, when the first file in it cannot be written.
-    void MakeFolderIfMissing(const QString& subfolder) const
+    // Opens a subfolder of the destination, first making it (one level) when create is set
+    // and nothing of its name is there. A failure shows up when the first file in it is written.
+    void OpenSubfolder(const QString& name, bool create)
     {
-        if (!FolderExists(subfolder))
-            QDir(FDestination).mkdir(subfolder);
+        TSubfolder& folder = FFolders[name];
+        if (create && FRoot.Entry(name) == TFolderHandle::TEntry::Missing)
+            FRoot.MakeFolder(name, nullptr);
+        switch (FRoot.Entry(name)) {
+        case TFolderHandle::TEntry::Folder:
+            folder.handle = FRoot.OpenFolder(name, &folder.error);
+            break;
+        case TFolderHandle::TEntry::Link:
+            folder.skipReason = QStringLiteral("its folder %1 is a symbolic link, which is not "
+                                               "followed out of the destination")
+                                    .arg(name);
+            break;
+        case TFolderHandle::TEntry::Missing:
+            folder.error = QStringLiteral("the folder %1 does not exist").arg(name);
+            break;
+        default:
+            folder.error = QStringLiteral("%1 is not a folder").arg(name);
+            break;
+        }
     }
 
-    // Whether path may be read or written: its folder resolves to a place inside the
-    // destination, and the name is free or names a regular file (not a link to one). Links,
-    // pipes, sockets and devices are reported as skipped. A link at the name is never followed:
-    // replacing it would write wherever it points, and a named pipe would block the run forever.
-    bool IsWritableHere(const QString& path)
+    // The library folder is usable, or a link that the files in it are skipped for.
+    bool HasFolder(const QString& name) const
     {
-        const QFileInfo info(path);
-        const QString folder = info.dir().canonicalPath();
-        const bool inside = !FResolvedDestination.isEmpty() && !folder.isEmpty()
-            && (folder == FResolvedDestination
-                || folder.startsWith(WithTrailingSeparator(FResolvedDestination)));
-        QString reason;
-        if (!inside)
-            reason = QStringLiteral("its folder leads outside the destination");
-        else if (info.isSymLink())
-            reason = QStringLiteral("it is a symbolic link");
-        else if (info.exists() && !info.isFile() && !info.isDir())
-            reason = QStringLiteral("it is not a regular file"); // a pipe, socket or device
-        // A folder in the file's place fails to be written, as a locked file does.
+        const TSubfolder& folder = FFolders[name];
+        return folder.handle.IsOpen() || !folder.skipReason.isEmpty();
+    }
+
+    // What is at subfolder/name now: staged in this run counts as a file.
+    TFolderHandle::TEntry EntryAt(const QString& subfolder, const QString& name) const
+    {
+        if (FStaged.Pending(PathOf(subfolder, name)))
+            return TFolderHandle::TEntry::File;
+        const TSubfolder& folder = FFolders[subfolder];
+        if (!folder.handle.IsOpen())
+            return TFolderHandle::TEntry::Missing;
+        return folder.handle.Entry(name);
+    }
+
+    bool IsStaged(const QString& subfolder, const QString& name) const
+    {
+        return FStaged.Pending(PathOf(subfolder, name)) != nullptr;
+    }
+
+    bool IsMissing(const QString& subfolder, const QString& name) const
+    {
+        const TSubfolder& folder = FFolders[subfolder];
+        if (!folder.skipReason.isEmpty())
+            return false;
+        return EntryAt(subfolder, name) == TFolderHandle::TEntry::Missing;
+    }
+
+    // Whether subfolder/name is a place that may be read or replaced: inside a folder that is
+    // no link, and itself missing, a regular file or a folder (which fails to be written, as a
+    // locked file does). Links, pipes, sockets and devices are reported as skipped: a link
+    // would lead the writer out of the destination, a pipe would block the run forever.
+    bool IsPlaceHere(const QString& subfolder, const QString& name)
+    {
+        const TSubfolder& folder = FFolders[subfolder];
+        QString reason = folder.skipReason;
+        if (reason.isEmpty()) {
+            const TFolderHandle::TEntry entry = EntryAt(subfolder, name);
+            if (entry == TFolderHandle::TEntry::Link)
+                reason = QStringLiteral("it is a symbolic link");
+            else if (entry == TFolderHandle::TEntry::Other)
+                reason = QStringLiteral("it is not a regular file");
+        }
         if (reason.isEmpty())
             return true;
-        FResult.skippedFiles.append(
-            QStringLiteral("Skipped \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason));
+        Skip(PathOf(subfolder, name), reason);
         return false;
     }
 
-    // Missing here means no entry of that name at all: a dangling link is not missing.
-    static bool IsMissing(const QString& path)
+    void Skip(const QString& path, const QString& reason)
     {
-        const QFileInfo info(path);
-        return !info.exists() && !info.isSymLink();
+        FResult.skippedFiles.append(
+            QStringLiteral("Skipped \"%1\": %2.").arg(Native(path), reason));
     }
 
-    bool WriteBytes(const QString& path, const QByteArray& bytes)
+    bool WriteBytes(const QString& subfolder, const QString& name, const QByteArray& bytes)
     {
-        if (!IsWritableHere(path))
+        if (!IsPlaceHere(subfolder, name))
             return true;
-        if (!WriteFileAtomically(path, bytes, &FResult.error))
-            return Fail();
-        FResult.writtenFiles.append(path);
+        const QString path = PathOf(subfolder, name);
+        const TSubfolder& folder = FFolders[subfolder];
+        if (!folder.handle.IsOpen())
+            return WriteFailed(path, folder.error);
+        return StageIn(folder.handle, name, bytes);
+    }
+
+    // Stages a file in an open folder (the root, a subfolder or a board library folder).
+    bool StageIn(const TFolderHandle& folder, const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.PathOf(name);
+        if (!FStaged.Pending(path)) {
+            const TFolderHandle::TEntry entry = folder.Entry(name);
+            if (entry == TFolderHandle::TEntry::Folder)
+                return WriteFailed(path, QStringLiteral("a folder of that name is in its place"));
+            if (entry == TFolderHandle::TEntry::File && !folder.IsWritable(name))
+                return WriteFailed(path, QStringLiteral("the file is read-only"));
+        }
+        QString reason;
+        if (!FStaged.Stage(folder, name, bytes, &reason))
+            return WriteFailed(path, reason);
+        FWritten.append(path);
         return true;
     }
 
-    bool WriteItem(const QString& item, const QString& path)
+    bool WriteItem(const QString& item, const QString& subfolder, const QString& name)
     {
         QByteArray bytes;
         QString storeError;
-        if (!TTemplateStore::Find(item, &bytes, &storeError)) {
-            FResult.error = QStringLiteral("Cannot write \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(path), storeError);
-            return Fail();
-        }
-        return WriteBytes(path, bytes);
+        if (!TTemplateStore::Find(item, &bytes, &storeError))
+            return WriteFailed(PathOf(subfolder, name), storeError);
+        return WriteBytes(subfolder, name, bytes);
     }
 
-    bool WriteItemIfMissing(const QString& item, const QString& path)
+    bool WriteItemIfMissing(const QString& item, const QString& subfolder, const QString& name)
     {
-        // An existing entry is kept; one that is not a regular file inside is reported as skipped.
-        if (!IsMissing(path)) {
-            KeepIfHere(path);
+        // An existing entry is kept; one that is not a regular file is reported as skipped.
+        if (!IsMissing(subfolder, name)) {
+            KeepIfHere(subfolder, name);
             return true;
         }
-        return WriteItem(item, path);
+        return WriteItem(item, subfolder, name);
     }
 
     bool FindBoardItem(const QString& item, const QString& path, QByteArray* bytes)
@@ -166,15 +239,143 @@ public:
         QString storeError;
         if (TBoardFileStore::Find(item, bytes, &storeError))
             return true;
-        FResult.error = QStringLiteral("Cannot write \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(path), storeError);
+        return WriteFailed(path, storeError);
+    }
+
+    bool WriteBoardItem(const QString& item, const QString& subfolder, const QString& name)
+    {
+        QByteArray bytes;
+        return FindBoardItem(item, PathOf(subfolder, name), &bytes)
+            && WriteBytes(subfolder, name, bytes);
+    }
+
+    // An existing entry left as it is: kept when it is a regular file (or a folder), else
+    // reported as skipped.
+    bool KeepIfHere(const QString& subfolder, const QString& name)
+    {
+        if (!IsPlaceHere(subfolder, name))
+            return false;
+        Keep(PathOf(subfolder, name));
+        return true;
+    }
+
+    void Keep(const QString& path)
+    {
+        if (!FResult.keptFiles.contains(path))
+            FResult.keptFiles.append(path);
+    }
+
+    // The bytes of a file as this run leaves it: staged bytes, or the file on disk, read
+    // without following a link.
+    bool Read(const QString& subfolder, const QString& name, QByteArray* bytes)
+    {
+        const QString path = PathOf(subfolder, name);
+        if (const QByteArray* staged = FStaged.Pending(path)) {
+            *bytes = *staged;
+            return true;
+        }
+        QString reason;
+        if (FFolders[subfolder].handle.Read(name, bytes, &reason))
+            return true;
+        FResult.error = QStringLiteral("Cannot read \"%1\": %2").arg(Native(path), reason);
         return Fail();
     }
 
-    bool WriteBoardItem(const QString& item, const QString& path)
+    bool SetAsteriskLine(bool useAsteriskDefaults)
+    {
+        const QString& folder = kUserFilesFolder;
+        if (IsMissing(folder, kPropertiesHeader)
+            || EntryAt(folder, kPropertiesHeader) != TFolderHandle::TEntry::File
+            || !IsPlaceHere(folder, kPropertiesHeader))
+            return true;
+        QByteArray bytes;
+        if (!Read(folder, kPropertiesHeader, &bytes))
+            return false;
+        QByteArray rewritten;
+        QString undecodable;
+        if (!SetAsteriskDefaultsLine(bytes, useAsteriskDefaults, &rewritten, &undecodable)) {
+            if (!undecodable.isEmpty()) {
+                FResult.findings << TFinding { TSeverity::Warning,
+                    QStringLiteral("kept-undecodable"), 0,
+                    QStringLiteral("The file was kept unchanged: %1, so its "
+                                   "USE_ASTERISK_DEFAULTS line was not set to %2.")
+                        .arg(undecodable, useAsteriskDefaults ? u'1' : u'0'),
+                    Native(PathOf(folder, kPropertiesHeader)) };
+            }
+            return true;
+        }
+        // A kept header that holds the line already is left as it is, untouched.
+        if (rewritten == bytes && EntryAt(folder, kPropertiesHeader) == TFolderHandle::TEntry::File
+            && !IsStaged(folder, kPropertiesHeader))
+            return true;
+        return WriteBytes(folder, kPropertiesHeader, rewritten);
+    }
+
+    // Compares a kept user file with what the menu needs now. When it no longer matches, it
+    // stays as it is and the fresh text goes beside it under freshName.
+    bool CheckKeptFile(const QString& subfolder, const QString& name,
+        const std::function<TFindings(const QString& keptText)>& check,
+        const std::function<bool(const QString& keptText, QString* freshName, QByteArray* fresh)>&
+            freshCopy)
     {
         QByteArray bytes;
-        return FindBoardItem(item, path, &bytes) && WriteBytes(path, bytes);
+        if (!Read(subfolder, name, &bytes))
+            return false;
+        const QString keptText = DecodeWin1250(bytes);
+        const TFindings findings = check(keptText);
+        if (findings.isEmpty())
+            return true;
+        FResult.findings << findings;
+        QString freshName;
+        QByteArray fresh;
+        if (!freshCopy(keptText, &freshName, &fresh))
+            return false;
+        if (!WriteBytes(subfolder, freshName, fresh))
+            return false;
+        FResult.freshCopies << PathOf(subfolder, freshName);
+        FResult.findings << TFinding { TSeverity::Note, QStringLiteral("fresh-copy"), 0,
+            QStringLiteral("The file was kept unchanged; what this menu needs was written beside "
+                           "it as %1.")
+                .arg(freshName),
+            Native(PathOf(subfolder, name)) };
+        return true;
+    }
+
+    // Keeps the user's file as name + ".bak" before the run replaces it with other content.
+    bool BackUpBeforeReplacing(
+        const QString& subfolder, const QString& name, const QByteArray& replacement)
+    {
+        if (FStaged.Pending(PathOf(subfolder, name))
+            || EntryAt(subfolder, name) != TFolderHandle::TEntry::File)
+            return true;
+        QByteArray bytes;
+        if (!Read(subfolder, name, &bytes))
+            return false;
+        if (bytes == replacement)
+            return true;
+        const QString backupName = name + QStringLiteral(".bak");
+        if (!IsPlaceHere(subfolder, backupName))
+            return true;
+        if (!WriteBytes(subfolder, backupName, bytes))
+            return false;
+        FResult.backupFiles << PathOf(subfolder, backupName);
+        FResult.findings << TFinding { TSeverity::Note, QStringLiteral("backup-copy"), 0,
+            QStringLiteral("The file was replaced; its earlier content was kept as %1.")
+                .arg(backupName),
+            Native(PathOf(subfolder, name)) };
+        return true;
+    }
+
+    // A board library folder written whole: under a temporary name, renamed into place at the
+    // end of the run.
+    bool WriteNewFolder(const QString& name, const QList<QPair<QString, QByteArray>>& files)
+    {
+        QString reason;
+        if (!FStaged.StageFolder(FRoot, name, files, &reason))
+            return WriteFailed(RootPath(name), reason);
+        for (const auto& file : files)
+            FWritten.append(RootPath(name) + u'/' + file.first);
+        return true;
     }
 
     bool FailWith(const QString& error)
@@ -183,53 +384,40 @@ public:
         return Fail();
     }
 
-    void Keep(const QString& path) { FResult.keptFiles.append(path); }
-
-    // An existing entry left as it is: kept when it is a regular file inside, else skipped.
-    bool KeepIfHere(const QString& path)
+    bool WriteFailed(const QString& path, const QString& reason)
     {
-        if (!IsWritableHere(path))
-            return false;
-        Keep(path);
-        return true;
+        return FailWith(QStringLiteral("Cannot write \"%1\": %2").arg(Native(path), reason));
     }
 
-    bool SetAsteriskLine(bool useAsteriskDefaults)
+    // Puts the staged files in place, or on failure leaves every old file as it was.
+    void Finish()
     {
-        const QString path = PathOf(kUserFilesFolder, kPropertiesHeader);
-        if (IsMissing(path) || !IsWritableHere(path))
-            return true;
-        QByteArray bytes;
-        if (!ReadWholeFile(path, &bytes, &FResult.error))
-            return Fail();
-        QByteArray rewritten;
-        if (!SetAsteriskDefaultsLine(bytes, useAsteriskDefaults, &rewritten))
-            return true;
-        return WriteBytes(path, rewritten);
-    }
-
-    // Compares a kept user file with what the menu needs now. When it no longer matches, it
-    // stays as it is and the fresh text goes beside it under freshName.
-    bool CheckKeptFile(const QString& path, const QString& freshName, const QByteArray& fresh,
-        const std::function<TFindings(const QString& keptText)>& check)
-    {
-        QByteArray bytes;
-        if (!ReadWholeFile(path, &bytes, &FResult.error))
-            return Fail();
-        const TFindings findings = check(DecodeWin1250(bytes));
-        if (findings.isEmpty())
-            return true;
-        FResult.findings << findings;
-        const QString freshPath = QFileInfo(path).absolutePath() + u'/' + freshName;
-        if (!WriteBytes(freshPath, fresh))
-            return false;
-        FResult.freshCopies << freshPath;
-        FResult.findings << TFinding { TSeverity::Note, QStringLiteral("fresh-copy"), 0,
-            QStringLiteral("The file was kept unchanged; what this menu needs was written beside "
-                           "it as %1.")
-                .arg(freshName),
-            QDir::toNativeSeparators(path) };
-        return true;
+        if (!FResult.ok) {
+            FStaged.Discard();
+            FResult.error += QStringLiteral(" Nothing was written: every file in the project "
+                                            "folder is as it was before.");
+            FResult.freshCopies.clear();
+            FResult.backupFiles.clear();
+            FResult.findings.removeIf([](const TFinding& f) {
+                return f.code == QLatin1String("fresh-copy")
+                    || f.code == QLatin1String("backup-copy");
+            });
+            return;
+        }
+        QString error;
+        const bool committed = FStaged.Commit(&error);
+        FResult.newFiles = FStaged.NewPaths();
+        FResult.replacedFiles = FStaged.ReplacedPaths();
+        if (!committed) {
+            FResult.ok = false;
+            FResult.error = error;
+        }
+        FResult.writtenFiles = FWritten;
+        // A kept file that a later step replaced after all (the sample's table, the asterisk
+        // line) counts as written.
+        QSet<QString> written(FWritten.cbegin(), FWritten.cend());
+        FResult.keptFiles.removeIf(
+            [&written](const QString& path) { return written.contains(path); });
     }
 
     TProjectWriteResult& Result() { return FResult; }
@@ -241,59 +429,109 @@ private:
         return false;
     }
 
-    QString FDestination;
-    QString FResolvedDestination; // links resolved; empty when it does not exist
+    TFolderHandle FRoot;
+    mutable QHash<QString, TSubfolder> FFolders;
+    TStagedFiles FStaged;
+    QStringList FWritten;
     TProjectWriteResult FResult;
 };
 
 // vq_menu_exe.c built from the stored one around this menu's switch.
-bool WriteMenuCallbackSource(
-    TWriterRun& run, const TProjectFolderInputs& inputs, const QString& path)
+bool MenuCallbackBytes(
+    TWriterRun& run, const TProjectFolderInputs& inputs, const QString& path, QByteArray* source)
 {
     QByteArray stored;
     QString error;
     if (!TTemplateStore::Find(StoredItemFor(kCallbackSource), &stored, &error))
         return run.FailWith(error);
-    QByteArray source;
-    if (!MenuCallbackSource(stored, inputs.switchLines, &source, &error))
-        return run.FailWith(
-            QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), error));
-    return run.WriteBytes(path, source);
+    if (!MenuCallbackSource(stored, inputs.switchLines, source, &error))
+        return run.WriteFailed(path, error);
+    return true;
+}
+
+// A board library folder that holds nothing but files of ours, some of them missing: what an
+// interrupted run of an earlier version left. A folder with anything else is the user's.
+bool IsIncompleteBoardFolder(const TFolderHandle& folder, const QStringList& names)
+{
+    const QSet<QString> ours(names.cbegin(), names.cend());
+    const QStringList present = folder.EntryNames();
+    qsizetype found = 0;
+    for (const QString& name : present) {
+        if (TFolderHandle::IsTemporaryName(name))
+            continue; // left by a run that was killed while it wrote here
+        if (!ours.contains(name) || folder.Entry(name) != TFolderHandle::TEntry::File)
+            return false;
+        ++found;
+    }
+    return found < names.size();
 }
 
 // The board files in the project root, after the rows of the layout: each library folder
-// only when nothing of its name exists (a user's own copy stays as it is, with nothing
-// added), main.c and the Makefile only when missing.
+// written whole where nothing of its name exists, or completed where an interrupted run left
+// only some of its files; main.c and the Makefile only when missing.
 bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
 {
+    const TFolderHandle& root = run.Root();
     for (const QString& folder : BoardLibraryFolders()) {
-        if (QFileInfo::exists(run.Folder(folder)))
-            continue;
-        run.MakeFolderIfMissing(folder);
+        QList<QPair<QString, QByteArray>> files;
         for (const QString& item : TBoardFileStore::ItemsIn(folder)) {
-            if (!run.WriteBoardItem(item, run.RootPath(item)))
+            QByteArray bytes;
+            if (!run.FindBoardItem(item, run.RootPath(item), &bytes))
+                return false;
+            files.append({ item.section(u'/', 1), bytes });
+        }
+        const TFolderHandle::TEntry entry = root.Entry(folder);
+        if (entry == TFolderHandle::TEntry::Missing) {
+            if (!run.WriteNewFolder(folder, files))
+                return false;
+            continue;
+        }
+        if (entry != TFolderHandle::TEntry::Folder)
+            continue; // the user's own, whatever it is
+        const TFolderHandle opened = root.OpenFolder(folder, nullptr);
+        QStringList names;
+        for (const auto& file : files)
+            names << file.first;
+        if (!opened.IsOpen() || !IsIncompleteBoardFolder(opened, names))
+            continue;
+        for (const auto& file : files) {
+            if (opened.Entry(file.first) == TFolderHandle::TEntry::Missing
+                && !run.StageIn(opened, file.first, file.second))
                 return false;
         }
     }
 
-    const QString mainPath = run.RootPath(QStringLiteral("main.c"));
-    if (QFileInfo::exists(mainPath)) {
-        run.Keep(mainPath);
+    const QString mainName = QStringLiteral("main.c");
+    const TFolderHandle::TEntry mainEntry = root.Entry(mainName);
+    if (mainEntry != TFolderHandle::TEntry::Missing) {
+        if (mainEntry == TFolderHandle::TEntry::Link || mainEntry == TFolderHandle::TEntry::Other)
+            run.Skip(run.RootPath(mainName), QStringLiteral("it is no regular file"));
+        else
+            run.Keep(run.RootPath(mainName));
     } else {
-        const bool written = inputs.characterDisplay
-            ? run.WriteBoardItem(kBoardMainLcd, mainPath)
-            : run.WriteItem(QStringLiteral("main.c.template.txt"), mainPath);
-        if (!written)
+        QByteArray main;
+        QString storeError;
+        if (!inputs.characterDisplay
+            && !TTemplateStore::Find(QStringLiteral("main.c.template.txt"), &main, &storeError))
+            return run.WriteFailed(run.RootPath(mainName), storeError);
+        if ((inputs.characterDisplay
+                && !run.FindBoardItem(kBoardMainLcd, run.RootPath(mainName), &main))
+            || !run.StageIn(root, mainName, main))
             return false;
     }
 
-    const QString makefilePath = run.RootPath(kBoardMakefile);
-    if (QFileInfo::exists(makefilePath)) {
-        run.Keep(makefilePath);
+    const TFolderHandle::TEntry makefileEntry = root.Entry(kBoardMakefile);
+    if (makefileEntry != TFolderHandle::TEntry::Missing) {
+        if (makefileEntry == TFolderHandle::TEntry::Link
+            || makefileEntry == TFolderHandle::TEntry::Other)
+            run.Skip(run.RootPath(kBoardMakefile), QStringLiteral("it is no regular file"));
+        else
+            run.Keep(run.RootPath(kBoardMakefile));
     } else {
         QByteArray makefile;
-        if (!run.FindBoardItem(kBoardMakefile, makefilePath, &makefile)
-            || !run.WriteBytes(makefilePath, MakefileForDisplay(makefile, inputs.characterDisplay)))
+        if (!run.FindBoardItem(kBoardMakefile, run.RootPath(kBoardMakefile), &makefile)
+            || !run.StageIn(
+                root, kBoardMakefile, MakefileForDisplay(makefile, inputs.characterDisplay)))
             return false;
     }
     return true;
@@ -301,92 +539,125 @@ bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
 
 bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
 {
+    const QString& lib = kLibraryFolder;
+    const QString& user = kUserFilesFolder;
     if (inputs.generated
-        && (!run.WriteBytes(run.PathOf(kLibraryFolder, QStringLiteral("menu_items.c")),
-                WindowTextFileBytes(inputs.menuItemsC))
-            || !run.WriteBytes(run.PathOf(kLibraryFolder, QStringLiteral("menu_items.h")),
-                WindowTextFileBytes(inputs.menuItemsH))))
+        && (!run.WriteBytes(
+                lib, QStringLiteral("menu_items.c"), WindowTextFileBytes(inputs.menuItemsC))
+            || !run.WriteBytes(
+                lib, QStringLiteral("menu_items.h"), WindowTextFileBytes(inputs.menuItemsH))))
         return false;
 
     if (inputs.generateDocFiles) {
         for (const QString& item : kDocItems) {
-            if (!run.WriteItem(item, run.PathOf(kDocFolder, item)))
+            if (!run.WriteItem(item, kDocFolder, item))
                 return false;
         }
     }
 
-    const QString callbackPath = run.PathOf(kUserFilesFolder, kCallbackSource);
-    const bool callbackKept
-        = QFileInfo(callbackPath).isFile() && !QFileInfo(callbackPath).isSymLink();
+    const bool secondSample = IsSecondSampleMenu(inputs.editorText);
+    // The callback file built around the menu's own switch; before anything is generated there
+    // is no switch yet, and a starter with an empty one would be kept as the user's from then
+    // on: it is written at the first write after "Create files".
+    const bool ownCallback = inputs.boardFiles && !secondSample;
+    const bool callbackKept = run.EntryAt(user, kCallbackSource) == TFolderHandle::TEntry::File;
     for (const QString& file : kUserFiles) {
-        const QString path = run.PathOf(kUserFilesFolder, file);
-        if (!TWriterRun::IsMissing(path)) {
-            run.KeepIfHere(path);
+        if (!run.IsMissing(user, file)) {
+            run.KeepIfHere(user, file);
             continue;
         }
         if (inputs.boardFiles && file == kDisplaySource && inputs.characterDisplay) {
-            if (!run.WriteBoardItem(kBoardDisplayLcd, path))
+            if (!run.WriteBoardItem(kBoardDisplayLcd, user, file))
                 return false;
-        } else if (inputs.boardFiles && file == kCallbackSource
-            && !IsSecondSampleMenu(inputs.editorText)) {
-            if (!WriteMenuCallbackSource(run, inputs, path))
+        } else if (ownCallback && file == kCallbackSource) {
+            QByteArray source;
+            if (inputs.generated
+                && (!MenuCallbackBytes(run, inputs, run.PathOf(user, file), &source)
+                    || !run.WriteBytes(user, file, source)))
                 return false;
-        } else if (!run.WriteItem(StoredItemFor(file), path)) {
+        } else if (!run.WriteItem(StoredItemFor(file), user, file)) {
             return false;
         }
     }
-    const bool secondSample = IsSecondSampleMenu(inputs.editorText);
     // Nothing generated yet: there is no switch to compare the kept file with.
-    if (callbackKept && inputs.generated
-        && !run.CheckKeptFile(callbackPath, kFreshSwitchName,
-            WindowTextFileBytes(JoinCrLf(inputs.switchLines)), [&](const QString& kept) {
-                return CheckKeptCallbackSource(QDir::toNativeSeparators(callbackPath), kept,
-                    CallbackIdNames(inputs.menuItemsH));
-            }))
-        return false;
-
-    const QString propertiesPath = run.PathOf(kUserFilesFolder, kPropertiesSource);
-    if (TWriterRun::IsMissing(propertiesPath)) {
-        if (inputs.generated
-            && !run.WriteBytes(propertiesPath, WindowTextFileBytes(inputs.properties)))
+    if (callbackKept && inputs.generated) {
+        const QString callbackPath = run.PathOf(user, kCallbackSource);
+        const QStringList ids = CallbackIdNames(inputs.menuItemsH);
+        const bool checked = run.CheckKeptFile(
+            user, kCallbackSource,
+            [&](const QString& kept) {
+                return CheckKeptCallbackSource(Native(callbackPath), kept, ids);
+            },
+            [&](const QString& kept, QString* freshName, QByteArray* fresh) {
+                // A file with no case label at all is a starter that never got the menu's
+                // switch: the whole callback file goes beside it, ready to take its place.
+                if (ownCallback && !HasCallbackCaseLabels(kept)) {
+                    *freshName = kFreshCallbackName;
+                    return MenuCallbackBytes(run, inputs, callbackPath, fresh);
+                }
+                *freshName = kFreshSwitchName;
+                *fresh = WindowTextFileBytes(JoinCrLf(inputs.switchLines));
+                return true;
+            });
+        if (!checked)
             return false;
-    } else if (run.KeepIfHere(propertiesPath) && !secondSample && inputs.generated
-        && !run.CheckKeptFile(propertiesPath, kFreshPropertiesName,
-            WindowTextFileBytes(inputs.properties), [&](const QString& kept) {
-                return CheckKeptPropertiesSource(
-                    QDir::toNativeSeparators(propertiesPath), kept, inputs.properties);
-            })) {
-        return false;
+    }
+
+    const QByteArray properties = WindowTextFileBytes(inputs.properties);
+    if (run.IsMissing(user, kPropertiesSource)) {
+        if (inputs.generated && !run.WriteBytes(user, kPropertiesSource, properties))
+            return false;
+    } else if (run.KeepIfHere(user, kPropertiesSource) && !secondSample && inputs.generated
+        && run.EntryAt(user, kPropertiesSource) == TFolderHandle::TEntry::File) {
+        const QString propertiesPath = run.PathOf(user, kPropertiesSource);
+        const bool checked = run.CheckKeptFile(
+            user, kPropertiesSource,
+            [&](const QString& kept) {
+                return CheckKeptPropertiesSource(Native(propertiesPath), kept, inputs.properties);
+            },
+            [&](const QString&, QString* freshName, QByteArray* fresh) {
+                *freshName = kFreshPropertiesName;
+                *fresh = properties;
+                return true;
+            });
+        if (!checked)
+            return false;
     }
 
     // The stored callback template and properties table belong to the second sample menu:
-    // for it they come with the two editors they use, and its table replaces the generated one.
+    // for it they come with the two editors they use, and its table replaces the generated one
+    // (a user's different copy is kept as vq_properties.c.bak first).
     if (secondSample) {
         for (const QString& file : kSampleEditorFiles) {
-            if (!run.WriteItemIfMissing(StoredItemFor(file), run.PathOf(kUserFilesFolder, file)))
+            if (!run.WriteItemIfMissing(StoredItemFor(file), user, file))
                 return false;
         }
-        if (!run.WriteItem(StoredItemFor(kPropertiesSource), propertiesPath))
+        QByteArray table;
+        QString storeError;
+        if (!TTemplateStore::Find(StoredItemFor(kPropertiesSource), &table, &storeError))
+            return run.WriteFailed(run.PathOf(user, kPropertiesSource), storeError);
+        if (!run.BackUpBeforeReplacing(user, kPropertiesSource, table)
+            || !run.WriteBytes(user, kPropertiesSource, table))
             return false;
     }
 
-    if (!run.WriteItemIfMissing(
-            StoredItemFor(kPropertiesHeader), run.PathOf(kUserFilesFolder, kPropertiesHeader)))
+    if (!run.WriteItemIfMissing(StoredItemFor(kPropertiesHeader), user, kPropertiesHeader))
         return false;
 
     if (!run.SetAsteriskLine(inputs.useAsteriskDefaults))
         return false;
 
-    // An engine source that cannot be deleted is in use (or locked): the three core files are
-    // then left as they are rather than replaced piecemeal.
-    const QString engineSource = run.PathOf(kLibraryFolder, kEngineSource);
-    if (!TWriterRun::IsMissing(engineSource)
-        && (!run.IsWritableHere(engineSource) || !QFile::remove(engineSource))) {
+    // The engine core is replaced by renames over the old files once the new ones are
+    // complete. An engine source that is no regular file (a link, a folder in its place) makes
+    // the run leave the three core files as they are rather than replace them piecemeal.
+    const TFolderHandle::TEntry engine = run.EntryAt(lib, kEngineSource);
+    if (!run.IsMissing(lib, kEngineSource)
+        && (!run.IsPlaceHere(lib, kEngineSource) || engine != TFolderHandle::TEntry::File)) {
         run.Result().coreFilesSkipped = true;
         return true;
     }
     for (const QString& file : kEngineFiles) {
-        if (!run.WriteItem(file, run.PathOf(kLibraryFolder, file)))
+        if (!run.WriteItem(file, lib, file))
             return false;
     }
     return true;
@@ -402,61 +673,32 @@ QByteArray WindowTextFileBytes(const QString& text)
     return EncodeCrLfLinesWin1250(lines);
 }
 
-bool SetAsteriskDefaultsLine(
-    const QByteArray& fileBytes, bool useAsteriskDefaults, QByteArray* rewritten)
-{
-    // Without a byte-order mark every byte maps to one character and back (Latin-1), so the
-    // bytes of any 8-bit or UTF-8 text survive untouched.
-    const TBomEncoding encoding = DetectBom(fileBytes);
-    const QString text = encoding == TBomEncoding::None ? QString::fromLatin1(fileBytes)
-                                                        : DecodeAfterBom(fileBytes, encoding);
-    QStringList lines = SplitEditorLines(text);
-    qsizetype index = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).contains(kAsteriskWord)) {
-            index = i;
-            break;
-        }
-    }
-    if (index < 0)
-        return false;
-
-    lines[index] = QStringLiteral("#define ") + kAsteriskWord + QStringLiteral("\t\t")
-        + (useAsteriskDefaults ? u'1' : u'0');
-    QString out;
-    for (const QString& line : lines) {
-        out += line;
-        out += QStringLiteral("\r\n");
-    }
-    *rewritten = encoding == TBomEncoding::None ? out.toLatin1() : EncodeWithBom(out, encoding);
-    return true;
-}
-
 TProjectWriteResult WriteProjectFolder(
     const QString& destination, const TProjectFolderInputs& inputs)
 {
-    TWriterRun run(destination);
     // Only a full path names a chosen folder: an empty text or the "none chosen" value must
     // never turn into folders below the working directory.
     if (!QDir::isAbsolutePath(destination)) {
+        TProjectWriteResult result;
+        result.libraryFolderMissing = true;
+        return result;
+    }
+    TWriterRun run(WithTrailingSeparator(destination));
+    if (!run.IsOpen()) {
         run.Result().libraryFolderMissing = true;
         return run.Result();
     }
-    run.MakeFolderIfMissing(kUserFilesFolder);
-    run.MakeFolderIfMissing(kLibraryFolder);
-    if (!run.FolderExists(kLibraryFolder)) {
+    run.OpenSubfolder(kUserFilesFolder, true);
+    run.OpenSubfolder(kLibraryFolder, true);
+    if (!run.HasFolder(kLibraryFolder)) {
         run.Result().libraryFolderMissing = true;
         return run.Result();
     }
     if (inputs.generateDocFiles)
-        run.MakeFolderIfMissing(kDocFolder);
+        run.OpenSubfolder(kDocFolder, true);
 
     if (WriteAll(run, inputs) && inputs.boardFiles)
         WriteBoardFiles(run, inputs);
-    // A kept file that a later step replaced after all (the sample's table, the asterisk
-    // line) counts as written.
-    TProjectWriteResult& result = run.Result();
-    result.keptFiles.removeIf(
-        [&result](const QString& path) { return result.writtenFiles.contains(path); });
-    return result;
+    run.Finish();
+    return run.Result();
 }

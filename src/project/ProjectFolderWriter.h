@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AsteriskDefaultsLine.h"
 #include "diagnostics/TFinding.h"
 
 #include <QByteArray>
@@ -35,7 +36,9 @@ struct TProjectFolderInputs
 struct TProjectWriteResult
 {
     // False when a file could not be read or written; the run ended there and error names
-    // the file's full path and the system's reason. Files written before it stay.
+    // the file's full path and the system's reason. Every file is written complete under a
+    // temporary name first and put in place only when all are, so on such a failure nothing is
+    // written and the folder holds its old files (the error says so).
     bool ok = true;
     QString error;
     QStringList writtenFiles; // full paths in the order of writing
@@ -45,6 +48,13 @@ struct TProjectWriteResult
     QStringList skippedFiles;
     // Files already there that the run left as they are (the user's own), in writing order.
     QStringList keptFiles;
+    // The files put in place, each once: where none was (new) and over an existing one
+    // (replaced). Files of a board library folder written whole count as new.
+    QStringList newFiles;
+    QStringList replacedFiles;
+    // User files that the run replaced with other content after all (the second sample's
+    // properties table): their earlier content, kept under the name + ".bak" (full paths).
+    QStringList backupFiles;
 
     // Runs that end early without an error, as the window wants them (it shows nothing):
     bool libraryFolderMissing = false; // VQ_MENU_LIB is not a folder: nothing was written
@@ -59,22 +69,19 @@ struct TProjectWriteResult
 // Names of the fresh copies written beside kept user files that no longer match the menu.
 inline const QString kFreshPropertiesName = QStringLiteral("vq_properties.c.new");
 inline const QString kFreshSwitchName = QStringLiteral("vq_menu_exe_switch.c.new");
+// A kept vq_menu_exe.c without any case label (a starter that never got the menu's switch):
+// the whole callback file with the switch goes beside it.
+inline const QString kFreshCallbackName = QStringLiteral("vq_menu_exe.c.new");
 
 // Writes the project folder layout into destination: the generated texts, the stored engine
 // core, the user-file starters (only where missing) and, when asked, the documentation copies;
 // then sets the asterisk line of the user's vq_properties.h. The destination should end with
 // a path separator; one is added when it does not. Only regular files whose resolved path
-// lies inside the destination are read, replaced or created; anything else is skipped.
+// lies inside the destination are read, replaced or created; anything else is skipped. Names
+// are resolved in the opened destination without following links at the moment of use.
 TProjectWriteResult WriteProjectFolder(
     const QString& destination, const TProjectFolderInputs& inputs);
 
 // A text from the window as written to disk: 8-bit (Windows-1250) without a byte-order mark,
 // every line followed by CR LF. An empty text is one empty line.
 QByteArray WindowTextFileBytes(const QString& text);
-
-// The asterisk line of vq_properties.h: replaces the first line that contains
-// "USE_ASTERISK_DEFAULTS" by the define with 1 or 0, ends every line with CR LF and keeps the
-// file's encoding (a file without a byte-order mark keeps its bytes). False, and rewritten
-// untouched, when no line holds the word.
-bool SetAsteriskDefaultsLine(
-    const QByteArray& fileBytes, bool useAsteriskDefaults, QByteArray* rewritten);

@@ -40,6 +40,8 @@ private slots:
     void chooseDestination();
     void writeProjectFromLastRun();
     void writeProjectBeforeAnyRun();
+    void callbackWiredWhenFolderChosenFirst();
+    void writeProjectCountsNewAndReplaced();
     void writeProjectAfterCheckWritesLastRun();
     void writeProjectWithoutDestination();
     void needsVisualCheck_data();
@@ -48,6 +50,8 @@ private slots:
     void writeSummary();
     void writeSources();
     void writeSourcesIntoAFile();
+    void writeSourcesKeepsTheOldSet_data();
+    void writeSourcesKeepsTheOldSet();
     void exportSampleArchive();
 };
 
@@ -411,6 +415,47 @@ void TestDocument::writeProjectBeforeAnyRun()
     QVERIFY(!written.writtenFiles.contains(lib + QStringLiteral("menu_items.c")));
 }
 
+// The folder chosen before the first "Create files", with the board files: the callback file
+// with the menu's switch arrives at the first write after generation, not an empty starter
+// that would be kept as the user's from then on.
+void TestDocument::callbackWiredWhenFolderChosenFirst()
+{
+    QTemporaryDir tmp;
+    TMenuDocument document;
+    QVERIFY(document.ChooseDestination(tmp.path()));
+    const TCheckResult checked = document.VisualCheck(FirstSampleMenuText(), false);
+    TProjectOptions options;
+    options.boardFiles = true;
+    QVERIFY(document.WriteProject(options, checked.editorText).ok);
+    const TCreateResult created = document.CreateFiles(FixedTimeOptions());
+    const TWriteResult written = document.WriteProject(options, created.editorText);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    const QByteArray callback
+        = FileBytes(tmp.path() + QStringLiteral("/VQ_MENU_USER_FILES/vq_menu_exe.c"));
+    const QStringList lines = document.SwitchList();
+    QVERIFY(lines.size() > 2);
+    QVERIFY2(callback.contains(EncodeWin1250(lines.at(1))), callback.constData());
+}
+
+void TestDocument::writeProjectCountsNewAndReplaced()
+{
+    QTemporaryDir tmp;
+    TMenuDocument document;
+    QVERIFY(document.ChooseDestination(tmp.path()));
+    const TCheckResult checked = document.VisualCheck(FirstSampleMenuText(), false);
+    document.CreateFiles(FixedTimeOptions());
+    const TWriteResult first = document.WriteProject({}, checked.editorText);
+    QVERIFY2(first.ok, qPrintable(first.error));
+    QVERIFY(first.replacedFiles.isEmpty());
+    QVERIFY(ProjectWriteSummary(tmp.path(), first)
+                .contains(QStringLiteral(": %1 files written, 0 kept").arg(first.newFiles.size())));
+    const TWriteResult second = document.WriteProject({}, checked.editorText);
+    QVERIFY(
+        second.replacedFiles.contains(tmp.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.c")));
+    QVERIFY(ProjectWriteSummary(tmp.path(), second)
+                .contains(QStringLiteral("%1 replaced").arg(second.replacedFiles.size())));
+}
+
 void TestDocument::writeProjectAfterCheckWritesLastRun()
 {
     // "Visual check" empties the viewers; a write after it takes the last run's files and
@@ -482,10 +527,27 @@ void TestDocument::writeSummary_data()
     written.generatedAt = QDateTime(QDate(2026, 1, 2), QTime(10, 20, 30));
     written.writtenFiles
         = { lib + QStringLiteral("menu_items.c"), lib + QStringLiteral("vq_menu.c") };
+    written.replacedFiles = written.writtenFiles;
     QTest::newRow("generated")
         << written
         << QStringLiteral("Project written to %1: 2 files replaced, 0 kept; menu_items.c from "
                           "Create files at 10:20:30")
+               .arg(folder);
+    // A new, empty folder: nothing was there to be replaced.
+    TWriteResult fresh = written;
+    fresh.replacedFiles.clear();
+    fresh.newFiles = written.writtenFiles;
+    QTest::newRow("new folder")
+        << fresh
+        << QStringLiteral("Project written to %1: 2 files written, 0 kept; menu_items.c from "
+                          "Create files at 10:20:30")
+               .arg(folder);
+    TWriteResult mixed = written;
+    mixed.newFiles = { user + QStringLiteral("vq_menu_exe.c") };
+    QTest::newRow("new and replaced files")
+        << mixed
+        << QStringLiteral("Project written to %1: 1 file written, 2 replaced, 0 kept; "
+                          "menu_items.c from Create files at 10:20:30")
                .arg(folder);
     TWriteResult kept = written;
     kept.keptFiles = { user + QStringLiteral("vq_menu_exe.c"), QStringLiteral("/p/main.c") };
@@ -494,12 +556,23 @@ void TestDocument::writeSummary_data()
         << QStringLiteral("Project written to %1: 2 files replaced, 2 kept (kept: vq_menu_exe.c, "
                           "main.c); menu_items.c from Create files at 10:20:30")
                .arg(folder);
+    TWriteResult copies = written;
+    copies.backupFiles = { user + QStringLiteral("vq_properties.c.bak") };
+    copies.freshCopies = { user + QStringLiteral("vq_menu_exe.c.new") };
+    QTest::newRow("backup and fresh copies named")
+        << copies
+        << QStringLiteral("Project written to %1: 2 files replaced, 0 kept, vq_properties.c "
+                          "replaced, the earlier one kept as vq_properties.c.bak, written beside "
+                          "kept files: vq_menu_exe.c.new; menu_items.c from Create files at "
+                          "10:20:30")
+               .arg(folder);
     TWriteResult nothing;
     nothing.writtenFiles = { lib + QStringLiteral("vq_menu.c") };
+    nothing.replacedFiles = nothing.writtenFiles;
     QTest::newRow("nothing generated yet")
         << nothing
         << QStringLiteral("Nothing generated yet: press Create files to write menu_items.c. "
-                          "Project files written to %1: 1 files replaced, 0 kept")
+                          "Project files written to %1: 1 file replaced, 0 kept")
                .arg(folder);
     TWriteResult skipped = written;
     skipped.skippedFiles = { QStringLiteral("Skipped \"a\": it is a symbolic link."),
@@ -561,6 +634,52 @@ void TestDocument::writeSourcesIntoAFile()
     QVERIFY(!written.ok);
     QVERIFY2(written.error.contains(QDir::toNativeSeparators(file)), qPrintable(written.error));
     QCOMPARE(FileBytes(file), QByteArray("x"));
+}
+
+void TestDocument::writeSourcesKeepsTheOldSet_data()
+{
+    QTest::addColumn<QString>("blocked"); // the output name that cannot be written
+    QTest::addColumn<bool>("link"); // a link in its place, else a folder
+    QTest::newRow("folder as the last file") << QStringLiteral("switch.txt") << false;
+    QTest::newRow("link as the header") << QStringLiteral("menu_items.h") << true;
+}
+
+// The four files are one set: a failure at any of them leaves the old set, never a new
+// menu_items.c beside an old menu_items.h; a link at an output name is not followed.
+void TestDocument::writeSourcesKeepsTheOldSet()
+{
+    QFETCH(QString, blocked);
+    QFETCH(bool, link);
+    QTemporaryDir tmp;
+    const QString folder = tmp.path() + QStringLiteral("/out");
+    TMenuDocument document;
+    document.VisualCheck(FirstSampleMenuText(), false);
+    document.CreateFiles(FixedTimeOptions());
+    QVERIFY(document.WriteSources(folder).ok);
+    const QByteArray oldSource = FileBytes(folder + QStringLiteral("/menu_items.c"));
+    const QString outside = tmp.path() + QStringLiteral("/outside.txt");
+    QVERIFY(QFile::remove(folder + u'/' + blocked));
+    if (link) {
+        QString error;
+        QVERIFY(WriteFileAtomically(outside, "not ours", &error));
+        QVERIFY(QFile::link(outside, folder + u'/' + blocked));
+    } else {
+        QVERIFY(QDir().mkpath(folder + u'/' + blocked + QStringLiteral("/inner")));
+    }
+
+    document.VisualCheck(SecondSampleMenuText(), false);
+    document.CreateFiles(FixedTimeOptions());
+    const TWriteResult written = document.WriteSources(folder);
+    QVERIFY(!written.ok);
+    QVERIFY2(written.error.contains(QDir::toNativeSeparators(folder + u'/' + blocked)),
+        qPrintable(written.error));
+    QVERIFY2(
+        written.error.contains(QStringLiteral("as they were before")), qPrintable(written.error));
+    QCOMPARE(FileBytes(folder + QStringLiteral("/menu_items.c")), oldSource);
+    if (link)
+        QCOMPARE(FileBytes(outside), QByteArray("not ours"));
+    QCOMPARE(
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
 }
 
 void TestDocument::exportSampleArchive()

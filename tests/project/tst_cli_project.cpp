@@ -71,6 +71,8 @@ private slots:
     void projectStopsOnMenuErrors();
     void projectFailures_data();
     void projectFailures();
+    void projectMakesMissingDestination();
+    void generateRefusesLinkedOutput();
     void exportOled_data();
     void exportOled();
     void exportOledFailure();
@@ -321,7 +323,6 @@ void TestCliProject::projectFailures_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // relative paths are completed with the temporary folder
-    QTest::newRow("missing destination") << "missing-dest" << 2 << "dest";
     QTest::newRow("destination is a file") << "dest-is-file" << 2 << "dest";
     QTest::newRow("empty menu") << "empty-menu" << 1 << "Enter data with MENU items!";
     QTest::newRow("unreadable menu file") << "missing-menu" << 2 << "no-menu.txt";
@@ -339,7 +340,7 @@ void TestCliProject::projectFailures()
     QString menu = WriteSample(2);
     const QString dest = Path(QStringLiteral("dest"));
     QStringList extra;
-    if (fixture != QLatin1String("missing-dest") && fixture != QLatin1String("dest-is-file"))
+    if (fixture != QLatin1String("dest-is-file"))
         QVERIFY(QDir().mkpath(dest));
     if (fixture == QLatin1String("dest-is-file"))
         QVERIFY(WriteFileBytes(dest, "file"));
@@ -362,10 +363,45 @@ void TestCliProject::projectFailures()
         ? message
         : QDir::toNativeSeparators(Path(message));
     QVERIFY2(QString::fromUtf8(run.err).contains(expected), run.err.constData());
-    if (fixture == QLatin1String("missing-dest"))
-        QVERIFY(!QFileInfo::exists(dest));
     if (fixture == QLatin1String("blocked")) // the run ended at that file
         QVERIFY(!QFileInfo::exists(dest + "/VQ_MENU_USER_FILES/vq_menu_exe.c"));
+}
+
+// A destination that does not exist yet is made with its parents, as most tools do.
+void TestCliProject::projectMakesMissingDestination()
+{
+    const QString menu = WriteSample(1);
+    const QString dest = Path(QStringLiteral("new/parent/dest"));
+    const TRun run = RunCli({ QStringLiteral("project"), menu, dest });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_LIB/vq_menu.c"), StoredItemBytes("vq_menu.c"));
+}
+
+// "generate -o DIR" never writes through a link at an output name: it stops with exit code 2,
+// nothing written, the link and what it points at unchanged.
+void TestCliProject::generateRefusesLinkedOutput()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are made with POSIX calls here");
+#else
+    const QString menu = WriteSample(1);
+    const QString out = Path(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    QCOMPARE(RunCli({ QStringLiteral("generate"), menu, QStringLiteral("-o"), out }).exitCode, 0);
+    const QMap<QString, QByteArray> old = Snapshot(out);
+    const QString outside = Path(QStringLiteral("outside.h"));
+    QVERIFY(WriteFileBytes(outside, "/* not ours */\n"));
+    QVERIFY(QFile::remove(out + QStringLiteral("/menu_items.h")));
+    QVERIFY(QFile::link(outside, out + QStringLiteral("/menu_items.h")));
+
+    const TRun run
+        = RunCli({ QStringLiteral("generate"), WriteSample(2), QStringLiteral("-o"), out });
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("symbolic link"), run.err.constData());
+    QCOMPARE(ReadFileBytes(outside), QByteArray("/* not ours */\n"));
+    QVERIFY(QFileInfo(out + QStringLiteral("/menu_items.h")).isSymLink());
+    QCOMPARE(ReadFileBytes(out + QStringLiteral("/menu_items.c")), old.value("menu_items.c"));
+#endif
 }
 
 void TestCliProject::exportOled_data()

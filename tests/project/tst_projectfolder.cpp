@@ -288,11 +288,11 @@ void TestProjectFolder::secondRunKeepsUserEdits()
         QCOMPARE(ReadFileBytes(At(file)), edited);
         QVERIFY(!result.writtenFiles.contains(At(file)));
     }
-    // Reported as kept: the user's files (vq_properties.h gets its define line, so it is
-    // written).
+    // Reported as kept: the user's files, and vq_properties.h, whose define line is set
+    // already (a kept file that would come out the same is not written again).
     QStringList kept = Relative(Dest(), result.keptFiles);
     kept.sort();
-    QStringList expectedKept = userEdits;
+    QStringList expectedKept = userEdits + QStringList { kUser + "vq_properties.h" };
     expectedKept.sort();
     QCOMPARE(kept, expectedKept);
     QCOMPARE(ReadFileBytes(At(kLib + "menu_items.c")), QByteArray("int second;\r\n"));
@@ -530,16 +530,14 @@ void TestProjectFolder::unwritableFileEndsRun()
     QVERIFY2(
         result.error.size() > QDir::toNativeSeparators(path).size() + 12, qPrintable(result.error));
 
-    // Everything before the blocked file was written, nothing after it.
-    const QStringList order = ExpectedOrder(true, false);
-    const qsizetype at = order.lastIndexOf(blocked);
-    QStringList writtenBefore = order.mid(0, at);
-    if (how == QLatin1String("read-only"))
-        writtenBefore.removeAll(blocked); // it existed, so it was not written as missing
-    QCOMPARE(Relative(Dest(), result.writtenFiles), writtenBefore);
-    for (const QString& later : order.mid(at + 1)) {
-        if (!order.mid(0, at + 1).contains(later))
-            QVERIFY2(!QFileInfo::exists(At(later)), qPrintable(later));
+    // Every file is written complete before any is put in place: nothing before the blocked
+    // file was written either, and the error says that the folder holds its old files.
+    QVERIFY2(
+        result.error.contains(QStringLiteral("Nothing was written")), qPrintable(result.error));
+    QVERIFY(result.writtenFiles.isEmpty());
+    for (const QString& file : ExpectedOrder(true, false)) {
+        if (file != blocked)
+            QVERIFY2(!QFileInfo::exists(At(file)), qPrintable(file));
     }
 }
 
