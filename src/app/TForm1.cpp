@@ -199,6 +199,12 @@ void TForm1::Timer1Timer()
     Image1->update();
     FSplashDone = true;
     ShowDestinationFolder();
+    // A settings file that could not be read leaves every setting at its default: say why.
+    const QString settingsError = VqFormSR1->Store().ReadError();
+    if (!settingsError.isEmpty()) {
+        ShowStatus(settingsError);
+        ShowWriteNotice(settingsError, true);
+    }
     FUpdateCheck->Run();
 }
 

@@ -150,7 +150,7 @@ bool TForm1::WriteProjectFolder()
     ShowStatus(summary);
     // What the user must act on, or know before building, stays in view until closed.
     if (!result.ok || !result.keptFiles.isEmpty() || !result.freshCopies.isEmpty()
-        || !result.skippedFiles.isEmpty())
+        || !result.backupFiles.isEmpty() || !result.skippedFiles.isEmpty())
         ShowWriteNotice(summary, !result.ok);
     else
         FWriteNotice->hide();

@@ -31,10 +31,13 @@ void CheckCNames(const TMenuFacts& items, TFindings& findings)
     for (int i = 0; i < items.Count(); ++i) {
         const TItemFacts& item = items[i];
         if (item.nameProblem != TNameProblem::None) {
+            // The files write a valid name in its place, which the user's callback code would
+            // have to use: the title should say what the name is.
             findings << Make(TSeverity::Error, "c-name", i,
-                QStringLiteral("\"%1\" gives the C name %2, which avr-gcc rejects: %3. Change "
-                               "the title.")
-                    .arg(items.Title(i), items.NodeName(i), CNameProblem(item)));
+                QStringLiteral("\"%1\" gives the C name %2, which avr-gcc rejects: %3. The "
+                               "files write %4 in its place. Change the title.")
+                    .arg(items.Title(i), items.NodeName(i), CNameProblem(item),
+                        CIdentifier(items.Identifier(i)) + u'_' + QString::number(i)));
         }
         if (item.hasPropertyMarker && !item.knownType) {
             const QString typeWord = items.TypeWord(i);

@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,7 @@ private slots:
     void keptFilesShownInNotice();
     void firstStartShowsOneDisplay();
     void savePictureSaysWhereItWent();
+    void unreadableSettingsAreReported();
 
 private:
     QTemporaryDir* FStore = nullptr;
@@ -220,7 +222,9 @@ void TestFeedback::createFilesSaysWhatWasWritten()
     const QString where = QDir::toNativeSeparators(FProject->path() + u'/');
     QVERIFY2(form->StatusText().startsWith(QStringLiteral("Project written to %1: ").arg(where)),
         qPrintable(form->StatusText()));
-    QVERIFY(form->StatusText().contains(QStringLiteral(" files replaced, 0 kept;")));
+    // A new folder: every file is written, none replaced.
+    QVERIFY2(form->StatusText().contains(QStringLiteral(" files written, 0 kept;")),
+        qPrintable(form->StatusText()));
     // The user edits a starter file; the next run keeps it and says so.
     WriteFile(
         FProject->filePath(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c")), "/* mine */\r\n");
@@ -460,6 +464,20 @@ void TestFeedback::savePictureSaysWhereItWent()
     QVERIFY(!QImage(path).isNull());
     QCOMPARE(Control<QLabel>(form, "lbSimStatus")->text(),
         QStringLiteral("Picture saved to %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void TestFeedback::unreadableSettingsAreReported()
+{
+    // A settings file far over the size a settings file may have is not read: the window
+    // starts with the defaults and says so where it is seen.
+    const QString settings = FStore->filePath(
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(".vqs"));
+    WriteFile(settings, QByteArray(2 * 1024 * 1024, ' '));
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    QVERIFY2(form->WriteNoticeText().contains(QStringLiteral("the defaults are used")),
+        qPrintable(form->WriteNoticeText()));
+    QCOMPARE(Control<QLineEdit>(form, "edMMN")->text(), QStringLiteral("MENU"));
 }
 
 QTEST_MAIN(TestFeedback)
