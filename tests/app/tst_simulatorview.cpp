@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -47,6 +49,7 @@ private slots:
     void restartKeepsEeprom();
     void asteriskOptionReloads();
     void savePictureWritesThePanel();
+    void menuTheBoardCannotRunIsRefused();
 
 private:
     // Test data2 with the preset, Visual check, the simulator page with the focus on the panel.
@@ -234,6 +237,34 @@ void TestSimulatorView::savePictureWritesThePanel()
         FrameImage(panel->Frame(), panel->Zoom()).convertToFormat(QImage::Format_RGB32));
     QVERIFY(!FView->SavePicture(FStore->filePath(QStringLiteral("no/such/dir/x.png")), &error));
     QVERIFY(error.contains(QStringLiteral("x.png")));
+}
+
+void TestSimulatorView::menuTheBoardCannotRunIsRefused()
+{
+    // One submenu of 141 items: from item 129 on, the engine's int8_t cursor reads outside
+    // its level list. The page refuses the menu instead of running it.
+    QString text = QStringLiteral("SUB\n");
+    for (int i = 0; i < 141; ++i)
+        text += QStringLiteral("-ITEM %1\n").arg(i);
+    Control<QPlainTextEdit>(FForm, "Memo")->setPlainText(text);
+    ClickMiddle(Control<QToolButton>(FForm, "AdvGlowButton2"));
+    auto* pages = Control<QTabWidget>(FForm, "PageControl1");
+    pages->setCurrentIndex(pages->indexOf(Control<QWidget>(FForm, "TabSheet3")));
+    TSimPanel* panel = Control<TSimPanel>(FForm, "SimPanel");
+    panel->setFocus();
+
+    QVERIFY(!FView->Simulator().IsRunning());
+    QVERIFY2(FView->StatusText().startsWith(
+                 QStringLiteral("The board cannot run this menu: the submenu \"SUB\" shows 142 "
+                                "items")),
+        qPrintable(FView->StatusText()));
+    QVERIFY(Control<QLabel>(FForm, "lbSimStatus")->isVisible());
+    QTest::keyClick(panel, Qt::Key_Return);
+    for (int i = 0; i < 128; ++i)
+        QTest::keyClick(panel, Qt::Key_Down);
+    QTest::keyClick(panel, Qt::Key_Return);
+    QVERIFY(!FView->Simulator().IsRunning());
+    QVERIFY(FView->StatusText().startsWith(QStringLiteral("The board cannot run this menu")));
 }
 
 QTEST_MAIN(TestSimulatorView)

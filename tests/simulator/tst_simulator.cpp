@@ -65,6 +65,8 @@ private slots:
     void tablesMatchGeneratedSource();
     void buildRejects_data();
     void buildRejects();
+    void levelLongerThanTheCursorIsRefused_data();
+    void levelLongerThanTheCursorIsRefused();
     void keyScript_data();
     void keyScript();
     void secondSampleOnLcd_data();
@@ -147,7 +149,7 @@ void TestSimulator::buildRejects_data()
     QString wide;
     for (int i = 0; i < 256; ++i)
         wide += QStringLiteral("I%1 |0\r\n").arg(i);
-    QTest::newRow("256 in a level") << wide << QStringLiteral("1") << QStringLiteral("255");
+    QTest::newRow("256 in a level") << wide << QStringLiteral("1") << QStringLiteral("128");
     QString props;
     for (int i = 0; i < 129; ++i)
         props += QStringLiteral("P%1 * [1] (%1) |0\r\n").arg(i);
@@ -165,6 +167,71 @@ void TestSimulator::buildRejects()
     QString error;
     QVERIFY(!BuildSimMenu(listing, options, false, &menu, &error));
     QVERIFY2(error.contains(expected), qPrintable(error));
+}
+
+namespace {
+
+// A submenu "SUB" of the given items (the parser adds its BACK) beside the main menu's EXIT.
+QString SubmenuOf(const QStringList& items)
+{
+    return QStringLiteral("SUB\n-") + items.join(QStringLiteral("\n-")) + u'\n';
+}
+
+QStringList Numbered(const QString& prefix, int count)
+{
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << prefix + QString::number(i);
+    return items;
+}
+
+} // namespace
+
+void TestSimulator::levelLongerThanTheCursorIsRefused_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("shown"); // items the submenu shows, BACK included; 0: refused
+    QTest::newRow("128 shown") << SubmenuOf(Numbered(QStringLiteral("I"), 127)) << 128;
+    QTest::newRow("129 shown") << SubmenuOf(Numbered(QStringLiteral("I"), 128)) << 0;
+    QTest::newRow("141 items") << SubmenuOf(Numbered(QStringLiteral("I"), 141)) << 0;
+    QTest::newRow("129 in the main menu") << Numbered(QStringLiteral("M"), 129).join(u'\n') << 0;
+    // Items after a BACK are never listed: the level the engine walks stays short.
+    QTest::newRow("200 hidden after BACK")
+        << SubmenuOf(QStringList { QStringLiteral("A"), QStringLiteral("BACK") }
+               + Numbered(QStringLiteral("H"), 200))
+        << 2;
+}
+
+void TestSimulator::levelLongerThanTheCursorIsRefused()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, shown);
+    TMenuTree tree;
+    VisualCheck(menu, false, tree);
+    TSimMenu sim;
+    QString error;
+    const bool built
+        = BuildSimMenu(BuildMenuListing(tree, true), TGeneratorOptions(), false, &sim, &error);
+    if (shown == 0) {
+        QVERIFY(!built);
+        QVERIFY2(error.startsWith(QStringLiteral("The board cannot run this menu: ")),
+            qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("reaches only 128")), qPrintable(error));
+        return;
+    }
+    QVERIFY2(built, qPrintable(error));
+    // Down to the level's last item and a press on it: the engine leaves the level.
+    TSimulator simulator;
+    QVERIFY2(simulator.Load(sim, Lcd(), &error), qPrintable(error));
+    QList<TSimKey> keys { TSimKey::Press, TSimKey::Press };
+    for (int i = 1; i < shown; ++i)
+        keys << TSimKey::Down;
+    keys << TSimKey::Press;
+    const QList<TSimFrame> frames = PlayFrames(simulator, keys);
+    QCOMPARE(frames.size(), keys.size() + 1);
+    QCOMPARE(
+        Rows(frames.at(frames.size() - 2)), QStringLiteral("SUB             |>BACK           "));
+    QCOMPARE(Rows(frames.last()), QStringLiteral("MENU            |>SUB            "));
 }
 
 void TestSimulator::keyScript_data()
