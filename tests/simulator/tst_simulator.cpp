@@ -16,6 +16,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+extern "C" {
+#include "../../templates/board/VA_RIZU/va_rizu_base.h"
+}
+
 namespace {
 
 const QString kSmallMenu
@@ -65,6 +69,8 @@ private slots:
     void tablesMatchGeneratedSource();
     void buildRejects_data();
     void buildRejects();
+    void polishCapitalsAreCapitals_data();
+    void polishCapitalsAreCapitals();
     void levelLongerThanTheCursorIsRefused_data();
     void levelLongerThanTheCursorIsRefused();
     void keyScript_data();
@@ -186,6 +192,100 @@ QStringList Numbered(const QString& prefix, int count)
 }
 
 } // namespace
+
+namespace {
+
+// A character of the board library's 6x8 font as it draws: 8 rows of 5 columns, '#' lit.
+QStringList Glyph(uchar code)
+{
+    rz_cls();
+    rz_set_font(rz_font_6x8);
+    rz_putc(0, 0, char(code), RZ_WHITE);
+    QStringList rows;
+    for (int y = 0; y < 8; ++y) {
+        QString row;
+        for (int x = 0; x < 5; ++x)
+            row += rz_get_pixel(x, y) ? u'#' : u'.';
+        rows << row;
+    }
+    return rows;
+}
+
+// Every lit pixel of the letter's rows 0 to 6, moved right by shift, is lit in the glyph (a
+// pixel moved out of the cell aside).
+bool HoldsLetter(const QStringList& glyph, const QStringList& letter, int shift)
+{
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            if (letter.at(y).at(x) != u'#')
+                continue;
+            if (x + shift < 5 && glyph.at(y).at(x + shift) != u'#')
+                return false;
+        }
+    }
+    return true;
+}
+
+// The glyph's rows 1 to 6 are the letter's rows 0 to 6 less one: the letter one row shorter,
+// under a mark in row 0.
+bool IsLetterUnderMark(const QStringList& glyph, const QStringList& letter)
+{
+    for (int dropped = 0; dropped < 7; ++dropped) {
+        QStringList shorter = letter.mid(0, 7);
+        shorter.removeAt(dropped);
+        if (glyph.mid(1, 6) == shorter)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TestSimulator::polishCapitalsAreCapitals_data()
+{
+    // Windows-1250 codes of a Polish capital and its small letter, the plain letter they are
+    // built on, and where the capital's mark sits: below or across the letter (the base
+    // capital stays whole; a stroke may move the stem a column right) or above it (the base
+    // capital loses a row to make room).
+    QTest::addColumn<uchar>("capital");
+    QTest::addColumn<uchar>("small");
+    QTest::addColumn<char>("base");
+    QTest::addColumn<bool>("markAbove");
+    QTest::newRow("A ogonek") << uchar(0xA5) << uchar(0xB9) << 'A' << false;
+    QTest::newRow("C acute") << uchar(0xC6) << uchar(0xE6) << 'C' << true;
+    QTest::newRow("E ogonek") << uchar(0xCA) << uchar(0xEA) << 'E' << false;
+    QTest::newRow("L stroke") << uchar(0xA3) << uchar(0xB3) << 'L' << false;
+    QTest::newRow("N acute") << uchar(0xD1) << uchar(0xF1) << 'N' << true;
+    QTest::newRow("O acute") << uchar(0xD3) << uchar(0xF3) << 'O' << true;
+    QTest::newRow("S acute") << uchar(0x8C) << uchar(0x9C) << 'S' << true;
+    QTest::newRow("Z acute") << uchar(0x8F) << uchar(0x9F) << 'Z' << true;
+    QTest::newRow("Z dot") << uchar(0xAF) << uchar(0xBF) << 'Z' << true;
+}
+
+void TestSimulator::polishCapitalsAreCapitals()
+{
+    QFETCH(uchar, capital);
+    QFETCH(uchar, small);
+    QFETCH(char, base);
+    QFETCH(bool, markAbove);
+    const QStringList capitalGlyph = Glyph(capital);
+    const QStringList smallGlyph = Glyph(small);
+    const QStringList baseCapital = Glyph(uchar(base));
+    const QStringList baseSmall = Glyph(uchar(QChar::toLower(char16_t(base))));
+    const QString shown = QStringLiteral("\n") + capitalGlyph.join(u'\n');
+
+    QVERIFY2(capitalGlyph != smallGlyph, qPrintable(shown));
+    if (markAbove) {
+        QVERIFY2(IsLetterUnderMark(capitalGlyph, baseCapital), qPrintable(shown));
+        QVERIFY2(capitalGlyph.at(0).count(u'#') > 0, qPrintable(shown));
+    } else {
+        QVERIFY2(HoldsLetter(capitalGlyph, baseCapital, 0)
+                || (base == 'L' && HoldsLetter(capitalGlyph, baseCapital, 1)),
+            qPrintable(shown));
+    }
+    // The small letter is its plain small letter with the mark added.
+    QVERIFY2(HoldsLetter(smallGlyph, baseSmall, 0), qPrintable(smallGlyph.join(u'\n')));
+}
 
 void TestSimulator::levelLongerThanTheCursorIsRefused_data()
 {
