@@ -91,9 +91,19 @@ TSimulatorView::TSimulatorView(QWidget* parent)
     layout->addLayout(knobRow);
     layout->addWidget(FStatus);
 
+    // After a choice in the bar the keys go to the simulated display again, not to the
+    // control just used (Down would change the display, Enter would do nothing).
     connect(FPanel, &TSimPanel::KeyInput, this, &TSimulatorView::Send);
-    connect(FRestart, &QPushButton::clicked, this, &TSimulatorView::Restart);
-    connect(FTimeout, &QPushButton::clicked, this, [this] { Send(TSimKey::Timeout); });
+    connect(FRestart, &QPushButton::clicked, this, [this] {
+        Restart();
+        FPanel->setFocus(Qt::OtherFocusReason);
+    });
+    connect(FTimeout, &QPushButton::clicked, this, [this] {
+        Send(TSimKey::Timeout);
+        FPanel->setFocus(Qt::OtherFocusReason);
+    });
+    connect(FDisplayBox, &QComboBox::activated, this,
+        [this] { FPanel->setFocus(Qt::OtherFocusReason); });
     connect(FSavePicture, &QPushButton::clicked, this, &TSimulatorView::SavePictureClick);
     connect(FDisplayBox, &QComboBox::currentIndexChanged, this, [this] {
         if (FHasSource)

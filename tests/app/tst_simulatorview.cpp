@@ -4,6 +4,7 @@
 #include "TSimPanel.h"
 #include "TSimulatorView.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -50,6 +51,8 @@ private slots:
     void asteriskOptionReloads();
     void savePictureWritesThePanel();
     void menuTheBoardCannotRunIsRefused();
+    void keysGoToThePanelAfterAChoice_data();
+    void keysGoToThePanelAfterAChoice();
 
 private:
     // Test data2 with the preset, Visual check, the simulator page with the focus on the panel.
@@ -265,6 +268,48 @@ void TestSimulatorView::menuTheBoardCannotRunIsRefused()
     QTest::keyClick(panel, Qt::Key_Return);
     QVERIFY(!FView->Simulator().IsRunning());
     QVERIFY(FView->StatusText().startsWith(QStringLiteral("The board cannot run this menu")));
+}
+
+void TestSimulatorView::keysGoToThePanelAfterAChoice_data()
+{
+    QTest::addColumn<QString>("choice"); // the control of the bar the mouse uses
+    QTest::addColumn<QString>("rows"); // after Enter and Down from the keyboard
+    QTest::newRow("display from the list")
+        << QStringLiteral("cbxSimDisplay")
+        << QStringLiteral("MENU            |>RTC            |                |                ");
+    QTest::newRow("restart") << QStringLiteral("btnSimRestart")
+                             << QStringLiteral("MENU            |>RTC            ");
+    QTest::newRow("timeout") << QStringLiteral("btnSimTimeout")
+                             << QStringLiteral("MENU            |>RTC            ");
+}
+
+void TestSimulatorView::keysGoToThePanelAfterAChoice()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, rows);
+    TSimPanel* panel = OpenSecondSample(1);
+    auto* control = FForm->findChild<QWidget*>(choice);
+    QVERIFY(control);
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+        // Open the list with a click and click "LCD 4x16" in it.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        // The list takes no release as a choice within a double click's time of opening.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = list->visualRect(list->model()->index(2, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(FView->Display(), TSimDisplay::Lcd4x16);
+    } else {
+        ClickMiddle(control);
+    }
+
+    QCOMPARE(FForm->focusWidget(), panel);
+    QTest::keyClick(FForm->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(FForm->focusWidget(), Qt::Key_Down);
+    QCOMPARE(Rows(panel->Frame()), rows);
+    QVERIFY(FView->Display() != TSimDisplay::Lcd4x20);
 }
 
 QTEST_MAIN(TestSimulatorView)
