@@ -151,12 +151,16 @@ void TSimulatorView::Reload()
     if (ok)
         ok = FSimulator.Load(menu, { Display(), FSource.asteriskDefaults }, &error);
     else
-        FSimulator.Stop();
+        FSimulator.Unload(); // a refused menu leaves no earlier one for Restart to run
     ShowResult(ok, error);
 }
 
 void TSimulatorView::Restart()
 {
+    if (FHasSource && !FSimulator.IsLoaded()) {
+        Reload();
+        return;
+    }
     QString error;
     ShowResult(FSimulator.Restart(&error), error);
 }

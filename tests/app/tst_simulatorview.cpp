@@ -245,7 +245,11 @@ void TestSimulatorView::savePictureWritesThePanel()
 void TestSimulatorView::menuTheBoardCannotRunIsRefused()
 {
     // One submenu of 141 items: from item 129 on, the engine's int8_t cursor reads outside
-    // its level list. The page refuses the menu instead of running it.
+    // its level list. The page refuses the menu instead of running it, and "Restart" runs
+    // neither it nor the menu loaded before.
+    OpenSecondSample(1);
+    QVERIFY(FView->Simulator().IsRunning());
+    Control<QTabWidget>(FForm, "PageControl1")->setCurrentIndex(0);
     QString text = QStringLiteral("SUB\n");
     for (int i = 0; i < 141; ++i)
         text += QStringLiteral("-ITEM %1\n").arg(i);
@@ -268,6 +272,10 @@ void TestSimulatorView::menuTheBoardCannotRunIsRefused()
     QTest::keyClick(panel, Qt::Key_Return);
     QVERIFY(!FView->Simulator().IsRunning());
     QVERIFY(FView->StatusText().startsWith(QStringLiteral("The board cannot run this menu")));
+    ClickMiddle(Control<QPushButton>(FForm, "btnSimRestart"));
+    QVERIFY(!FView->Simulator().IsRunning());
+    QVERIFY2(FView->StatusText().startsWith(QStringLiteral("The board cannot run this menu")),
+        qPrintable(FView->StatusText()));
 }
 
 void TestSimulatorView::keysGoToThePanelAfterAChoice_data()
