@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ASAN_BUILD_DIR:-$root/build-asan}
 seconds=${FUZZ_SECONDS:-60}
-targets=(fuzz_menu fuzz_settings fuzz_update)
+targets=(fuzz_menu fuzz_settings fuzz_update fuzz_simulator)
 "$root/scripts/sanitized-build.sh" "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1

@@ -91,9 +91,19 @@ TSimulatorView::TSimulatorView(QWidget* parent)
     layout->addLayout(knobRow);
     layout->addWidget(FStatus);
 
+    // After a choice in the bar the keys go to the simulated display again, not to the
+    // control just used (Down would change the display, Enter would do nothing).
     connect(FPanel, &TSimPanel::KeyInput, this, &TSimulatorView::Send);
-    connect(FRestart, &QPushButton::clicked, this, &TSimulatorView::Restart);
-    connect(FTimeout, &QPushButton::clicked, this, [this] { Send(TSimKey::Timeout); });
+    connect(FRestart, &QPushButton::clicked, this, [this] {
+        Restart();
+        FPanel->setFocus(Qt::OtherFocusReason);
+    });
+    connect(FTimeout, &QPushButton::clicked, this, [this] {
+        Send(TSimKey::Timeout);
+        FPanel->setFocus(Qt::OtherFocusReason);
+    });
+    connect(FDisplayBox, &QComboBox::activated, this,
+        [this] { FPanel->setFocus(Qt::OtherFocusReason); });
     connect(FSavePicture, &QPushButton::clicked, this, &TSimulatorView::SavePictureClick);
     connect(FDisplayBox, &QComboBox::currentIndexChanged, this, [this] {
         if (FHasSource)
@@ -146,12 +156,16 @@ void TSimulatorView::Reload()
     if (ok)
         ok = FSimulator.Load(menu, { Display(), FSource.asteriskDefaults }, &error);
     else
-        FSimulator.Stop();
+        FSimulator.Unload(); // a refused menu leaves no earlier one for Restart to run
     ShowResult(ok, error);
 }
 
 void TSimulatorView::Restart()
 {
+    if (FHasSource && !FSimulator.IsLoaded()) {
+        Reload();
+        return;
+    }
     QString error;
     ShowResult(FSimulator.Restart(&error), error);
 }

@@ -2,6 +2,7 @@
 
 #include "firmware/SimHost.h"
 
+#include "diagnostics/MenuChecks.h"
 #include "generator/TItemAnalyser.h"
 #include "generator/TNodeLinker.h"
 #include "menu/MenuText.h"
@@ -41,6 +42,23 @@ int PropertyKind(const QString& typeWord)
     return -1;
 }
 
+// The findings of the menu's structure that the board's engine cannot run at all, as opposed
+// to ones it runs other than the user may think: a level longer than the int8_t cursor reaches
+// makes a click read outside nodes_list. The diagnostics' own check decides, so that the
+// simulator refuses exactly the menus the diagnostics call so.
+bool FindUnrunnable(const std::vector<TItemValues>& items, QString* error)
+{
+    TFindings findings;
+    CheckMenuStructure(TMenuFacts(items), findings);
+    for (const TFinding& finding : findings) {
+        if (finding.severity == TSeverity::Error && finding.code == QLatin1String("level-size")) {
+            *error = QStringLiteral("The board cannot run this menu: %1").arg(finding.message);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& options,
@@ -59,10 +77,12 @@ bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& optio
 
     const QStringList lines = SplitEditorLines(numberedListing);
     TItemAnalyser analyser;
+    std::vector<TItemValues> items;
     std::vector<TLinkRecord> linkRecords;
+    items.reserve(std::size_t(lines.size()));
     menu->nodes.reserve(std::size_t(lines.size()));
     for (const QString& line : lines) {
-        const TItemValues item = analyser.Analyse(line);
+        const TItemValues& item = items.emplace_back(analyser.Analyse(line));
         if (item.hasPropertyMarker) {
             const int kind = PropertyKind(item.typeWord);
             if (kind < 0) {
@@ -91,6 +111,8 @@ bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& optio
                      .arg(SIM_MAX_PROPERTIES);
         return false;
     }
+    if (FindUnrunnable(items, error))
+        return false;
 
     const TNodeLinker linker(std::move(linkRecords));
     const int count = int(menu->nodes.size());

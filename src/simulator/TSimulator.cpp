@@ -107,6 +107,13 @@ void TSimulator::Stop()
         running = nullptr;
 }
 
+void TSimulator::Unload()
+{
+    Stop();
+    FMenu = TSimMenu();
+    FLoaded = false;
+}
+
 bool TSimulator::Load(const TSimMenu& menu, const TSimSetup& setup, QString* error)
 {
     Stop();

@@ -44,6 +44,8 @@ public:
     bool Send(TSimKey key, QString* error);
     // Stops the firmware (the last frame stays).
     void Stop();
+    // Stops the firmware and forgets the menu: Restart has nothing to start until the next Load.
+    void Unload();
 
     bool IsLoaded() const { return FLoaded; }
     bool IsRunning() const;

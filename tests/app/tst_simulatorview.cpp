@@ -4,9 +4,12 @@
 #include "TSimPanel.h"
 #include "TSimulatorView.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -47,6 +50,9 @@ private slots:
     void restartKeepsEeprom();
     void asteriskOptionReloads();
     void savePictureWritesThePanel();
+    void menuTheBoardCannotRunIsRefused();
+    void keysGoToThePanelAfterAChoice_data();
+    void keysGoToThePanelAfterAChoice();
 
 private:
     // Test data2 with the preset, Visual check, the simulator page with the focus on the panel.
@@ -234,6 +240,84 @@ void TestSimulatorView::savePictureWritesThePanel()
         FrameImage(panel->Frame(), panel->Zoom()).convertToFormat(QImage::Format_RGB32));
     QVERIFY(!FView->SavePicture(FStore->filePath(QStringLiteral("no/such/dir/x.png")), &error));
     QVERIFY(error.contains(QStringLiteral("x.png")));
+}
+
+void TestSimulatorView::menuTheBoardCannotRunIsRefused()
+{
+    // One submenu of 141 items: from item 129 on, the engine's int8_t cursor reads outside
+    // its level list. The page refuses the menu instead of running it, and "Restart" runs
+    // neither it nor the menu loaded before.
+    OpenSecondSample(1);
+    QVERIFY(FView->Simulator().IsRunning());
+    Control<QTabWidget>(FForm, "PageControl1")->setCurrentIndex(0);
+    QString text = QStringLiteral("SUB\n");
+    for (int i = 0; i < 141; ++i)
+        text += QStringLiteral("-ITEM %1\n").arg(i);
+    Control<QPlainTextEdit>(FForm, "Memo")->setPlainText(text);
+    ClickMiddle(Control<QToolButton>(FForm, "AdvGlowButton2"));
+    auto* pages = Control<QTabWidget>(FForm, "PageControl1");
+    pages->setCurrentIndex(pages->indexOf(Control<QWidget>(FForm, "TabSheet3")));
+    TSimPanel* panel = Control<TSimPanel>(FForm, "SimPanel");
+    panel->setFocus();
+
+    QVERIFY(!FView->Simulator().IsRunning());
+    QVERIFY2(FView->StatusText().startsWith(
+                 QStringLiteral("The board cannot run this menu: the submenu \"SUB\" shows 142 "
+                                "items")),
+        qPrintable(FView->StatusText()));
+    QVERIFY(Control<QLabel>(FForm, "lbSimStatus")->isVisible());
+    QTest::keyClick(panel, Qt::Key_Return);
+    for (int i = 0; i < 128; ++i)
+        QTest::keyClick(panel, Qt::Key_Down);
+    QTest::keyClick(panel, Qt::Key_Return);
+    QVERIFY(!FView->Simulator().IsRunning());
+    QVERIFY(FView->StatusText().startsWith(QStringLiteral("The board cannot run this menu")));
+    ClickMiddle(Control<QPushButton>(FForm, "btnSimRestart"));
+    QVERIFY(!FView->Simulator().IsRunning());
+    QVERIFY2(FView->StatusText().startsWith(QStringLiteral("The board cannot run this menu")),
+        qPrintable(FView->StatusText()));
+}
+
+void TestSimulatorView::keysGoToThePanelAfterAChoice_data()
+{
+    QTest::addColumn<QString>("choice"); // the control of the bar the mouse uses
+    QTest::addColumn<QString>("rows"); // after Enter and Down from the keyboard
+    QTest::newRow("display from the list")
+        << QStringLiteral("cbxSimDisplay")
+        << QStringLiteral("MENU            |>RTC            |                |                ");
+    QTest::newRow("restart") << QStringLiteral("btnSimRestart")
+                             << QStringLiteral("MENU            |>RTC            ");
+    QTest::newRow("timeout") << QStringLiteral("btnSimTimeout")
+                             << QStringLiteral("MENU            |>RTC            ");
+}
+
+void TestSimulatorView::keysGoToThePanelAfterAChoice()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, rows);
+    TSimPanel* panel = OpenSecondSample(1);
+    auto* control = FForm->findChild<QWidget*>(choice);
+    QVERIFY(control);
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+        // Open the list with a click and click "LCD 4x16" in it.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        // The list takes no release as a choice within a double click's time of opening.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect item = list->visualRect(list->model()->index(2, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(FView->Display(), TSimDisplay::Lcd4x16);
+    } else {
+        ClickMiddle(control);
+    }
+
+    QCOMPARE(FForm->focusWidget(), panel);
+    QTest::keyClick(FForm->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(FForm->focusWidget(), Qt::Key_Down);
+    QCOMPARE(Rows(panel->Frame()), rows);
+    QVERIFY(FView->Display() != TSimDisplay::Lcd4x20);
 }
 
 QTEST_MAIN(TestSimulatorView)

@@ -46,6 +46,7 @@ private slots:
 private:
     QString FSample;
     QString FEmpty;
+    QString FLongLevel;
     QTemporaryDir FDir;
 };
 
@@ -57,6 +58,12 @@ void TestCliSimulate::initTestCase()
     QString error;
     QVERIFY(WriteMenuProjectFile(FSample, SecondSampleMenuText(), &error));
     QVERIFY(WriteMenuProjectFile(FEmpty, QStringLiteral("  \n\n"), &error));
+    // One submenu of 141 items: more than the engine's int8_t cursor reaches.
+    FLongLevel = FDir.filePath(QStringLiteral("long-level.txt"));
+    QString longLevel = QStringLiteral("SUB\n");
+    for (int i = 0; i < 141; ++i)
+        longLevel += QStringLiteral("-ITEM %1\n").arg(i);
+    QVERIFY(WriteMenuProjectFile(FLongLevel, longLevel, &error));
 }
 
 void TestCliSimulate::printsEachFrame()
@@ -108,6 +115,10 @@ void TestCliSimulate::failures_data()
         << QStringList { QStringLiteral("SAMPLE"), QStringLiteral("--lines"), QStringLiteral("x") }
         << QStringLiteral("Menu lines count");
     QTest::newRow("no file") << QStringList {} << QStringLiteral("FILE");
+    QTest::newRow("level longer than the cursor")
+        << QStringList { QStringLiteral("LONG"), QStringLiteral("--keys"),
+               QStringLiteral("p p") + QStringLiteral(" d").repeated(128) + QStringLiteral(" p") }
+        << QStringLiteral("The board cannot run this menu: the submenu \"SUB\" shows 142 items");
 }
 
 void TestCliSimulate::failures()
@@ -116,6 +127,7 @@ void TestCliSimulate::failures()
     QFETCH(QString, message);
     args.replaceInStrings(QStringLiteral("SAMPLE"), FSample);
     args.replaceInStrings(QStringLiteral("EMPTY"), FEmpty);
+    args.replaceInStrings(QStringLiteral("LONG"), FLongLevel);
     const TRun run = RunCli(args);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));

@@ -16,6 +16,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+extern "C" {
+#include "../../templates/board/VA_RIZU/va_rizu_base.h"
+}
+
 namespace {
 
 const QString kSmallMenu
@@ -65,6 +69,10 @@ private slots:
     void tablesMatchGeneratedSource();
     void buildRejects_data();
     void buildRejects();
+    void polishCapitalsAreCapitals_data();
+    void polishCapitalsAreCapitals();
+    void levelLongerThanTheCursorIsRefused_data();
+    void levelLongerThanTheCursorIsRefused();
     void keyScript_data();
     void keyScript();
     void secondSampleOnLcd_data();
@@ -147,7 +155,7 @@ void TestSimulator::buildRejects_data()
     QString wide;
     for (int i = 0; i < 256; ++i)
         wide += QStringLiteral("I%1 |0\r\n").arg(i);
-    QTest::newRow("256 in a level") << wide << QStringLiteral("1") << QStringLiteral("255");
+    QTest::newRow("256 in a level") << wide << QStringLiteral("1") << QStringLiteral("128");
     QString props;
     for (int i = 0; i < 129; ++i)
         props += QStringLiteral("P%1 * [1] (%1) |0\r\n").arg(i);
@@ -165,6 +173,165 @@ void TestSimulator::buildRejects()
     QString error;
     QVERIFY(!BuildSimMenu(listing, options, false, &menu, &error));
     QVERIFY2(error.contains(expected), qPrintable(error));
+}
+
+namespace {
+
+// A submenu "SUB" of the given items (the parser adds its BACK) beside the main menu's EXIT.
+QString SubmenuOf(const QStringList& items)
+{
+    return QStringLiteral("SUB\n-") + items.join(QStringLiteral("\n-")) + u'\n';
+}
+
+QStringList Numbered(const QString& prefix, int count)
+{
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << prefix + QString::number(i);
+    return items;
+}
+
+} // namespace
+
+namespace {
+
+// A character of the board library's 6x8 font as it draws: 8 rows of 5 columns, '#' lit.
+QStringList Glyph(uchar code)
+{
+    rz_cls();
+    rz_set_font(rz_font_6x8);
+    rz_putc(0, 0, char(code), RZ_WHITE);
+    QStringList rows;
+    for (int y = 0; y < 8; ++y) {
+        QString row;
+        for (int x = 0; x < 5; ++x)
+            row += rz_get_pixel(x, y) ? u'#' : u'.';
+        rows << row;
+    }
+    return rows;
+}
+
+// Every lit pixel of the letter's rows 0 to 6, moved right by shift, is lit in the glyph (a
+// pixel moved out of the cell aside).
+bool HoldsLetter(const QStringList& glyph, const QStringList& letter, int shift)
+{
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            if (letter.at(y).at(x) != u'#')
+                continue;
+            if (x + shift < 5 && glyph.at(y).at(x + shift) != u'#')
+                return false;
+        }
+    }
+    return true;
+}
+
+// The glyph's rows 1 to 6 are the letter's rows 0 to 6 less one: the letter one row shorter,
+// under a mark in row 0.
+bool IsLetterUnderMark(const QStringList& glyph, const QStringList& letter)
+{
+    for (int dropped = 0; dropped < 7; ++dropped) {
+        QStringList shorter = letter.mid(0, 7);
+        shorter.removeAt(dropped);
+        if (glyph.mid(1, 6) == shorter)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TestSimulator::polishCapitalsAreCapitals_data()
+{
+    // Windows-1250 codes of a Polish capital and its small letter, the plain letter they are
+    // built on, and where the capital's mark sits: below or across the letter (the base
+    // capital stays whole; a stroke may move the stem a column right) or above it (the base
+    // capital loses a row to make room).
+    QTest::addColumn<uchar>("capital");
+    QTest::addColumn<uchar>("small");
+    QTest::addColumn<char>("base");
+    QTest::addColumn<bool>("markAbove");
+    QTest::newRow("A ogonek") << uchar(0xA5) << uchar(0xB9) << 'A' << false;
+    QTest::newRow("C acute") << uchar(0xC6) << uchar(0xE6) << 'C' << true;
+    QTest::newRow("E ogonek") << uchar(0xCA) << uchar(0xEA) << 'E' << false;
+    QTest::newRow("L stroke") << uchar(0xA3) << uchar(0xB3) << 'L' << false;
+    QTest::newRow("N acute") << uchar(0xD1) << uchar(0xF1) << 'N' << true;
+    QTest::newRow("O acute") << uchar(0xD3) << uchar(0xF3) << 'O' << true;
+    QTest::newRow("S acute") << uchar(0x8C) << uchar(0x9C) << 'S' << true;
+    QTest::newRow("Z acute") << uchar(0x8F) << uchar(0x9F) << 'Z' << true;
+    QTest::newRow("Z dot") << uchar(0xAF) << uchar(0xBF) << 'Z' << true;
+}
+
+void TestSimulator::polishCapitalsAreCapitals()
+{
+    QFETCH(uchar, capital);
+    QFETCH(uchar, small);
+    QFETCH(char, base);
+    QFETCH(bool, markAbove);
+    const QStringList capitalGlyph = Glyph(capital);
+    const QStringList smallGlyph = Glyph(small);
+    const QStringList baseCapital = Glyph(uchar(base));
+    const QStringList baseSmall = Glyph(uchar(QChar::toLower(char16_t(base))));
+    const QString shown = QStringLiteral("\n") + capitalGlyph.join(u'\n');
+
+    QVERIFY2(capitalGlyph != smallGlyph, qPrintable(shown));
+    if (markAbove) {
+        QVERIFY2(IsLetterUnderMark(capitalGlyph, baseCapital), qPrintable(shown));
+        QVERIFY2(capitalGlyph.at(0).count(u'#') > 0, qPrintable(shown));
+    } else {
+        QVERIFY2(HoldsLetter(capitalGlyph, baseCapital, 0)
+                || (base == 'L' && HoldsLetter(capitalGlyph, baseCapital, 1)),
+            qPrintable(shown));
+    }
+    // The small letter is its plain small letter with the mark added.
+    QVERIFY2(HoldsLetter(smallGlyph, baseSmall, 0), qPrintable(smallGlyph.join(u'\n')));
+}
+
+void TestSimulator::levelLongerThanTheCursorIsRefused_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("shown"); // items the submenu shows, BACK included; 0: refused
+    QTest::newRow("128 shown") << SubmenuOf(Numbered(QStringLiteral("I"), 127)) << 128;
+    QTest::newRow("129 shown") << SubmenuOf(Numbered(QStringLiteral("I"), 128)) << 0;
+    QTest::newRow("141 items") << SubmenuOf(Numbered(QStringLiteral("I"), 141)) << 0;
+    QTest::newRow("129 in the main menu") << Numbered(QStringLiteral("M"), 129).join(u'\n') << 0;
+    // Items after a BACK are never listed: the level the engine walks stays short.
+    QTest::newRow("200 hidden after BACK")
+        << SubmenuOf(QStringList { QStringLiteral("A"), QStringLiteral("BACK") }
+               + Numbered(QStringLiteral("H"), 200))
+        << 2;
+}
+
+void TestSimulator::levelLongerThanTheCursorIsRefused()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, shown);
+    TMenuTree tree;
+    VisualCheck(menu, false, tree);
+    TSimMenu sim;
+    QString error;
+    const bool built
+        = BuildSimMenu(BuildMenuListing(tree, true), TGeneratorOptions(), false, &sim, &error);
+    if (shown == 0) {
+        QVERIFY(!built);
+        QVERIFY2(error.startsWith(QStringLiteral("The board cannot run this menu: ")),
+            qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("reaches only 128")), qPrintable(error));
+        return;
+    }
+    QVERIFY2(built, qPrintable(error));
+    // Down to the level's last item and a press on it: the engine leaves the level.
+    TSimulator simulator;
+    QVERIFY2(simulator.Load(sim, Lcd(), &error), qPrintable(error));
+    QList<TSimKey> keys { TSimKey::Press, TSimKey::Press };
+    for (int i = 1; i < shown; ++i)
+        keys << TSimKey::Down;
+    keys << TSimKey::Press;
+    const QList<TSimFrame> frames = PlayFrames(simulator, keys);
+    QCOMPARE(frames.size(), keys.size() + 1);
+    QCOMPARE(
+        Rows(frames.at(frames.size() - 2)), QStringLiteral("SUB             |>BACK           "));
+    QCOMPARE(Rows(frames.last()), QStringLiteral("MENU            |>SUB            "));
 }
 
 void TestSimulator::keyScript_data()
