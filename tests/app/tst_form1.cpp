@@ -886,7 +886,8 @@ void TestForm1::destinationButtonWritesProject()
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton5"));
     QVERIFY2(reported.contains(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")),
         qPrintable(reported));
-    QVERIFY(QFile::exists(broken.path() + QStringLiteral("/VQ_MENU_DOC/main.c.template.txt")));
+    // A run that fails writes nothing: the folder holds no part of a project.
+    QVERIFY(!QFile::exists(broken.path() + QStringLiteral("/VQ_MENU_DOC/main.c.template.txt")));
     QVERIFY(!QFile::exists(broken.path() + QStringLiteral("/VQ_MENU_LIB/vq_menu.c")));
 }
 
