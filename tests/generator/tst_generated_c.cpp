@@ -30,6 +30,16 @@ QByteArray HostileMenu()
     return QByteArray(menu, sizeof menu - 1);
 }
 
+// The hostile menu as menu.txt in dir; empty when it cannot be written.
+QString WriteHostileMenu(const QTemporaryDir& dir)
+{
+    const QString menu = dir.filePath(QStringLiteral("menu.txt"));
+    QFile file(menu);
+    if (!file.open(QIODevice::WriteOnly) || file.write(HostileMenu()) != HostileMenu().size())
+        return QString();
+    return menu;
+}
+
 struct TRun
 {
     bool finished = false;
@@ -199,11 +209,8 @@ void TestGeneratedC::compilesWithAvrGcc()
         "avr-gcc was not found when the build was configured (package gcc-avr)");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString menu = dir.filePath(QStringLiteral("menu.txt"));
-    QFile file(menu);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(HostileMenu()) == HostileMenu().size());
-    file.close();
+    const QString menu = WriteHostileMenu(dir);
+    QVERIFY(!menu.isEmpty());
     const QString root = dir.filePath(QStringLiteral("project"));
     QVERIFY(QDir().mkpath(root));
 
@@ -234,11 +241,8 @@ void TestGeneratedC::checkEscapesControlChars()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString menu = dir.filePath(QStringLiteral("menu.txt"));
-    QFile file(menu);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(HostileMenu()) == HostileMenu().size());
-    file.close();
+    const QString menu = WriteHostileMenu(dir);
+    QVERIFY(!menu.isEmpty());
 
     const TRun check = Run(QStringLiteral(ZELMORA_CLI), { QStringLiteral("check"), menu });
     QVERIFY(check.finished);
