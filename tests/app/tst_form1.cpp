@@ -964,10 +964,14 @@ void TestForm1::lcdSampleArchiveExport()
     QCOMPARE(
         TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_sample_save_path), QStringLiteral("c:\\"));
 
+#ifndef Q_OS_WIN
     // A file that cannot be written is reported with its path; its folder is remembered.
     QTemporaryDir other;
     QVERIFY(other.isValid());
-    const QString blocked = other.path() + QStringLiteral("/no-such-folder/sample.zip");
+    // A link to a file in a folder that does not exist: the dialog takes the name as it is and
+    // the write cannot create its target, even for root.
+    const QString blocked = other.path() + QStringLiteral("/sample.zip");
+    QVERIFY(QFile::link(other.path() + QStringLiteral("/no-such-folder/sample.zip"), blocked));
     QString reported;
     OnNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -983,8 +987,9 @@ void TestForm1::lcdSampleArchiveExport()
     });
     ClickMiddle(lcd);
     QVERIFY2(reported.contains(QDir::toNativeSeparators(blocked)), qPrintable(reported));
-    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_lcd_sample_save_path),
-        other.path() + QStringLiteral("/no-such-folder/"));
+    QCOMPARE(
+        TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_lcd_sample_save_path), other.path() + u'/');
+#endif
 }
 
 void TestForm1::aboutBoxDimsMainWindow()
