@@ -264,8 +264,9 @@ void TestBoardFiles::callbackSourceNeedsItsPieces()
 }
 
 // The LCD sample archive holds the files a project folder for a character display and the
-// second sample menu gets, byte for byte, at the same places: the firmware tests build that
-// folder with avr-gcc, so the archive's sources compile as they are.
+// second sample menu gets, byte for byte, at the same places. tst_board builds that folder
+// with make and avr-gcc for both chips without a warning ("second sample, LCD 2x16"), so the
+// archive's sources compile as they are; no second build is needed here.
 void TestBoardFiles::lcdSampleArchiveHoldsTheLcdProjectFiles()
 {
     const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
