@@ -68,6 +68,7 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     connect(btnCgen, &QPushButton::clicked, this, &TForm1::btnCgenClick);
     connect(AdvGlowButton5, &QToolButton::clicked, this, &TForm1::AdvGlowButton5Click);
     connect(AdvGlowButton6, &QPushButton::clicked, this, &TForm1::AdvGlowButton6Click);
+    connect(AdvGlowButton7, &QPushButton::clicked, this, &TForm1::AdvGlowButton7Click);
     connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     connect(Label1, &TVqLinkLabel::Click, this, &TForm1::Label1Click);
     connect(Label2, &TVqLinkLabel::Click, this, &TForm1::Label2Click);

@@ -104,6 +104,7 @@ public:
     void AdvGlowButton1Click(); // Test data2
     void btnClearClick();
     void AdvGlowButton6Click(); // OLED sample archive
+    void AdvGlowButton7Click(); // LCD sample archive
     void ComboBox1Change();
     void Label1Click();
     void Label2Click();

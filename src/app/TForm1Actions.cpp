@@ -215,6 +215,21 @@ void TForm1::AdvGlowButton6Click()
         ShowMessageBox(this, result.error, kErrorCaption, QMessageBox::Critical);
 }
 
+// The same flow as the OLED archive, with the LCD archive and its own remembered folder.
+void TForm1::AdvGlowButton7Click()
+{
+    const QString path = RunFileDialog(this, "ZipSavedialog", QFileDialog::AcceptSave,
+        QStringLiteral("( ZIP files *.zip ) (*.zip)"), QStringLiteral("zip"),
+        VqFormSR1->ReadRegINI(AppSettings::zip_lcd_sample_save_path), kLcdSampleArchiveFileName);
+    if (path.isEmpty())
+        return;
+    VqFormSR1->SaveRegINI(AppSettings::zip_lcd_sample_save_path,
+        QDir::toNativeSeparators(FolderPartWithSeparator(path)));
+    const TWriteResult result = TMenuDocument::ExportLcdSampleArchive(path);
+    if (!result.ok)
+        ShowMessageBox(this, result.error, kErrorCaption, QMessageBox::Critical);
+}
+
 void TForm1::ComboBox1Change()
 {
     TDisplayFields fields { edMLC->text(), edFLP->text(), edLH->text() };

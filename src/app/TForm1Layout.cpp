@@ -311,7 +311,7 @@ void TForm1::BuildWorkSide()
     AdvGlowButton6 = NewButton(Panel4, "AdvGlowButton6", QStringLiteral("OLED"));
     AdvGlowButton6->setToolTip(QStringLiteral(" OLED Sample CODE "));
     AdvGlowButton7 = NewButton(Panel4, "AdvGlowButton7", QStringLiteral("LCD"));
-    AdvGlowButton7->setToolTip(QStringLiteral("not completed yet"));
+    AdvGlowButton7->setToolTip(QStringLiteral(" LCD Sample CODE "));
     AdvGlowButton9 = NewButton(Panel4, "AdvGlowButton9", QStringLiteral("TERMINAL\nVT100"));
     AdvGlowButton9->setToolTip(QStringLiteral("not completed yet"));
     for (QPushButton* b : { AdvGlowButton6, AdvGlowButton7, AdvGlowButton9 }) {

@@ -20,6 +20,7 @@ int RunProject(const QStringList& args);
 int RunSample(const QStringList& args);
 int RunSimulate(const QStringList& args);
 int RunSize(const QStringList& args);
+int RunExportLcd(const QStringList& args);
 int RunExportOled(const QStringList& args);
 
 // Helpers shared by the commands.

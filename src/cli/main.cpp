@@ -88,6 +88,7 @@ struct TCliCommand
 // Every command of zelmora-cli, in the order the usage text lists them.
 const TCliCommand kCommands[] = {
     { "check", "Visual check: print the normalised menu text and report findings", RunCheck },
+    { "export-lcd", "Save the sample archive of LCD (HD44780) user files", RunExportLcd },
     { "export-oled", "Save the sample archive of OLED user files", RunExportOled },
     { "generate", "Visual check and Create files: write the C sources of a menu", RunGenerate },
     { "listing", "Print the plain or numbered listing of the checked menu", RunListing },

@@ -297,3 +297,12 @@ TWriteResult TMenuDocument::ExportSampleArchive(const QString& path)
         result.writtenFiles << path;
     return result;
 }
+
+TWriteResult TMenuDocument::ExportLcdSampleArchive(const QString& path)
+{
+    TWriteResult result;
+    result.ok = ::ExportLcdSampleArchive(path, &result.error);
+    if (result.ok)
+        result.writtenFiles << path;
+    return result;
+}

@@ -105,6 +105,8 @@ public:
 
     // The stored sample archive of OLED user files, byte for byte, to path.
     static TWriteResult ExportSampleArchive(const QString& path);
+    // The stored sample archive of HD44780 character-display user files, byte for byte.
+    static TWriteResult ExportLcdSampleArchive(const QString& path);
 
 private:
     TMenuTree FTree;

@@ -1,7 +1,9 @@
 # The stored items: every file of templates/ is embedded under ":/templates/<item name>",
-# byte for byte. The sample archive "VQ_MENU_USER_FILES.zip" is not kept as a binary in the
-# repository: tools/make_sample_archive.py builds it from templates-src/ at build time, with
-# fixed time stamps and attributes so that every build embeds the same bytes.
+# byte for byte. The sample archives are not kept as binaries in the repository:
+# tools/make_sample_archive.py builds them at build time, with fixed time stamps and
+# attributes so that every build embeds the same bytes. "VQ_MENU_USER_FILES.zip" (OLED) comes
+# from templates-src/, "VQ_MENU_USER_FILES_LCD.zip" (HD44780) from stored files of templates/
+# and templates/board/, taken unchanged.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(ZELMORA_TEMPLATE_FILES
@@ -32,15 +34,34 @@ set_source_files_properties(${ZELMORA_SAMPLE_ARCHIVE} PROPERTIES
     GENERATED TRUE
     QT_RESOURCE_ALIAS VQ_MENU_USER_FILES.zip)
 
+set(ZELMORA_LCD_ARCHIVE_SOURCES
+    change_ip.c.txt change_ip.h.txt change_prop_template.c.txt change_prop_template.h.txt
+    vq_menu_display.h.txt vq_menu_exe.c.txt vq_menu_exe.h.txt
+    board/main_lcd.c.txt board/vq_menu_display_lcd.c.txt)
+list(TRANSFORM ZELMORA_LCD_ARCHIVE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/templates/)
+set(ZELMORA_LCD_SAMPLE_ARCHIVE ${CMAKE_CURRENT_BINARY_DIR}/stored/VQ_MENU_USER_FILES_LCD.zip)
+
+add_custom_command(
+    OUTPUT ${ZELMORA_LCD_SAMPLE_ARCHIVE}
+    COMMAND Python3::Interpreter ${ZELMORA_ARCHIVE_SCRIPT} --lcd ${PROJECT_SOURCE_DIR}/templates
+        ${ZELMORA_LCD_SAMPLE_ARCHIVE}
+    DEPENDS ${ZELMORA_ARCHIVE_SCRIPT} ${ZELMORA_LCD_ARCHIVE_SOURCES}
+    COMMENT "Building the sample archive VQ_MENU_USER_FILES_LCD.zip"
+    VERBATIM)
+set_source_files_properties(${ZELMORA_LCD_SAMPLE_ARCHIVE} PROPERTIES
+    GENERATED TRUE
+    QT_RESOURCE_ALIAS VQ_MENU_USER_FILES_LCD.zip)
+
 qt_add_resources(zelmora_project zelmora_templates
     PREFIX /templates
     BASE ${PROJECT_SOURCE_DIR}/templates
-    FILES ${ZELMORA_TEMPLATE_FILES} ${ZELMORA_SAMPLE_ARCHIVE})
+    FILES ${ZELMORA_TEMPLATE_FILES} ${ZELMORA_SAMPLE_ARCHIVE} ${ZELMORA_LCD_SAMPLE_ARCHIVE})
 
 # The archive script, for tests that check that it rebuilds the same bytes.
 set(ZELMORA_PYTHON_EXECUTABLE ${Python3_EXECUTABLE} CACHE INTERNAL "")
 set(ZELMORA_SAMPLE_ARCHIVE_SCRIPT ${ZELMORA_ARCHIVE_SCRIPT} CACHE INTERNAL "")
 set(ZELMORA_SAMPLE_ARCHIVE_SOURCES ${ZELMORA_ARCHIVE_SOURCE_DIR} CACHE INTERNAL "")
+set(ZELMORA_LCD_SAMPLE_ARCHIVE_SOURCES ${PROJECT_SOURCE_DIR}/templates CACHE INTERNAL "")
 
 # The board files (display and encoder libraries, Makefile, character-display variants)
 # under ":/board/<path below templates/board>".

@@ -39,6 +39,7 @@ QList<TSettingInfo> AllAppSettings()
         Info(save_proj_dir),
         Info(open_proj_dir),
         Info(zip_sample_save_path),
+        Info(zip_lcd_sample_save_path),
         Info(recent_proj_files),
     };
 }

@@ -46,6 +46,8 @@ inline constexpr TTextSetting edMMN { "edMMN", "MENU" };
 inline constexpr TTextSetting save_proj_dir { "save_proj_dir", "c:\\" };
 inline constexpr TTextSetting open_proj_dir { "open_proj_dir", "c:\\" };
 inline constexpr TTextSetting zip_sample_save_path { "zip_sample_save_path", "c:\\" };
+// Folder of the last saved LCD sample archive, kept apart from the OLED one's.
+inline constexpr TTextSetting zip_lcd_sample_save_path { "zip_lcd_sample_save_path", "c:\\" };
 // The last menu files opened or saved, newest first, one full path a line.
 inline constexpr TTextSetting recent_proj_files { "recent_proj_files", "" };
 

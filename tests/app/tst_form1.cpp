@@ -12,6 +12,7 @@
 #include "menu/Win1250.h"
 #include "project/ProjectFolderWriter.h"
 #include "project/SampleMenus.h"
+#include "project/TTemplateStore.h"
 #include "settings/TVqFormSR.h"
 
 #include "update/TUpdateCheck.h"
@@ -105,6 +106,7 @@ private slots:
     void projectSaveAndOpen();
     void destinationButtonWritesProject();
     void sampleArchiveExport();
+    void lcdSampleArchiveExport();
     void aboutBoxDimsMainWindow();
     void windowsShowTheirCaptions();
     void updatePanelShowsCheck();
@@ -900,7 +902,7 @@ void TestForm1::sampleArchiveExport()
     auto* oled = Control<QPushButton>(form, "AdvGlowButton6");
     QCOMPARE(oled->toolTip(), QStringLiteral(" OLED Sample CODE "));
     QCOMPARE(Control<QPushButton>(form, "AdvGlowButton7")->toolTip(),
-        QStringLiteral("not completed yet"));
+        QStringLiteral(" LCD Sample CODE "));
     QCOMPARE(Control<QPushButton>(form, "AdvGlowButton9")->toolTip(),
         QStringLiteral("not completed yet"));
     for (int run = 0; run < 2; ++run) { // the second save replaces the first without a question
@@ -917,6 +919,77 @@ void TestForm1::sampleArchiveExport()
     }
     QCOMPARE(
         TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_sample_save_path), folder.path() + u'/');
+}
+
+// "LCD" saves the stored LCD archive through the same dialog as "OLED", proposing its own
+// file name and remembering its own folder, also when the write fails.
+void TestForm1::lcdSampleArchiveExport()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.path() + QStringLiteral("/sample.zip");
+    QByteArray stored;
+    QString error;
+    QVERIFY2(TTemplateStore::Find(QStringLiteral("VQ_MENU_USER_FILES_LCD.zip"), &stored, &error),
+        qPrintable(error));
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    auto* lcd = Control<QPushButton>(form, "AdvGlowButton7");
+    QCOMPARE(lcd->toolTip(), QStringLiteral(" LCD Sample CODE "));
+
+    QStringList proposed;
+    QStringList openedIn;
+    auto save = [&](const QString& target) {
+        OnNextModal([&, target](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), QStringLiteral("ZipSavedialog"));
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            proposed << (nameBox ? nameBox->text() : QString());
+            openedIn << dialog->directory().absolutePath();
+            ChooseInFileDialog(dialog, target);
+        });
+        ClickMiddle(lcd);
+    };
+    WriteFile(path, QByteArray("an older file"));
+    for (int run = 0; run < 2; ++run) { // each save replaces the file without a question
+        save(path);
+        QCOMPARE(ReadFile(path), stored);
+    }
+    QCOMPARE(proposed.first(), QStringLiteral("VQ_MENU_USER_FILES_LCD.zip"));
+    QCOMPARE(openedIn.last(), QDir(folder.path()).absolutePath());
+    QCOMPARE(
+        TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_lcd_sample_save_path), folder.path() + u'/');
+    // The OLED archive's folder is its own.
+    QCOMPARE(
+        TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_sample_save_path), QStringLiteral("c:\\"));
+
+#ifndef Q_OS_WIN
+    // A file that cannot be written is reported with its path; its folder is remembered.
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    // A link to a file in a folder that does not exist: the dialog takes the name as it is and
+    // the write cannot create its target, even for root.
+    const QString blocked = other.path() + QStringLiteral("/sample.zip");
+    QVERIFY(QFile::link(other.path() + QStringLiteral("/no-such-folder/sample.zip"), blocked));
+    QString reported;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        OnNextModal(
+            [&](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                reported = message ? message->text() : QString();
+                static_cast<QDialog*>(box)->accept();
+            },
+            dialog);
+        ChooseInFileDialog(dialog, blocked);
+    });
+    ClickMiddle(lcd);
+    QVERIFY2(reported.contains(QDir::toNativeSeparators(blocked)), qPrintable(reported));
+    QCOMPARE(
+        TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_lcd_sample_save_path), other.path() + u'/');
+#endif
 }
 
 void TestForm1::aboutBoxDimsMainWindow()

@@ -28,10 +28,11 @@ inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 }
 
 // The bytes of a stored item: for the text items the data file in templates/ that is embedded
-// as it stands; the sample archive is built from its sources, so it is taken as embedded.
+// as it stands; the sample archives are built from their sources, so they are taken as embedded.
 inline QByteArray StoredItemBytes(const QString& item)
 {
-    if (item == QLatin1String("VQ_MENU_USER_FILES.zip")) {
+    if (item == QLatin1String("VQ_MENU_USER_FILES.zip")
+        || item == QLatin1String("VQ_MENU_USER_FILES_LCD.zip")) {
         QByteArray bytes;
         QString error;
         TTemplateStore::Find(item, &bytes, &error);
@@ -59,6 +60,7 @@ inline const QStringList& AllStoredItems()
         QStringLiteral("change_prop_template.h.txt"),
         QStringLiteral("main.c.template.txt"),
         QStringLiteral("VQ_MENU_USER_FILES.zip"),
+        QStringLiteral("VQ_MENU_USER_FILES_LCD.zip"),
     };
     return items;
 }

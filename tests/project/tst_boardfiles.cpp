@@ -7,9 +7,12 @@
 #include "menu/Win1250.h"
 #include "project/BoardProject.h"
 #include "project/ProjectFolderWriter.h"
+#include "project/SampleArchive.h"
 #include "project/SampleMenus.h"
 #include "project/TBoardFileStore.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +59,7 @@ private slots:
     void callbackSourceOfOwnMenu();
     void callbackSourceNeedsItsPieces_data();
     void callbackSourceNeedsItsPieces();
+    void lcdSampleArchiveHoldsTheLcdProjectFiles();
 };
 
 // Every file of templates/board is an item, byte for byte, and nothing else is.
@@ -257,6 +261,53 @@ void TestBoardFiles::callbackSourceNeedsItsPieces()
     QString error;
     QVERIFY(!MenuCallbackSource(stored, { QStringLiteral("switch( fun_id ) {") }, &source, &error));
     QVERIFY(error.contains(QStringLiteral("vq_menu_exe.c")));
+}
+
+// The LCD sample archive holds the files a project folder for a character display and the
+// second sample menu gets, byte for byte, at the same places. tst_board builds that folder
+// with make and avr-gcc for both chips without a warning ("second sample, LCD 2x16"), so the
+// archive's sources compile as they are; no second build is needed here.
+void TestBoardFiles::lcdSampleArchiveHoldsTheLcdProjectFiles()
+{
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    QVERIFY2(!unzip.isEmpty(), "unzip is not installed (scripts/install-deps.sh installs it)");
+    QTemporaryDir project;
+    QTemporaryDir unpacked;
+    QVERIFY(project.isValid() && unpacked.isValid());
+    const TProjectWriteResult result
+        = WriteProjectFolder(project.path() + u'/', BoardInputs(SecondSampleMenuText(), true));
+    QVERIFY2(result.ok, qPrintable(result.error));
+
+    const QString archive = unpacked.filePath(kLcdSampleArchiveFileName);
+    QString error;
+    QVERIFY2(ExportLcdSampleArchive(archive, &error), qPrintable(error));
+    QProcess process;
+    process.start(unzip, { QStringLiteral("-q"), archive, QStringLiteral("-d"), unpacked.path() });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QFile::remove(archive));
+
+    const QStringList entries = FilesBelow(unpacked.path());
+    const QStringList expected = { QStringLiteral("VQ_MENU_USER_FILES/change_ip.c"),
+        QStringLiteral("VQ_MENU_USER_FILES/change_ip.h"),
+        QStringLiteral("VQ_MENU_USER_FILES/change_prop_template.c"),
+        QStringLiteral("VQ_MENU_USER_FILES/change_prop_template.h"),
+        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c"),
+        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.h"),
+        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"),
+        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.h"), QStringLiteral("main.c") };
+    QCOMPARE(entries, expected);
+    for (const QString& entry : entries) {
+        const QByteArray bytes = ReadFileBytes(unpacked.filePath(entry));
+        QVERIFY2(!bytes.isEmpty(), qPrintable(entry));
+        QVERIFY2(bytes == ReadFileBytes(project.filePath(entry)), qPrintable(entry));
+    }
+    // The character-display forms, not the OLED starters the other projects get.
+    QCOMPARE(ReadFileBytes(unpacked.filePath(QStringLiteral("main.c"))),
+        BoardSourceBytes(kBoardMainLcd));
+    QCOMPARE(
+        ReadFileBytes(unpacked.filePath(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c"))),
+        BoardSourceBytes(kBoardDisplayLcd));
 }
 
 QTEST_GUILESS_MAIN(TestBoardFiles)

@@ -1,4 +1,5 @@
-// The "project", "sample" and "export-oled" commands of zelmora-cli, run as a user runs them.
+// The "project", "sample", "export-oled" and "export-lcd" commands of zelmora-cli, run as a user
+// runs them.
 #include "ProjectTestSupport.h"
 
 #include "../support/FileSizeLimit.h"
@@ -73,9 +74,10 @@ private slots:
     void projectFailures();
     void projectMakesMissingDestination();
     void generateRefusesLinkedOutput();
-    void exportOled_data();
-    void exportOled();
-    void exportOledFailure();
+    void exportSampleArchive_data();
+    void exportSampleArchive();
+    void exportSampleArchiveFailure_data();
+    void exportSampleArchiveFailure();
     void fullDisk_data();
     void fullDisk();
 
@@ -404,31 +406,47 @@ void TestCliProject::generateRefusesLinkedOutput()
 #endif
 }
 
-void TestCliProject::exportOled_data()
+void TestCliProject::exportSampleArchive_data()
 {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("archive"); // the stored item, and the name it gets in a folder
     QTest::addColumn<bool>("toFolder");
-    QTest::newRow("to a file") << false;
-    QTest::newRow("into a folder") << true;
+    const QString oled = QStringLiteral("VQ_MENU_USER_FILES.zip");
+    const QString lcd = QStringLiteral("VQ_MENU_USER_FILES_LCD.zip");
+    QTest::newRow("OLED to a file") << "export-oled" << oled << false;
+    QTest::newRow("OLED into a folder") << "export-oled" << oled << true;
+    QTest::newRow("LCD to a file") << "export-lcd" << lcd << false;
+    QTest::newRow("LCD into a folder") << "export-lcd" << lcd << true;
 }
 
-void TestCliProject::exportOled()
+void TestCliProject::exportSampleArchive()
 {
+    QFETCH(QString, command);
+    QFETCH(QString, archive);
     QFETCH(bool, toFolder);
-    const QByteArray stored = StoredItemBytes(QStringLiteral("VQ_MENU_USER_FILES.zip"));
+    const QByteArray stored = StoredItemBytes(archive);
     QVERIFY2(!stored.isEmpty(), "the sample archive is not embedded");
-    const QString target = toFolder ? FDir->path() : Path(QStringLiteral("oled.zip"));
+    const QString target = toFolder ? FDir->path() : Path(QStringLiteral("sample.zip"));
     for (int run = 0; run < 2; ++run) { // the second save replaces the first without a question
-        const TRun result = RunCli({ QStringLiteral("export-oled"), target });
+        const TRun result = RunCli({ command, target });
         QVERIFY2(result.exitCode == 0, result.err.constData());
     }
-    const QString written = toFolder ? Path(QStringLiteral("VQ_MENU_USER_FILES.zip")) : target;
+    const QString written = toFolder ? Path(archive) : target;
     QCOMPARE(ReadFileBytes(written), stored);
 }
 
-void TestCliProject::exportOledFailure()
+void TestCliProject::exportSampleArchiveFailure_data()
 {
-    const QString target = Path(QStringLiteral("no-such-folder/oled.zip"));
-    const TRun run = RunCli({ QStringLiteral("export-oled"), target });
+    QTest::addColumn<QString>("command");
+    QTest::newRow("OLED") << "export-oled";
+    QTest::newRow("LCD") << "export-lcd";
+}
+
+void TestCliProject::exportSampleArchiveFailure()
+{
+    QFETCH(QString, command);
+    const QString target = Path(QStringLiteral("no-such-folder/sample.zip"));
+    const TRun run = RunCli({ command, target });
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(
         QString::fromUtf8(run.err).contains(QDir::toNativeSeparators(target)), run.err.constData());
@@ -442,6 +460,7 @@ void TestCliProject::fullDisk_data()
     QTest::newRow("project into an empty folder") << "project" << true;
     QTest::newRow("generate over an earlier run") << "generate" << false;
     QTest::newRow("export-oled over an earlier archive") << "export-oled" << false;
+    QTest::newRow("export-lcd over an earlier archive") << "export-lcd" << false;
 }
 
 void TestCliProject::fullDisk()
@@ -459,8 +478,8 @@ void TestCliProject::fullDisk()
     auto args = [&](const QString& menu, const QString& folder) {
         if (command == QLatin1String("generate"))
             return QStringList { command, menu, QStringLiteral("-o"), folder };
-        if (command == QLatin1String("export-oled"))
-            return QStringList { command, folder + QStringLiteral("/oled.zip") };
+        if (command.startsWith(QLatin1String("export-")))
+            return QStringList { command, folder + QStringLiteral("/sample.zip") };
         return QStringList { command, menu, folder };
     };
     if (!fresh)

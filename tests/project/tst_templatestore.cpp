@@ -39,6 +39,7 @@ const TItem kTextItems[] = {
 };
 
 const QString kArchive = QStringLiteral("VQ_MENU_USER_FILES.zip");
+const QString kLcdArchive = QStringLiteral("VQ_MENU_USER_FILES_LCD.zip");
 const QString kUtf8Item = QStringLiteral("vq_properties.h.txt");
 
 QByteArray StoredBytes(const QString& name)
@@ -104,15 +105,16 @@ QString DecodeItem(const QString& name, const QByteArray& bytes)
     return utf8.decode(bytes);
 }
 
-// Finds unzip and writes the stored archive into dir; a failure fails the calling test.
-void WriteArchive(const QTemporaryDir& dir, QString* unzip, QString* path)
+// Finds unzip and writes a stored archive into dir; a failure fails the calling test.
+void WriteArchive(
+    const QTemporaryDir& dir, QString* unzip, QString* path, const QString& archive = kArchive)
 {
     *unzip = UnzipProgram();
     QVERIFY2(!unzip->isEmpty(), "unzip is not installed (scripts/install-deps.sh installs it)");
     QVERIFY(dir.isValid());
-    *path = dir.filePath(kArchive);
+    *path = dir.filePath(archive);
     QString error;
-    QVERIFY2(TTemplateStore::WriteItem(kArchive, *path, &error), qPrintable(error));
+    QVERIFY2(TTemplateStore::WriteItem(archive, *path, &error), qPrintable(error));
 }
 
 } // namespace
@@ -137,14 +139,16 @@ private slots:
     void includeGuards_data();
     void includeGuards();
     void asteriskLineIsTheFirstMention();
+    void sampleArchiveStructure_data();
     void sampleArchiveStructure();
     void sampleArchiveEntries();
+    void sampleArchiveIsReproducible_data();
     void sampleArchiveIsReproducible();
 };
 
 void TstTemplateStore::itemsAreExactlyTheTable()
 {
-    QStringList expected { kArchive };
+    QStringList expected { kArchive, kLcdArchive };
     for (const TItem& item : kTextItems)
         expected << QString::fromLatin1(item.name);
     expected.sort();
@@ -156,7 +160,7 @@ void TstTemplateStore::itemsAreExactlyTheTable()
     QStringList onDisk
         = QDir(QStringLiteral(ZELMORA_SOURCE_DIR "/templates")).entryList(QDir::Files, QDir::Name);
     onDisk.removeAll(QStringLiteral("README.md"));
-    onDisk << kArchive;
+    onDisk << kArchive << kLcdArchive;
     onDisk.sort();
     QCOMPARE(onDisk, expected);
 }
@@ -167,6 +171,7 @@ void TstTemplateStore::findByExactName_data()
     for (const TItem& item : kTextItems)
         QTest::newRow(item.name) << QString::fromLatin1(item.name);
     QTest::newRow("archive") << kArchive;
+    QTest::newRow("LCD archive") << kLcdArchive;
 }
 
 void TstTemplateStore::findByExactName()
@@ -178,8 +183,8 @@ void TstTemplateStore::findByExactName()
     QVERIFY2(TTemplateStore::Find(name, &bytes, &error), qPrintable(error));
     QVERIFY(!bytes.isEmpty());
 
-    // The embedded bytes are those of the file in templates/ (the archive is built, not kept).
-    if (name != kArchive) {
+    // The embedded bytes are those of the file in templates/ (the archives are built, not kept).
+    if (name != kArchive && name != kLcdArchive) {
         QByteArray source;
         QVERIFY2(
             ReadWholeFile(QStringLiteral(ZELMORA_SOURCE_DIR "/templates/") + name, &source, &error),
@@ -389,34 +394,55 @@ void TstTemplateStore::asteriskLineIsTheFirstMention()
     QCOMPARE(first, QStringLiteral("#define USE_ASTERISK_DEFAULTS\t\t0"));
 }
 
+void TstTemplateStore::sampleArchiveStructure_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QStringList>("expected"); // entry names in archive order
+
+    QTest::newRow("OLED") << kArchive
+                          << QStringList { QStringLiteral("VQ_MENU_USER_FILES/change_ip.c"),
+                                 QStringLiteral("VQ_MENU_USER_FILES/change_ip.h"),
+                                 QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c"),
+                                 QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.h"),
+                                 QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"),
+                                 QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.h") };
+    // main.c at the top, where it lies in a project folder; the rest in the user files folder.
+    QTest::newRow("LCD") << kLcdArchive
+                         << QStringList { QStringLiteral("VQ_MENU_USER_FILES/change_ip.c"),
+                                QStringLiteral("VQ_MENU_USER_FILES/change_ip.h"),
+                                QStringLiteral("VQ_MENU_USER_FILES/change_prop_template.c"),
+                                QStringLiteral("VQ_MENU_USER_FILES/change_prop_template.h"),
+                                QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c"),
+                                QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.h"),
+                                QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"),
+                                QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.h"),
+                                QStringLiteral("main.c") };
+}
+
 void TstTemplateStore::sampleArchiveStructure()
 {
+    QFETCH(QString, archive);
+    QFETCH(QStringList, expected);
     QString unzip;
     QString path;
     QTemporaryDir dir;
-    WriteArchive(dir, &unzip, &path);
+    WriteArchive(dir, &unzip, &path, archive);
     if (QTest::currentTestFailed())
         return;
 
     QByteArray out;
     QVERIFY(Run(unzip, { QStringLiteral("-tq"), path }, &out));
 
+    // Entries in name order, as the reproducible build writes them.
     QVERIFY(Run(unzip, { QStringLiteral("-Z1"), path }, &out));
-    QStringList names = QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    names.sort();
-    const QStringList expected = { QStringLiteral("VQ_MENU_USER_FILES/change_ip.c"),
-        QStringLiteral("VQ_MENU_USER_FILES/change_ip.h"),
-        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c"),
-        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.h"),
-        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"),
-        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.h") };
+    const QStringList names = QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(names, expected);
 
     QVERIFY(Run(unzip, { QStringLiteral("-Z"), QStringLiteral("-v"), path }, &out));
     const QString details = QString::fromLatin1(out);
-    QCOMPARE(
-        details.count(QRegularExpression(QStringLiteral("compression method:\\s+deflated"))), 6);
-    QCOMPARE(details.count(QStringLiteral("compression method:")), 6);
+    QCOMPARE(details.count(QRegularExpression(QStringLiteral("compression method:\\s+deflated"))),
+        expected.size());
+    QCOMPARE(details.count(QStringLiteral("compression method:")), expected.size());
     QVERIFY(details.contains(QStringLiteral("There is no zipfile comment.")));
 }
 
@@ -466,22 +492,34 @@ void TstTemplateStore::sampleArchiveEntries()
     QVERIFY(ipEditor.contains("#include \"../DU_ZARAZUV/vqencoder.h\""));
 }
 
-// Two builds of the archive from the same sources give the same bytes as the embedded item.
+void TstTemplateStore::sampleArchiveIsReproducible_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QStringList>("scriptArgs"); // before the output path
+    QTest::newRow("OLED") << kArchive
+                          << QStringList { QStringLiteral(ZELMORA_ARCHIVE_SCRIPT),
+                                 QStringLiteral(ZELMORA_ARCHIVE_SOURCES) };
+    QTest::newRow("LCD") << kLcdArchive
+                         << QStringList { QStringLiteral(ZELMORA_ARCHIVE_SCRIPT),
+                                QStringLiteral("--lcd"),
+                                QStringLiteral(ZELMORA_LCD_ARCHIVE_SOURCES) };
+}
+
+// Two builds of an archive from the same sources give the same bytes as the embedded item.
 void TstTemplateStore::sampleArchiveIsReproducible()
 {
+    QFETCH(QString, archive);
+    QFETCH(QStringList, scriptArgs);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QByteArray out;
     QString error;
     for (const QString& name : { QStringLiteral("first.zip"), QStringLiteral("second.zip") }) {
         const QString path = dir.filePath(name);
-        QVERIFY(Run(QStringLiteral(ZELMORA_PYTHON),
-            { QStringLiteral(ZELMORA_ARCHIVE_SCRIPT), QStringLiteral(ZELMORA_ARCHIVE_SOURCES),
-                path },
-            &out));
+        QVERIFY(Run(QStringLiteral(ZELMORA_PYTHON), scriptArgs + QStringList { path }, &out));
         QByteArray bytes;
         QVERIFY2(ReadWholeFile(path, &bytes, &error), qPrintable(error));
-        QCOMPARE(bytes, StoredBytes(kArchive));
+        QCOMPARE(bytes, StoredBytes(archive));
         QTest::qWait(1100); // a clock second apart: no time stamp may leak into the bytes
     }
 }

@@ -147,7 +147,7 @@ void TestSettingsStore::applicationBaseName()
 void TestSettingsStore::defaultsOnEmptyStore()
 {
     const QList<TSettingInfo> all = AllAppSettings();
-    QCOMPARE(all.size(), 15);
+    QCOMPARE(all.size(), 16);
     QSet<QString> names;
     for (const TSettingInfo& setting : all) {
         names.insert(setting.Name);
