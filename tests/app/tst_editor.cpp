@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -362,9 +363,22 @@ void TestEditor::nothingToLoseAsksNothing()
         ChooseFile(file, "SaveDialog1");
         PressShortcut(form, Qt::Key_S, Qt::ControlModifier);
     }
-    QVERIFY(!Editor(form)->toPlainText().isNull());
-    // No question comes up: the window closes at once.
-    QVERIFY(form->close());
+    QVERIFY2(!form->IsMenuModified(), qPrintable(Editor(form)->toPlainText()));
+    QVERIFY2(!form->windowTitle().contains(u'*'), qPrintable(form->windowTitle()));
+    // No question comes up: the window closes at once. A question that does come up is
+    // recorded and cancelled, so the test fails instead of blocking in close().
+    QString asked;
+    QTimer guard;
+    guard.setInterval(10);
+    connect(&guard, &QTimer::timeout, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            box->reject();
+        }
+    });
+    guard.start();
+    QVERIFY2(form->close(), qPrintable(asked));
+    QVERIFY2(asked.isEmpty(), qPrintable(asked));
     QVERIFY(!form->isVisible());
 }
 

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -289,7 +290,10 @@ void TestForm1::createFilesFollowsPageChange()
     QCOMPARE(create->toolTip(), QStringLiteral("Run Visual check first"));
     QHelpEvent tip(
         QEvent::ToolTip, create->rect().center(), create->mapToGlobal(create->rect().center()));
-    QVERIFY(QCoreApplication::sendEvent(create, &tip));
+    QCoreApplication::sendEvent(create, &tip);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Run Visual check first"));
+    QToolTip::hideText();
     pages->setCurrentIndex(0);
     ClickMiddle(Control<QPushButton>(form, "AdvGlowButton8"));
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
