@@ -193,6 +193,9 @@ void TestCliGenerate::errors_data()
     QTest::newRow("remarks only, no item") << "(note)\r\n|\r\n"
                                            << QStringList { "MENU", "-o", "OUT" } << QByteArray("0")
                                            << 1 << "Enter data with MENU items!";
+    QTest::newRow("error in the menu")
+        << "1 WIRE\r\n-X [1]\r\n"
+        << QStringList { "MENU", "-o", "OUT" } << QByteArray("0") << 3 << ":1: error: \"1 WIRE\"";
     QTest::newRow("no output folder")
         << "A" << QStringList { "MENU" } << QByteArray("0") << 2 << "-o DIR";
     QTest::newRow("missing menu file") << "A" << QStringList { "nothing.txt", "-o", "OUT" }
