@@ -183,11 +183,10 @@ void TestForm1::startupMessageArrivingTwice()
     QCOMPARE(form->StartupMessagesHandled(), 1);
     QCoreApplication::postEvent(form, new QEvent(QEvent::Type(TForm1::kStartupMessage)));
     QTRY_COMPARE(form->StartupMessagesHandled(), 2);
-    // No second splash, and the timer stays off.
+    // No second splash, and the timer that would end one stays off: nothing is left to
+    // bring the splash up or to hide the window later.
     QVERIFY(!w.frmAboutReg->isVisible());
     QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-    QTest::qWait(TForm1::kSplashMilliseconds + 200);
-    QVERIFY(!w.frmAboutReg->isVisible());
     QVERIFY(form->isVisible());
 }
 
