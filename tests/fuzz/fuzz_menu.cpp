@@ -144,6 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype items = qsizetype(tree.PreOrder().size()) - 1; // the main menu node has no line
     if (SplitEditorLines(numbered).size() != items)
         Fail("numbered listing and tree differ in length");
+    // A text of remarks or dashes alone holds no item: it checks to an empty text, which a
+    // second check reports as the empty menu, and Create files refuses both.
+    if (items == 0)
+        return 0;
     const QStringList shape = TreeShape(tree);
 
     TMenuTree again;
