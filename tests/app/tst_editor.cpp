@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -184,6 +185,7 @@ private slots:
     void saveShortcuts();
     void droppedFileOpens();
     void recentFilesOffered();
+    void recentFilesKeepEight();
     void savesInTheEncodingItCameIn_data();
     void savesInTheEncodingItCameIn();
     void unwritableCharacterAsks_data();
@@ -362,9 +364,22 @@ void TestEditor::nothingToLoseAsksNothing()
         ChooseFile(file, "SaveDialog1");
         PressShortcut(form, Qt::Key_S, Qt::ControlModifier);
     }
-    QVERIFY(!Editor(form)->toPlainText().isNull());
-    // No question comes up: the window closes at once.
-    QVERIFY(form->close());
+    QVERIFY2(!form->IsMenuModified(), qPrintable(Editor(form)->toPlainText()));
+    QVERIFY2(!form->windowTitle().contains(u'*'), qPrintable(form->windowTitle()));
+    // No question comes up: the window closes at once. A question that does come up is
+    // recorded and cancelled, so the test fails instead of blocking in close().
+    QString asked;
+    QTimer guard;
+    guard.setInterval(10);
+    connect(&guard, &QTimer::timeout, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            box->reject();
+        }
+    });
+    guard.start();
+    QVERIFY2(form->close(), qPrintable(asked));
+    QVERIFY2(asked.isEmpty(), qPrintable(asked));
     QVERIFY(!form->isVisible());
 }
 
@@ -533,6 +548,37 @@ void TestEditor::recentFilesOffered()
     QVERIFY2(reported.contains(QStringLiteral("first.txt")), qPrintable(reported));
     QCOMPARE(Editor(form)->toPlainText(), QStringLiteral("SECOND\n"));
     QCOMPARE(form->RecentFiles(), QStringList { QDir::toNativeSeparators(second) });
+}
+
+// Nine files opened: the eight newest are offered, newest first, in this run and the next.
+void TestEditor::recentFilesKeepEight()
+{
+    QStringList files;
+    for (int i = 1; i <= 9; ++i) {
+        files.prepend(QDir::toNativeSeparators(FFiles->filePath(QStringLiteral("m%1.txt").arg(i))));
+        WriteFile(QDir::fromNativeSeparators(files.first()), "A\r\n");
+    }
+    const QStringList newest = files.mid(0, 8);
+    {
+        TZelmoraWindows w = StartWindows(true);
+        for (qsizetype i = files.size() - 1; i >= 0; --i)
+            QVERIFY(w.Form1->OpenMenuFile(QDir::fromNativeSeparators(files.at(i))));
+        QCOMPARE(w.Form1->RecentFiles(), newest);
+    }
+    TZelmoraWindows w = StartWindows(true);
+    TForm1* form = w.Form1.get();
+    QCOMPARE(form->RecentFiles(), newest);
+    QMenu* menu = Control<QToolButton>(form, "AdvGlowButton4")->menu();
+    QVERIFY(menu);
+    emit menu->aboutToShow();
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), 8);
+    QVERIFY(actions.first()->text().startsWith(QStringLiteral("&1 m9.txt")));
+    QVERIFY(actions.last()->text().startsWith(QStringLiteral("&8 m2.txt")));
+
+    // Opening one of them again moves it to the front and drops none.
+    QVERIFY(form->OpenMenuFile(QDir::fromNativeSeparators(newest.last())));
+    QCOMPARE(form->RecentFiles(), QStringList { newest.last() } + newest.mid(0, 7));
 }
 
 void TestEditor::savesInTheEncodingItCameIn_data()

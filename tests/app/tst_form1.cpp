@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -184,11 +185,10 @@ void TestForm1::startupMessageArrivingTwice()
     QCOMPARE(form->StartupMessagesHandled(), 1);
     QCoreApplication::postEvent(form, new QEvent(QEvent::Type(TForm1::kStartupMessage)));
     QTRY_COMPARE(form->StartupMessagesHandled(), 2);
-    // No second splash, and the timer stays off.
+    // No second splash, and the timer that would end one stays off: nothing is left to
+    // bring the splash up or to hide the window later.
     QVERIFY(!w.frmAboutReg->isVisible());
     QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-    QTest::qWait(TForm1::kSplashMilliseconds + 200);
-    QVERIFY(!w.frmAboutReg->isVisible());
     QVERIFY(form->isVisible());
 }
 
@@ -291,7 +291,10 @@ void TestForm1::createFilesFollowsPageChange()
     QCOMPARE(create->toolTip(), QStringLiteral("Run Visual check first"));
     QHelpEvent tip(
         QEvent::ToolTip, create->rect().center(), create->mapToGlobal(create->rect().center()));
-    QVERIFY(QCoreApplication::sendEvent(create, &tip));
+    QCoreApplication::sendEvent(create, &tip);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Run Visual check first"));
+    QToolTip::hideText();
     pages->setCurrentIndex(0);
     ClickMiddle(Control<QPushButton>(form, "AdvGlowButton8"));
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));

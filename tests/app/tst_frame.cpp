@@ -323,11 +323,15 @@ void TestFrame::titleButtonPressedLook()
     // A press takes the close button's glow away; the others keep framing their button.
     QVERIFY(!closeGlow->isVisible());
     QCOMPARE(ownGlow->isVisible(), ownGlow != closeGlow);
-    // Released outside the picture: back in place, and nothing happens to the window.
+    // Released outside the picture: back in place, and nothing happens to the window. The
+    // window's actions hang on the button's click, so no click is what proves it; events the
+    // release may have queued are handled before the window is looked at.
     const Qt::WindowStates state = FForm->windowState();
+    QSignalSpy clicks(pressed, &TVqImage::Click);
     SendMouse(pressed, QEvent::MouseButtonRelease, QPoint(-40, 60), Qt::NoButton);
     QCOMPARE(pressed->pos(), at);
-    QTest::qWait(50);
+    QCOMPARE(clicks.count(), 0);
+    QCoreApplication::processEvents();
     QVERIFY(FForm->isVisible());
     QCOMPARE(FForm->windowState(), state);
 }
@@ -341,14 +345,17 @@ void TestFrame::titleBarDragsWindow()
     SendMouse(bar, QEvent::MouseButtonRelease, QPoint(230, 45), Qt::NoButton);
     // Without a window manager the system move is refused and the drag follows the mouse.
     QTRY_COMPARE(FForm->pos(), start + QPoint(30, 25));
-    // The right button does not drag.
+    // The right button does not drag: the window is never asked to move (a move marks it),
+    // and once the window system's queued events are handled it stands where it stood.
     const QPoint now = FForm->pos();
+    FForm->setAttribute(Qt::WA_Moved, false);
     const QPoint global = bar->mapToGlobal(QPoint(200, 20));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(200, 20), QPointF(global), Qt::RightButton,
         Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(bar, &press);
     SendMouse(bar, QEvent::MouseMove, QPoint(260, 60), Qt::RightButton);
-    QTest::qWait(50);
+    QVERIFY(!FForm->testAttribute(Qt::WA_Moved));
+    QCoreApplication::processEvents();
     QCOMPARE(FForm->pos(), now);
 }
 

@@ -225,7 +225,7 @@ void TstBoard::walkThroughTheMenu()
     const QStringList names = ScreenNames(QString::fromUtf8(steps));
     QCOMPARE(screens.keys().size(), names.size());
     const QString golden = kTests + QStringLiteral("/golden/walk_%1/").arg(walk);
-    const bool update = qEnvironmentVariableIsSet("ZELMORA_UPDATE_GOLDEN");
+    const bool update = qEnvironmentVariableIntValue("ZELMORA_UPDATE_GOLDEN") == 1;
     for (const QString& name : names) {
         QFile file(golden + name + QStringLiteral(".txt"));
         if (update) {

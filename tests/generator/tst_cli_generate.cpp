@@ -1,6 +1,7 @@
 // zelmora-cli generate, run as a real process on real files in a temporary folder.
 #include "GoldenFiles.h"
 
+#include "generator/FileBanner.h"
 #include "menu/Win1250.h"
 #include "project/SampleMenus.h"
 
@@ -153,14 +154,17 @@ void TestCliGenerate::options()
     QCOMPARE(Written(out, "switch.txt"),
         QByteArray("switch( fun_id ) {\r\n\tcase /* func 00 */ id_b_0_F:  break;\r\n};\r\n"));
 
-    // Without SOURCE_DATE_EPOCH the banner shows the time of the run.
+    // Without SOURCE_DATE_EPOCH the banner shows the time of the run, in the user's format:
+    // one of the seconds between the start and the end of the run.
+    const QDateTime started = QDateTime::currentDateTime();
     const TRun now = Run({ menu, "-o", out }, QByteArray());
+    const QDateTime ended = QDateTime::currentDateTime();
     QVERIFY2(now.exitCode == 0, qPrintable(now.stdErr));
-    const int year = QDate::currentDate().year();
-    const QByteArray banner = Written(out, "menu_items.c").split('\n').value(3);
-    QVERIFY2(banner.contains(QByteArray::number(year))
-            || banner.contains(QByteArray::number(year % 100)),
-        banner.constData());
+    const QString banner = QString::fromUtf8(Written(out, "menu_items.c").split('\n').value(3));
+    QStringList expected;
+    for (QDateTime at = started.addMSecs(-started.time().msec()); at <= ended; at = at.addSecs(1))
+        expected << QStringLiteral(" *  Created on: ") + BannerDateText(at) + u'\r';
+    QVERIFY2(expected.contains(banner), qPrintable(banner + u'\n' + expected.join(u'\n')));
 }
 
 void TestCliGenerate::standardInputAndEnglishOnly()
@@ -189,6 +193,9 @@ void TestCliGenerate::errors_data()
     QTest::newRow("remarks only, no item") << "(note)\r\n|\r\n"
                                            << QStringList { "MENU", "-o", "OUT" } << QByteArray("0")
                                            << 1 << "Enter data with MENU items!";
+    QTest::newRow("error in the menu")
+        << "1 WIRE\r\n-X [1]\r\n"
+        << QStringList { "MENU", "-o", "OUT" } << QByteArray("0") << 3 << ":1: error: \"1 WIRE\"";
     QTest::newRow("no output folder")
         << "A" << QStringList { "MENU" } << QByteArray("0") << 2 << "-o DIR";
     QTest::newRow("missing menu file") << "A" << QStringList { "nothing.txt", "-o", "OUT" }

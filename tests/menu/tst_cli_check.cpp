@@ -67,7 +67,9 @@ private slots:
     void findings();
     void sizeCommand_data();
     void sizeCommand();
+    void sizeWithoutBoardFiles();
     void helpAndVersion();
+    void everyCommandHasHelp();
     void separatorsAsTheEditor();
 
 private:
@@ -266,6 +268,28 @@ void TestCliCheck::sizeCommand()
     QVERIFY(run.err.isEmpty());
 }
 
+// "size --no-board-files" counts the project's own display files instead of the board
+// files' libraries: a different flash and RAM figure, the same EEPROM.
+void TestCliCheck::sizeWithoutBoardFiles()
+{
+    const QByteArray menu = "A *BYTE [1]\r\nB * [1]\r\n";
+    const TRun board = RunCli({ QStringLiteral("size"), QStringLiteral("-") }, menu);
+    const TRun own = RunCli(
+        { QStringLiteral("size"), QStringLiteral("-"), QStringLiteral("--no-board-files") }, menu);
+    QCOMPARE(board.exitCode, 0);
+    QCOMPARE(own.exitCode, 0);
+    QVERIFY(own.err.isEmpty());
+    const QList<QByteArray> boardLines = board.out.split('\n');
+    const QList<QByteArray> ownLines = own.out.split('\n');
+    QCOMPARE(ownLines.size(), boardLines.size());
+    QCOMPARE(ownLines.value(0), QByteArray("atmega328p"));
+    QVERIFY2(ownLines.value(1).startsWith("Flash ") && ownLines.value(1) != boardLines.value(1),
+        own.out.constData());
+    QVERIFY2(ownLines.value(2).startsWith("RAM ") && ownLines.value(2) != boardLines.value(2),
+        own.out.constData());
+    QCOMPARE(ownLines.value(3), boardLines.value(3));
+}
+
 void TestCliCheck::errors_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -322,6 +346,38 @@ void TestCliCheck::helpAndVersion()
     run = RunCli({ QStringLiteral("--version") });
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.startsWith("zelmora-cli 3."));
+}
+
+// Every command the overview lists answers --help with its own options on stdout, exit 0.
+void TestCliCheck::everyCommandHasHelp()
+{
+    const TRun overview = RunCli({ QStringLiteral("--help") });
+    QCOMPARE(overview.exitCode, 0);
+    QStringList commands;
+    bool inList = false;
+    for (const QByteArray& line : overview.out.split('\n')) {
+        if (line == "Commands:")
+            inList = true;
+        else if (inList && line.startsWith("  "))
+            commands << QString::fromUtf8(line.trimmed().split(' ').constFirst());
+        else if (inList)
+            break;
+    }
+    for (const char* known :
+        { "check", "export-oled", "generate", "listing", "project", "sample", "simulate", "size" })
+        QVERIFY2(commands.contains(QLatin1String(known)), known);
+
+    for (const QString& command : std::as_const(commands)) {
+        for (const QString& help : { QStringLiteral("--help"), QStringLiteral("-h") }) {
+            const TRun run = RunCli({ command, help });
+            const QByteArray what = (command + u' ' + help).toUtf8();
+            QVERIFY2(run.exitCode == 0, what.constData());
+            QVERIFY2(run.err.isEmpty(), (what + ": " + run.err).constData());
+            QVERIFY2(run.out.startsWith("Usage: "), (what + ": " + run.out).constData());
+            QVERIFY2(run.out.contains("\nOptions:\n"), (what + ": " + run.out).constData());
+            QVERIFY2(run.out.contains("-h, --help"), (what + ": " + run.out).constData());
+        }
+    }
 }
 
 void TestCliCheck::separatorsAsTheEditor()

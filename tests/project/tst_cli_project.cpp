@@ -7,6 +7,10 @@
 #include "project/MenuProjectFile.h"
 #include "project/SampleMenus.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -70,9 +74,14 @@ private slots:
     void projectBoardFiles();
     void projectReportsStaleKeptFiles();
     void projectStopsOnMenuErrors();
+    void projectKeepsChangedCallbackFile_data();
+    void projectKeepsChangedCallbackFile();
+    void projectReportsSkippedPlaces_data();
+    void projectReportsSkippedPlaces();
     void projectFailures_data();
     void projectFailures();
     void projectMakesMissingDestination();
+    void generateRefusesLinkedOutput_data();
     void generateRefusesLinkedOutput();
     void exportSampleArchive_data();
     void exportSampleArchive();
@@ -320,6 +329,123 @@ void TestCliProject::projectStopsOnMenuErrors()
     QVERIFY(QFileInfo::exists(dest + "/VQ_MENU_LIB/menu_items.c"));
 }
 
+// A kept vq_menu_exe.c that no longer matches the menu stays as the user has it; what the
+// menu needs goes beside it as a .new file, and the user hears why.
+void TestCliProject::projectKeepsChangedCallbackFile_data()
+{
+    QTest::addColumn<QByteArray>("kept"); // the user's file; empty: the one the first run wrote
+    QTest::addColumn<QString>("freshName");
+    QTest::addColumn<QByteArray>("reported");
+    // The menu gained an item with a callback: only the switch goes beside the file.
+    QTest::newRow("callback added") << QByteArray() << "vq_menu_exe_switch.c.new"
+                                    << QByteArray("no case label here (id_c_1_F)");
+    // A file with no case label at all: the whole callback file goes beside it.
+    QTest::newRow("no case label") << QByteArray("/* mine */\r\n") << "vq_menu_exe.c.new"
+                                   << QByteArray("no case label for any of the menu's 2 callback");
+}
+
+void TestCliProject::projectKeepsChangedCallbackFile()
+{
+    QFETCH(QByteArray, kept);
+    QFETCH(QString, freshName);
+    QFETCH(QByteArray, reported);
+    const QString dest = Path(QStringLiteral("dest"));
+    QVERIFY(QDir().mkpath(dest));
+    const QString first = Path(QStringLiteral("first.txt"));
+    QVERIFY(WriteFileBytes(first, "A\r\n-B [2]\r\n"));
+    TRun run = RunCli({ QStringLiteral("project"), first, dest });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QString user = dest + QStringLiteral("/VQ_MENU_USER_FILES/");
+    if (kept.isEmpty())
+        kept = ReadFileBytes(user + QStringLiteral("vq_menu_exe.c"));
+    else
+        QVERIFY(WriteFileBytes(user + QStringLiteral("vq_menu_exe.c"), kept));
+
+    const QString second = Path(QStringLiteral("second.txt"));
+    QVERIFY(WriteFileBytes(second, "A\r\n-B [2]\r\n-C [2]\r\n"));
+    run = RunCli({ QStringLiteral("project"), second, dest });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(ReadFileBytes(user + QStringLiteral("vq_menu_exe.c")), kept);
+    QVERIFY2(run.err.contains(reported), run.err.constData());
+    QVERIFY2(run.err.contains("written beside it as " + freshName.toUtf8()), run.err.constData());
+    const QStringList fresh
+        = QDir(user).entryList({ QStringLiteral("*.new") }, QDir::Files, QDir::Name);
+    QCOMPARE(fresh, QStringList { freshName });
+
+    // What goes beside the file is the new menu's switch, or a callback file that holds it.
+    const QString generated = Path(QStringLiteral("generated"));
+    QCOMPARE(
+        RunCli({ QStringLiteral("generate"), second, QStringLiteral("-o"), generated }).exitCode,
+        0);
+    const QByteArray switchText = ReadFileBytes(generated + QStringLiteral("/switch.txt"));
+    const QByteArray written = ReadFileBytes(user + freshName);
+    if (freshName == QLatin1String("vq_menu_exe_switch.c.new"))
+        QCOMPARE(written, switchText);
+    else {
+        // The callback file holds the switch inside its function, one tab further in.
+        for (const QByteArray& line : switchText.split('\n')) {
+            if (!line.trimmed().isEmpty())
+                QVERIFY2(written.contains('\t' + line), line.constData());
+        }
+    }
+}
+
+// Links and named pipes at the places of project files are not followed or written into:
+// the command line names each one on stderr and the run goes on past them, as for a kept file.
+void TestCliProject::projectReportsSkippedPlaces_data()
+{
+    QTest::addColumn<QString>("place"); // below the destination
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("link to a file outside") << "VQ_MENU_LIB/menu_items.h"
+                                            << "link"
+                                            << "it is a symbolic link";
+    QTest::newRow("dangling link as callback file") << "VQ_MENU_USER_FILES/vq_menu_exe.c"
+                                                    << "dangling"
+                                                    << "it is a symbolic link";
+    QTest::newRow("named pipe as properties header") << "VQ_MENU_USER_FILES/vq_properties.h"
+                                                     << "fifo"
+                                                     << "it is not a regular file";
+}
+
+void TestCliProject::projectReportsSkippedPlaces()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links and named pipes are made with POSIX calls here");
+#else
+    QFETCH(QString, place);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString dest = Path(QStringLiteral("dest"));
+    QVERIFY(QDir().mkpath(dest + QStringLiteral("/VQ_MENU_LIB"))
+        && QDir().mkpath(dest + QStringLiteral("/VQ_MENU_USER_FILES")));
+    const QString outside = Path(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(WriteFileBytes(outside + QStringLiteral("/outside.h"), "/* not ours */\n"));
+    const QString path = dest + u'/' + place;
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(outside + QStringLiteral("/outside.h"), path));
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(outside + QStringLiteral("/created.c"), path));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QString menu = Path(QStringLiteral("menu.txt"));
+    QVERIFY(WriteFileBytes(menu, "A\r\n-X *BYTE [1]\r\n-B [2]\r\n"));
+
+    const TRun run = RunCli({ QStringLiteral("project"), menu, dest });
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QString expected
+        = QStringLiteral("Skipped \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason);
+    QVERIFY2(QString::fromUtf8(run.err).contains(expected), run.err.constData());
+    QCOMPARE(FilesBelow(outside), QStringList { QStringLiteral("outside.h") });
+    QCOMPARE(ReadFileBytes(outside + QStringLiteral("/outside.h")), QByteArray("/* not ours */\n"));
+    QCOMPARE(QFileInfo(path).isSymLink(), kind != QLatin1String("fifo"));
+    // The rest of the project is written.
+    QVERIFY(QFileInfo(dest + QStringLiteral("/VQ_MENU_LIB/vq_menu.c")).isFile());
+    QVERIFY(QFileInfo(dest + QStringLiteral("/VQ_MENU_LIB/menu_items.c")).isFile());
+#endif
+}
+
 void TestCliProject::projectFailures_data()
 {
     QTest::addColumn<QString>("fixture");
@@ -379,13 +505,26 @@ void TestCliProject::projectMakesMissingDestination()
     QCOMPARE(ReadFileBytes(dest + "/VQ_MENU_LIB/vq_menu.c"), StoredItemBytes("vq_menu.c"));
 }
 
-// "generate -o DIR" never writes through a link at an output name: it stops with exit code 2,
-// nothing written, the link and what it points at unchanged.
+// "generate -o DIR" never writes through a link at an output name, nor into a named pipe
+// there (which would block the run): it stops with exit code 2, nothing written, the link
+// and what it points at, or the pipe, unchanged.
+void TestCliProject::generateRefusesLinkedOutput_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("symbolic link") << "link"
+                                   << "symbolic link";
+    QTest::newRow("named pipe") << "fifo"
+                                << "not a regular file";
+}
+
 void TestCliProject::generateRefusesLinkedOutput()
 {
 #ifndef Q_OS_UNIX
-    QSKIP("symbolic links are made with POSIX calls here");
+    QSKIP("symbolic links and named pipes are made with POSIX calls here");
 #else
+    QFETCH(QString, kind);
+    QFETCH(QString, reported);
     const QString menu = WriteSample(1);
     const QString out = Path(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(out));
@@ -393,15 +532,20 @@ void TestCliProject::generateRefusesLinkedOutput()
     const QMap<QString, QByteArray> old = Snapshot(out);
     const QString outside = Path(QStringLiteral("outside.h"));
     QVERIFY(WriteFileBytes(outside, "/* not ours */\n"));
-    QVERIFY(QFile::remove(out + QStringLiteral("/menu_items.h")));
-    QVERIFY(QFile::link(outside, out + QStringLiteral("/menu_items.h")));
+    const QString hazard = out + QStringLiteral("/menu_items.h");
+    QVERIFY(QFile::remove(hazard));
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(outside, hazard));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(hazard).constData(), 0600), 0);
 
     const TRun run
         = RunCli({ QStringLiteral("generate"), WriteSample(2), QStringLiteral("-o"), out });
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.err.contains("symbolic link"), run.err.constData());
+    QVERIFY2(run.err.contains(reported.toUtf8()), run.err.constData());
     QCOMPARE(ReadFileBytes(outside), QByteArray("/* not ours */\n"));
-    QVERIFY(QFileInfo(out + QStringLiteral("/menu_items.h")).isSymLink());
+    QCOMPARE(QFileInfo(hazard).isSymLink(), kind == QLatin1String("link"));
+    QCOMPARE(QFileInfo(hazard).isFile(), kind == QLatin1String("link"));
     QCOMPARE(ReadFileBytes(out + QStringLiteral("/menu_items.c")), old.value("menu_items.c"));
 #endif
 }

@@ -3,7 +3,9 @@
 #include "settings/AppSettings.h"
 #include "settings/TVqFormSR.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
@@ -79,7 +81,7 @@ private slots:
     void damagedFileBackedUpBeforeFirstWrite_data();
     void damagedFileBackedUpBeforeFirstWrite();
     void storesOfTwoWindowsShareOneFile();
-    void startWithWindowsAndAdminOffWindows();
+    void startWithWindowsLeavesTheStoreAlone();
 
 private:
     std::unique_ptr<TTempStore> FTemp;
@@ -355,18 +357,29 @@ void TestSettingsStore::storesOfTwoWindowsShareOneFile()
     QCOMPARE(another.ReadRegINI(AppSettings::edMLC), QStringLiteral("1"));
 }
 
-void TestSettingsStore::startWithWindowsAndAdminOffWindows()
+void TestSettingsStore::startWithWindowsLeavesTheStoreAlone()
 {
-    // Off Windows, and on Windows while tests point the store elsewhere, the log-on list is
-    // never touched.
-    QCOMPARE(FStore->StartWithWindows(), false);
-    FStore->SetStartWithWindows(true);
-    QCOMPARE(FStore->StartWithWindows(), false);
-    QCOMPARE(FStore->property("StartWithWindows").toBool(), false);
-#ifndef Q_OS_WIN
-    QCOMPARE(TVqFormSR::IsWindowsAdmin(), false);
-#endif
-    QVERIFY(!QFile::exists(FTemp->FilePath()));
+    // While tests point the store at a folder (and on every system but Windows), the log-on
+    // list is never touched: asking for it neither writes the store file nor any other file.
+    QVERIFY(FStore->SaveRegINI(AppSettings::edMLC, QStringLiteral("3")));
+    const QByteArray before = ReadWholeFileForTest(FTemp->FilePath());
+    QVERIFY(!before.isEmpty());
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QStringList configBefore
+        = QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    for (const bool value : { true, false, true }) {
+        FStore->SetStartWithWindows(value);
+        QVERIFY(FStore->setProperty("StartWithWindows", value));
+        QCOMPARE(FStore->StartWithWindows(), false);
+        QCOMPARE(FStore->property("StartWithWindows").toBool(), false);
+    }
+    QCOMPARE(ReadWholeFileForTest(FTemp->FilePath()), before);
+    QCOMPARE(QDir(FTemp->Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList { QFileInfo(FTemp->FilePath()).fileName() });
+    QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), configBefore);
+    const TVqFormSR another(nullptr, QStringLiteral("Tool"));
+    QCOMPARE(another.ReadRegINI(AppSettings::edMLC), QStringLiteral("3"));
 }
 
 void TestSettingsStore::fullDiskKeepsOldFile()

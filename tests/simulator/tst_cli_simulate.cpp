@@ -39,6 +39,8 @@ private slots:
     void initTestCase();
     void printsEachFrame();
     void displayFromPreset();
+    void asteriskDefaults_data();
+    void asteriskDefaults();
     void failures_data();
     void failures();
     void writesPictures();
@@ -97,6 +99,34 @@ void TestCliSimulate::displayFromPreset()
     const TRun oled = RunCli({ FSample });
     QCOMPARE(oled.exitCode, 0);
     QCOMPARE(oled.out.count(u'\n'), 1 + 34);
+}
+
+void TestCliSimulate::asteriskDefaults_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("shown"); // item B's line, which shows its value (the default)
+    // With "Use Asterisk Defaults" the engine marks a value that is the item's default.
+    QTest::newRow("asterisk defaults") << QStringList() << "|>B        *(OFF)|";
+    QTest::newRow("--no-asterisk") << QStringList { "--no-asterisk" } << "|>B         (OFF)|";
+}
+
+void TestCliSimulate::asteriskDefaults()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, shown);
+    const QString menu = FDir.filePath(QStringLiteral("properties.txt"));
+    QString error;
+    QVERIFY2(WriteMenuProjectFile(menu, QStringLiteral("A *BYTE [1]\nB * [1]\n"), &error),
+        qPrintable(error));
+    const TRun run
+        = RunCli(QStringList { menu, QStringLiteral("--display"), QStringLiteral("lcd2x16"),
+                     QStringLiteral("--keys"), QStringLiteral("p d") }
+            + options);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QVERIFY2(run.out.endsWith(QStringLiteral("# 2 d\n+----------------+\n|MENU            |\n")
+                 + shown + QStringLiteral("\n+----------------+\n")),
+        qPrintable(run.out));
 }
 
 void TestCliSimulate::failures_data()

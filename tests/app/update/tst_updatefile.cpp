@@ -7,6 +7,7 @@
 #include "UpdateUrlPolicy.h"
 #include "UpdateVersion.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -460,14 +461,29 @@ void TestUpdateFile::logKeepsRecentLines()
     for (const QByteArray& line : lines)
         QVERIFY(line.endsWith('\r') && !line.chopped(1).contains('\r'));
 
-    // A log that cannot be written does not stop the caller.
+    // A log that cannot be written does not stop the caller, and what stands in its way is
+    // left as it was: the file where its folder should be is not replaced or written to.
     const QString blocker = dir.filePath(QStringLiteral("blocker"));
     QFile blockerFile(blocker);
     QVERIFY(blockerFile.open(QIODevice::WriteOnly));
+    QCOMPARE(blockerFile.write("kept"), qint64(4));
     blockerFile.close();
+    const QStringList listed = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     AppendUpdateLog(blocker + QStringLiteral("/update.log"), QStringLiteral("x"));
     QVERIFY(QFileInfo(blocker).isFile());
+    QVERIFY(blockerFile.open(QIODevice::ReadOnly));
+    QCOMPARE(blockerFile.readAll(), QByteArray("kept"));
+    blockerFile.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), listed);
+
+    // No log file named: nothing is written, not even beside the working folder.
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
     AppendUpdateLog(QString(), QStringLiteral("x"));
+    const QStringList afterUnnamed
+        = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QVERIFY(QDir::setCurrent(working));
+    QCOMPARE(afterUnnamed, listed);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateFile)
