@@ -1,4 +1,5 @@
-// "export-oled": saves the sample archive of OLED user files, as the "OLED" button does.
+// "export-oled" and "export-lcd": save a stored sample archive of user files, as the "OLED"
+// and "LCD" buttons do.
 #include "CliCommand.h"
 
 #include "document/TMenuDocument.h"
@@ -8,13 +9,16 @@
 #include <QDir>
 #include <QFileInfo>
 
-int RunExportOled(const QStringList& args)
+namespace {
+
+int RunExportArchive(const QStringList& args, const QString& archiveName,
+    TWriteResult (*exportArchive)(const QString& path))
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Writes the stored sample archive %1 unchanged to PATH, replacing a file of that name.\n"
         "When PATH is a folder, the archive is written into it under that name.")
-                                         .arg(kSampleArchiveFileName));
+                                         .arg(archiveName));
     parser.addHelpOption();
     parser.addPositionalArgument(
         QStringLiteral("PATH"), QStringLiteral("File or folder to write to."));
@@ -29,11 +33,24 @@ int RunExportOled(const QStringList& args)
 
     QString path = parser.positionalArguments().at(0);
     if (QFileInfo(path).isDir())
-        path = QDir(path).filePath(kSampleArchiveFileName);
-    const TWriteResult result = TMenuDocument::ExportSampleArchive(path);
+        path = QDir(path).filePath(archiveName);
+    const TWriteResult result = exportArchive(path);
     if (!result.ok) {
         PrintError(result.error);
         return CliError;
     }
     return CliOk;
+}
+
+} // namespace
+
+int RunExportOled(const QStringList& args)
+{
+    return RunExportArchive(args, kSampleArchiveFileName, &TMenuDocument::ExportSampleArchive);
+}
+
+int RunExportLcd(const QStringList& args)
+{
+    return RunExportArchive(
+        args, kLcdSampleArchiveFileName, &TMenuDocument::ExportLcdSampleArchive);
 }
