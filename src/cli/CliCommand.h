@@ -28,6 +28,10 @@ void PrintError(const QString& message);
 void PrintOut(const QString& text); // UTF-8 on standard output, unchanged
 class QCommandLineParser;
 
+// The parser's help for the command args.first(), its usage line naming the program and the
+// command ("Usage: zelmora-cli size [options] FILE") rather than the program's path.
+QString CommandHelpText(const QCommandLineParser& parser, const QStringList& args);
+
 // Parses a command's arguments with --help handled and the number of positional arguments
 // checked. Returns -1 when the command goes on, otherwise the exit code to return (after
 // the help text or the error has been printed); expectation names the missing arguments.

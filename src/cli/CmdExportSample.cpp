@@ -27,7 +27,8 @@ int RunExportArchive(const QStringList& args, const QString& archiveName,
         exitCode >= 0)
         return exitCode;
     if (parser.positionalArguments().at(0).isEmpty()) {
-        PrintError(QStringLiteral("Expected exactly one PATH argument.\n") + parser.helpText());
+        PrintError(QStringLiteral("Expected exactly one PATH argument.\n")
+            + CommandHelpText(parser, args));
         return CliError;
     }
 

@@ -32,7 +32,8 @@ int RunGenerate(const QStringList& args)
         exitCode >= 0)
         return exitCode;
     if (!parser.isSet(outDir) || parser.value(outDir).isEmpty()) {
-        PrintError(QStringLiteral("Expected an output folder: -o DIR.\n") + parser.helpText());
+        PrintError(
+            QStringLiteral("Expected an output folder: -o DIR.\n") + CommandHelpText(parser, args));
         return CliError;
     }
 

@@ -22,7 +22,8 @@ int RunSample(const QStringList& args)
         return exitCode;
     const QStringList positional = parser.positionalArguments();
     if (positional.at(0) != u'1' && positional.at(0) != u'2') {
-        PrintError(QStringLiteral("Expected the sample number 1 or 2.\n") + parser.helpText());
+        PrintError(
+            QStringLiteral("Expected the sample number 1 or 2.\n") + CommandHelpText(parser, args));
         return CliError;
     }
 

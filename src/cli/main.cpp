@@ -33,6 +33,16 @@ void PrintOut(const QString& text)
     std::fflush(stdout);
 }
 
+QString CommandHelpText(const QCommandLineParser& parser, const QStringList& args)
+{
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ");
+    const QString program = QCoreApplication::arguments().value(0);
+    if (!args.isEmpty() && text.startsWith(usage + program))
+        text.replace(usage.size(), program.size(), QStringLiteral("zelmora-cli ") + args.first());
+    return text;
+}
+
 int ParseCommandArgs(QCommandLineParser& parser, const QStringList& args, int positionalCount,
     const QString& expectation)
 {
@@ -41,11 +51,12 @@ int ParseCommandArgs(QCommandLineParser& parser, const QStringList& args, int po
         return CliError;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(parser.helpText());
+        PrintOut(CommandHelpText(parser, args));
         return CliOk;
     }
     if (parser.positionalArguments().size() != positionalCount) {
-        PrintError(QStringLiteral("Expected %1.\n").arg(expectation) + parser.helpText());
+        PrintError(
+            QStringLiteral("Expected %1.\n").arg(expectation) + CommandHelpText(parser, args));
         return CliError;
     }
     return -1;

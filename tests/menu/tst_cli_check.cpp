@@ -373,7 +373,9 @@ void TestCliCheck::everyCommandHasHelp()
             const QByteArray what = (command + u' ' + help).toUtf8();
             QVERIFY2(run.exitCode == 0, what.constData());
             QVERIFY2(run.err.isEmpty(), (what + ": " + run.err).constData());
-            QVERIFY2(run.out.startsWith("Usage: "), (what + ": " + run.out).constData());
+            // The usage line names the command, as it is typed.
+            QVERIFY2(run.out.startsWith("Usage: zelmora-cli " + command.toUtf8() + " [options]"),
+                (what + ": " + run.out).constData());
             QVERIFY2(run.out.contains("\nOptions:\n"), (what + ": " + run.out).constData());
             QVERIFY2(run.out.contains("-h, --help"), (what + ": " + run.out).constData());
         }
