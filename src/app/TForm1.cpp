@@ -85,12 +85,11 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     connect(cbMcu, &QComboBox::currentIndexChanged, this, &TForm1::RunDiagnostics);
     for (QCheckBox* box : { cbxAvrProgmem, cbxAsteriskDefaults, cbxBoardFiles })
         connect(box, &QCheckBox::toggled, this, &TForm1::RunDiagnostics);
-    for (QLineEdit* edit : { edMLC, edFLP, edLH, edMMN })
-        connect(edit, &QLineEdit::editingFinished, this, &TForm1::RunDiagnostics);
-    // The simulator shows the display the fields stand for, with the fields the firmware
-    // would be built with.
+    // The simulator also shows the display the fields stand for, with the fields the
+    // firmware would be built with.
     for (QLineEdit* edit : { edMLC, edFLP, edLH, edMMN }) {
         connect(edit, &QLineEdit::editingFinished, this, [this] {
+            RunDiagnostics();
             FollowDisplayFields();
             LoadSimulator();
         });

@@ -109,8 +109,13 @@ TSimulatorView::TSimulatorView(QWidget* parent)
         if (FHasSource)
             Reload();
         else
-            FPanel->SetFrame({ Display(), QByteArray(1024, '\0'), false, false, {} });
+            ShowBlankDisplay();
     });
+}
+
+void TSimulatorView::ShowBlankDisplay()
+{
+    FPanel->SetFrame({ Display(), QByteArray(1024, '\0'), false, false, {} });
 }
 
 TSimDisplay TSimulatorView::Display() const
@@ -130,7 +135,7 @@ void TSimulatorView::SetDisplay(TSimDisplay display)
     }
     // Before any menu the blank panel already shows the display that will be used.
     if (!FHasSource)
-        FPanel->SetFrame({ Display(), QByteArray(1024, '\0'), false, false, {} });
+        ShowBlankDisplay();
 }
 
 void TSimulatorView::FollowPreset(int presetIndex)

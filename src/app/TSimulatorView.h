@@ -47,6 +47,8 @@ public:
 
 private:
     void Reload();
+    // The chosen display, switched off, while no menu is loaded.
+    void ShowBlankDisplay();
     void ShowResult(bool ok, const QString& error);
     void SavePictureClick();
 

@@ -10,12 +10,6 @@
 
 namespace {
 
-bool IsCNameChar(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-        || c == u'_';
-}
-
 qsizetype TrimmedEnd(const QChar* text, qsizetype end)
 {
     while (end > 0 && text[end - 1] == u' ')

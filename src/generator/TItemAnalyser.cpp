@@ -17,12 +17,6 @@ bool IsReplacedInIdentifier(QChar c)
     return replaced.contains(c);
 }
 
-bool IsCNameChar(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-        || c == u'_';
-}
-
 bool IsAscii(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -46,6 +40,12 @@ QString ItemIdentifier(const QString& itemText)
             c = QChar(c.unicode() + ('a' - 'A'));
     }
     return StripDashes(text);
+}
+
+bool IsCNameChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+        || c == u'_';
 }
 
 QString CIdentifier(const QString& identifier)

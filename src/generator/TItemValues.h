@@ -47,6 +47,9 @@ struct TItemValues
     const char* Suffix() const { return isProperty ? "_FP" : isFunction ? "_F" : ""; }
 };
 
+// Whether c may stand in a C name: A to Z, a to z, 0 to 9 and "_".
+bool IsCNameChar(QChar c);
+
 // The identifier as a C name: every character other than A to Z, a to z, 0 to 9 and "_"
 // becomes "_", and a leading digit gets "_" in front, so that the node name (the name followed
 // by "_" and the index) never starts with one. A valid name comes back as it is (shared).

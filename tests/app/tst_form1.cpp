@@ -72,6 +72,24 @@ void PrepareSecondSample(TForm1* form)
     Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
 }
 
+// Picks path in the next file dialog, then records the text of the message box that follows
+// (empty when the next modal window is no message box) and closes it.
+void ChooseThenRecordMessage(const QString& path, QString* reported)
+{
+    OnNextModal([path, reported](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        OnNextModal(
+            [reported](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                *reported = message ? message->text() : QString();
+                static_cast<QDialog*>(box)->accept();
+            },
+            dialog);
+        ChooseInFileDialog(dialog, path);
+    });
+}
+
 } // namespace
 
 class TestForm1 : public QObject
@@ -876,18 +894,7 @@ void TestForm1::destinationButtonWritesProject()
     QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     QString reported;
-    OnNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog);
-        OnNextModal(
-            [&](QWidget* box) {
-                auto* message = qobject_cast<QMessageBox*>(box);
-                reported = message ? message->text() : QString();
-                static_cast<QDialog*>(box)->accept();
-            },
-            dialog);
-        ChooseInFileDialog(dialog, broken.path());
-    });
+    ChooseThenRecordMessage(broken.path(), &reported);
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton5"));
     QVERIFY2(reported.contains(QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")),
         qPrintable(reported));
@@ -976,18 +983,7 @@ void TestForm1::lcdSampleArchiveExport()
     const QString blocked = other.path() + QStringLiteral("/sample.zip");
     QVERIFY(QFile::link(other.path() + QStringLiteral("/no-such-folder/sample.zip"), blocked));
     QString reported;
-    OnNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog);
-        OnNextModal(
-            [&](QWidget* box) {
-                auto* message = qobject_cast<QMessageBox*>(box);
-                reported = message ? message->text() : QString();
-                static_cast<QDialog*>(box)->accept();
-            },
-            dialog);
-        ChooseInFileDialog(dialog, blocked);
-    });
+    ChooseThenRecordMessage(blocked, &reported);
     ClickMiddle(lcd);
     QVERIFY2(reported.contains(QDir::toNativeSeparators(blocked)), qPrintable(reported));
     QCOMPARE(

@@ -27,6 +27,20 @@ inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
         && file.write(bytes) == bytes.size();
 }
 
+// The entries of the LCD sample archive, in archive order (names sorted, so main.c last):
+// the character-display user files of the second sample's project, with its main.c.
+inline QStringList LcdSampleArchiveEntries()
+{
+    return { QStringLiteral("VQ_MENU_USER_FILES/change_ip.c"),
+        QStringLiteral("VQ_MENU_USER_FILES/change_ip.h"),
+        QStringLiteral("VQ_MENU_USER_FILES/change_prop_template.c"),
+        QStringLiteral("VQ_MENU_USER_FILES/change_prop_template.h"),
+        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c"),
+        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.h"),
+        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"),
+        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.h"), QStringLiteral("main.c") };
+}
+
 // The bytes of a stored item: for the text items the data file in templates/ that is embedded
 // as it stands; the sample archives are built from their sources, so they are taken as embedded.
 inline QByteArray StoredItemBytes(const QString& item)

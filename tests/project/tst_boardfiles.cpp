@@ -288,15 +288,7 @@ void TestBoardFiles::lcdSampleArchiveHoldsTheLcdProjectFiles()
     QVERIFY(QFile::remove(archive));
 
     const QStringList entries = FilesBelow(unpacked.path());
-    const QStringList expected = { QStringLiteral("VQ_MENU_USER_FILES/change_ip.c"),
-        QStringLiteral("VQ_MENU_USER_FILES/change_ip.h"),
-        QStringLiteral("VQ_MENU_USER_FILES/change_prop_template.c"),
-        QStringLiteral("VQ_MENU_USER_FILES/change_prop_template.h"),
-        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c"),
-        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.h"),
-        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"),
-        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.h"), QStringLiteral("main.c") };
-    QCOMPARE(entries, expected);
+    QCOMPARE(entries, LcdSampleArchiveEntries());
     for (const QString& entry : entries) {
         const QByteArray bytes = ReadFileBytes(unpacked.filePath(entry));
         QVERIFY2(!bytes.isEmpty(), qPrintable(entry));

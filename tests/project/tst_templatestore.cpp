@@ -1,3 +1,4 @@
+#include "ProjectTestSupport.h"
 #include "menu/Win1250.h"
 #include "project/FileIo.h"
 #include "project/TTemplateStore.h"
@@ -407,16 +408,7 @@ void TstTemplateStore::sampleArchiveStructure_data()
                                  QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"),
                                  QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.h") };
     // main.c at the top, where it lies in a project folder; the rest in the user files folder.
-    QTest::newRow("LCD") << kLcdArchive
-                         << QStringList { QStringLiteral("VQ_MENU_USER_FILES/change_ip.c"),
-                                QStringLiteral("VQ_MENU_USER_FILES/change_ip.h"),
-                                QStringLiteral("VQ_MENU_USER_FILES/change_prop_template.c"),
-                                QStringLiteral("VQ_MENU_USER_FILES/change_prop_template.h"),
-                                QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c"),
-                                QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.h"),
-                                QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"),
-                                QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.h"),
-                                QStringLiteral("main.c") };
+    QTest::newRow("LCD") << kLcdArchive << LcdSampleArchiveEntries();
 }
 
 void TstTemplateStore::sampleArchiveStructure()
