@@ -14,6 +14,7 @@ const QStringList& BoardLibraryFolders();
 // Board items written into the project root when missing.
 inline const QString kBoardMakefile = QStringLiteral("Makefile");
 inline const QString kBoardMainLcd = QStringLiteral("main_lcd.c.txt");
+inline const QString kBoardMainOled = QStringLiteral("main_oled.c.txt");
 inline const QString kBoardDisplayLcd = QStringLiteral("vq_menu_display_lcd.c.txt");
 
 // A character display is the one whose line height is one (a text row): the "LCD" display

@@ -510,12 +510,8 @@ bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
             run.Keep(run.RootPath(mainName));
     } else {
         QByteArray main;
-        QString storeError;
-        if (!inputs.characterDisplay
-            && !TTemplateStore::Find(QStringLiteral("main.c.template.txt"), &main, &storeError))
-            return run.WriteFailed(run.RootPath(mainName), storeError);
-        if ((inputs.characterDisplay
-                && !run.FindBoardItem(kBoardMainLcd, run.RootPath(mainName), &main))
+        const QString& item = inputs.characterDisplay ? kBoardMainLcd : kBoardMainOled;
+        if (!run.FindBoardItem(item, run.RootPath(mainName), &main)
             || !run.StageIn(root, mainName, main))
             return false;
     }

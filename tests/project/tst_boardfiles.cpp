@@ -140,8 +140,7 @@ void TestBoardFiles::boardFilesWritten()
         BoardSourceBytes(QStringLiteral("Makefile")).size() - (characterDisplay ? 1 : 0));
 
     QCOMPARE(ReadFileBytes(root + QStringLiteral("main.c")),
-        characterDisplay ? BoardSourceBytes(kBoardMainLcd)
-                         : StoredItemBytes(QStringLiteral("main.c.template.txt")));
+        BoardSourceBytes(characterDisplay ? kBoardMainLcd : kBoardMainOled));
     QCOMPARE(ReadFileBytes(root + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c")),
         characterDisplay ? BoardSourceBytes(kBoardDisplayLcd)
                          : StoredItemBytes(QStringLiteral("vq_menu_display.c.txt")));
