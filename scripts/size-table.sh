@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Flash, RAM and EEPROM of written board projects, as avr-size reports them, beside the
+# figures of "zelmora-cli size": the second sample and the lab supply menu of the firmware
+# tests, for the OLED 128x64 and the LCD 2x16 on the atmega328p and the atmega2560.
+#
+#   scripts/size-table.sh [MENU.txt ...]
+#
+# Other menus (menu project files) may be named instead. BUILD_DIR selects the build folder
+# holding bin/zelmora-cli (default: build). Prints a Markdown table on stdout.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+cli="$build/bin/zelmora-cli"
+if [ ! -x "$cli" ]; then
+    echo "no $cli: build the zelmora-cli target first" >&2
+    exit 2
+fi
+command -v avr-gcc >/dev/null || { echo "avr-gcc not found" >&2; exit 2; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+menus=("$@")
+if [ ${#menus[@]} -eq 0 ]; then
+    "$cli" sample 2 >"$work/second_sample.txt"
+    menus=("$work/second_sample.txt" "$root/tests/firmware/menus/lab_supply.txt")
+fi
+presets=("OLED 128x64" "LCD 2x16")
+chips=(atmega328p atmega2560)
+
+# "Program:    5010 bytes" -> 5010
+field() { sed -n "s/^$1: *\([0-9]*\) bytes.*/\1/p" "$2"; }
+# "RAM    119 / 2048 bytes (6%)" -> 119
+estimate() { sed -n "s/^$1 *\([0-9]*\) \/.*/\1/p" "$2"; }
+
+echo "| menu | display | chip | flash | RAM | EEPROM | RAM left | estimate flash | estimate RAM |"
+echo "|---|---|---|---:|---:|---:|---:|---:|---:|"
+for menu in "${menus[@]}"; do
+    name="$(basename "$menu" .txt)"
+    for preset in "${presets[@]}"; do
+        dir="$work/$name-${preset// /_}"
+        SOURCE_DATE_EPOCH=1700000000 "$cli" project --preset "$preset" --allow-errors \
+            "$menu" "$dir" 2>/dev/null
+        for chip in "${chips[@]}"; do
+            nice -n 10 make -s -C "$dir" MCU="$chip" >"$work/make.log" 2>&1 \
+                || { cat "$work/make.log" >&2; exit 1; }
+            make -s -C "$dir" MCU="$chip" size >"$work/size.txt"
+            "$cli" size --preset "$preset" --mcu "$chip" --allow-errors "$menu" \
+                >"$work/estimate.txt" 2>/dev/null || true
+            flash="$(field Program "$work/size.txt")"
+            ram="$(field Data "$work/size.txt")"
+            eeprom="$(field EEPROM "$work/size.txt")"
+            total="$(sed -n 's/^RAM *[0-9]* \/ \([0-9]*\) bytes.*/\1/p' "$work/estimate.txt")"
+            echo "| $name | $preset | $chip | $flash | $ram | $eeprom | $((total - ram)) |" \
+                "$(estimate Flash "$work/estimate.txt") | $(estimate RAM "$work/estimate.txt") |"
+        done
+    done
+done
