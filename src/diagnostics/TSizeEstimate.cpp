@@ -111,6 +111,29 @@ std::vector<bool> LinkedItems(const TMenuFacts& items)
     return linked;
 }
 
+// The deepest stack of the board firmware, in bytes below the top of RAM: the deepest stack of
+// the main program (the engine, a property editor, the display refresh) plus the most that an
+// interrupt (the encoder's pin changes and timer, the I2C transfer) pushes on top of the
+// stack it interrupts. Measured with tests/firmware/tst_stack_need, which runs the written
+// projects of the second sample and of a menu with INT, BYTE and on/off properties in simavr
+// with the board runner, watches the stack pointer after every instruction and walks into
+// every submenu and every property editor; it fails when a measured figure exceeds the one
+// kept here, so rerun it when the board files change. Chips with more than 128 KB of flash
+// push 3-byte return addresses, as the atmega2560 does.
+struct TBoardStack
+{
+    bool characterDisplay;
+    bool longCalls;
+    int bytes;
+};
+
+const TBoardStack kBoardStacks[] = {
+    { false, false, 167 }, // atmega328p, OLED: the second sample's byte editor, 25 by interrupts
+    { false, true, 182 }, // atmega2560, OLED: 31 by interrupts
+    { true, false, 144 }, // atmega328p, LCD
+    { true, true, 158 }, // atmega2560, LCD
+};
+
 // Flash the menu lines count adds to or takes from a board base.
 int LinesCountFlash(TLibraries libraries, const QString& linesField)
 {
@@ -205,7 +228,22 @@ TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& o
             + (progmem ? 0 : menuConstants) + (hostName ? kHostNameRam : 0),
         options.chip.ram };
     estimate.eeprom = { propertyTable, options.chip.eeprom };
+    // Without the board files the display library is the user's own: the deeper of the two
+    // board figures stands in for it.
+    estimate.stackBytes = libraries == TLibraries::Minimal
+        ? std::max(BoardStackBytes(options.chip, false), BoardStackBytes(options.chip, true))
+        : BoardStackBytes(options.chip, libraries == TLibraries::BoardLcd);
     return estimate;
+}
+
+int BoardStackBytes(const TChip& chip, bool characterDisplay)
+{
+    const bool longCalls = chip.flash > 131072;
+    for (const TBoardStack& stack : kBoardStacks) {
+        if (stack.characterDisplay == characterDisplay && stack.longCalls == longCalls)
+            return stack.bytes;
+    }
+    return 0;
 }
 
 void CheckSize(const TSizeEstimate& estimate, TFindings& findings)
@@ -236,12 +274,22 @@ void CheckSize(const TSizeEstimate& estimate, TFindings& findings)
             QStringLiteral("The firmware needs about %1 bytes of RAM before any stack, but the "
                            "%2 has %3.")
                 .arg(Bytes(estimate.ram.used), chip, Bytes(estimate.ram.available)) };
-    } else if (estimate.ram.available - estimate.ram.used < kStackReserve) {
-        findings << TFinding { TSeverity::Warning, QStringLiteral("stack"), 0,
+    } else if (const int left = estimate.ram.available - estimate.ram.used;
+               left < StackWarningBelow(estimate)) {
+        const bool overrun = left < StackErrorBelow(estimate);
+        findings << TFinding { overrun ? TSeverity::Error : TSeverity::Warning,
+            QStringLiteral("stack"), 0,
             QStringLiteral("The firmware uses about %1 of the %2 bytes of RAM of the %3: %4 "
-                           "bytes are left for the stack.")
+                           "bytes are left for the stack, which needs about %5 bytes and a "
+                           "%6-byte margin for the callbacks.%7")
                 .arg(Bytes(estimate.ram.used), Bytes(estimate.ram.available), chip)
-                .arg(estimate.ram.available - estimate.ram.used) };
+                .arg(left)
+                .arg(estimate.stackBytes)
+                .arg(kStackMargin)
+                .arg(overrun ? QStringLiteral(" The stack would run into the menu's data on "
+                                              "the chip; PROGMEM, fewer properties or a chip "
+                                              "with more RAM leave it room.")
+                             : QString()) };
     }
 }
 
@@ -249,7 +297,11 @@ QStringList SizeEstimateLines(const TSizeEstimate& estimate)
 {
     return { UseLine(QStringLiteral("Flash "), estimate.flash),
         UseLine(QStringLiteral("RAM   "), estimate.ram),
-        UseLine(QStringLiteral("EEPROM"), estimate.eeprom) };
+        UseLine(QStringLiteral("EEPROM"), estimate.eeprom),
+        QStringLiteral("Stack  %1 bytes needed and a %2-byte margin, %3 bytes left")
+            .arg(estimate.stackBytes)
+            .arg(kStackMargin)
+            .arg(estimate.ram.available - estimate.ram.used) };
 }
 
 QString SizeEstimateSummary(const TSizeEstimate& estimate)

@@ -33,6 +33,7 @@ struct TSizeEstimate
     int propertyCount = 0;
     int levelListBytes = 0; // nodes_list
     bool secondSample = false; // the project carries the sample's editors and table
+    int stackBytes = 0; // the deepest stack of the firmware, interrupts included
 };
 
 // The estimate for a menu: the firmware of the written project (engine, starter files, main.c
@@ -41,13 +42,30 @@ TSizeEstimate EstimateSize(
     const std::vector<TItemValues>& items, const TDiagnosticsOptions& options);
 TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& options);
 
-// Errors when a memory does not fit, a warning when little RAM is left for the stack.
+// The deepest stack of the board files' firmware on the chip with the OLED or the character
+// display: the menu engine, the property editors, the display refresh and the encoder's
+// interrupts on top of them, measured in simavr.
+int BoardStackBytes(const TChip& chip, bool characterDisplay);
+
+// RAM left after the static data below which the firmware is taken to overrun its stack (an
+// error) or to come close (a warning): the stack need plus a margin for the user's own
+// callbacks, and twice that.
+inline constexpr int kStackMargin = 64;
+inline int StackErrorBelow(const TSizeEstimate& estimate)
+{
+    return estimate.stackBytes + kStackMargin;
+}
+inline int StackWarningBelow(const TSizeEstimate& estimate)
+{
+    return 2 * StackErrorBelow(estimate);
+}
+
+// Errors when a memory does not fit or the RAM left is below the stack the firmware needs, a
+// warning when little more is left.
 void CheckSize(const TSizeEstimate& estimate, TFindings& findings);
 
-// "Flash 5,482 / 32,768 bytes (17%)", one line each for flash, RAM and EEPROM.
+// "Flash  5482 / 32768 bytes (17%)", one line each for flash, RAM and EEPROM, and one for the
+// stack: "Stack  165 bytes needed and a 64-byte margin, 762 bytes left".
 QStringList SizeEstimateLines(const TSizeEstimate& estimate);
 // One short line for a status bar.
 QString SizeEstimateSummary(const TSizeEstimate& estimate);
-
-// RAM that should stay free for the stack and the callbacks' locals.
-inline constexpr int kStackReserve = 256;

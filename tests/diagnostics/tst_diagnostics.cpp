@@ -140,6 +140,10 @@ private slots:
     void messagesNameTheItem();
     void sizeEstimateParts();
     void sizeFindings();
+    void stackThresholds_data();
+    void stackThresholds();
+    void stackNeedOfTheBoard_data();
+    void stackNeedOfTheBoard();
     void chipTable();
     void displayModel_data();
     void displayModel();
@@ -325,8 +329,13 @@ void TstDiagnostics::findings_data()
                                          << "ram" << error << 0;
     QTest::newRow("RAM with PROGMEM")
         << Lines(120, QStringLiteral("ITEM %1")) << QString() << "ram" << error << -1;
-    QTest::newRow("little RAM left") << Lines(80, QStringLiteral("ITEM %1")) << "noprogmem"
+    // The stack needs about 165 bytes and a 64-byte margin: some 360 bytes left is close, some
+    // 130 bytes is an overrun on the chip.
+    QTest::newRow("little RAM left") << Lines(70, QStringLiteral("ITEM %1")) << "noprogmem"
                                      << "stack" << warning << 0;
+    QTest::newRow("too little RAM left for the stack")
+        << Lines(80, QStringLiteral("ITEM %1")) << "noprogmem"
+        << "stack" << error << 0;
 }
 
 void TstDiagnostics::findings()
@@ -426,7 +435,7 @@ void TstDiagnostics::sizeEstimateParts()
     QCOMPARE(inRam.ram.used, longer.ram.used + 15 * 13 + titles + 9 + 2);
     QCOMPARE(inRam.flash.used, longer.flash.used);
 
-    QCOMPARE(SizeEstimateLines(with).size(), 3);
+    QCOMPARE(SizeEstimateLines(with).size(), 4);
     QVERIFY2(SizeEstimateLines(with).at(2).contains(QStringLiteral("72 / 1024 bytes (7%)")),
         qPrintable(SizeEstimateLines(with).at(2)));
     QVERIFY(SizeEstimateSummary(with).startsWith(QStringLiteral("atmega328p: flash ")));
@@ -437,7 +446,8 @@ void TstDiagnostics::sizeFindings()
     TSizeEstimate estimate;
     estimate.chip = DefaultChip();
     estimate.flash = { 100, 200 };
-    estimate.ram = { 2048 - kStackReserve, 2048 };
+    estimate.stackBytes = 150;
+    estimate.ram = { 2048 - StackWarningBelow(estimate), 2048 };
     estimate.eeprom = { 1024, 1024 };
     TFindings findings;
     CheckSize(estimate, findings);
@@ -451,6 +461,86 @@ void TstDiagnostics::sizeFindings()
     for (const TFinding& f : findings)
         codes << f.code;
     QCOMPARE(codes, QStringList({ "eeprom", "flash", "stack" }));
+}
+
+// The RAM left after the static data against the stack the firmware needs: an error below
+// the need plus the margin, a warning below twice that, nothing from there on.
+void TstDiagnostics::stackThresholds_data()
+{
+    QTest::addColumn<int>("stackBytes");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("severity"); // empty: no finding
+    for (const int stack : { 165, 240 }) {
+        const int error = stack + kStackMargin;
+        const int warning = 2 * error;
+        QTest::addRow("%d: none left", stack) << stack << 0 << "error";
+        QTest::addRow("%d: 48 left", stack) << stack << 48 << "error";
+        QTest::addRow("%d: one below the error", stack) << stack << error - 1 << "error";
+        QTest::addRow("%d: at the error", stack) << stack << error << "warning";
+        QTest::addRow("%d: one below the warning", stack) << stack << warning - 1 << "warning";
+        QTest::addRow("%d: at the warning", stack) << stack << warning << "";
+        QTest::addRow("%d: plenty", stack) << stack << 1500 << "";
+    }
+}
+
+void TstDiagnostics::stackThresholds()
+{
+    QFETCH(int, stackBytes);
+    QFETCH(int, left);
+    QFETCH(QString, severity);
+    TSizeEstimate estimate;
+    estimate.chip = DefaultChip();
+    estimate.flash = { 9000, estimate.chip.flash };
+    estimate.eeprom = { 100, estimate.chip.eeprom };
+    estimate.ram = { estimate.chip.ram - left, estimate.chip.ram };
+    estimate.stackBytes = stackBytes;
+    TFindings findings;
+    CheckSize(estimate, findings);
+    if (severity.isEmpty()) {
+        QVERIFY2(findings.isEmpty(), qPrintable(Describe(findings)));
+        return;
+    }
+    QCOMPARE(findings.size(), 1);
+    const TFinding& f = findings.front();
+    QCOMPARE(f.code, QStringLiteral("stack"));
+    QCOMPARE(SeverityName(f.severity), severity);
+    QVERIFY2(
+        f.message.contains(QStringLiteral("%1 bytes are left").arg(left)), qPrintable(f.message));
+    QVERIFY2(f.message.contains(QStringLiteral("needs about %1 bytes").arg(stackBytes)),
+        qPrintable(f.message));
+    QVERIFY2(SizeEstimateLines(estimate).at(3).contains(
+                 QStringLiteral("%1 bytes needed").arg(stackBytes)),
+        qPrintable(SizeEstimateLines(estimate).at(3)));
+}
+
+// The estimate takes the stack need of the board files for its chip and display; without the
+// board files, the deeper of the two.
+void TstDiagnostics::stackNeedOfTheBoard_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("boardFiles");
+    QTest::addColumn<bool>("lcd");
+    QTest::newRow("OLED, atmega328p") << "oled" << true << false;
+    QTest::newRow("LCD, atmega328p") << "lcd" << true << true;
+    QTest::newRow("OLED, atmega2560") << "oled mcu=atmega2560" << true << false;
+    QTest::newRow("LCD, atmega2560") << "lcd mcu=atmega2560" << true << true;
+    QTest::newRow("own libraries, OLED fields") << "oled" << false << false;
+    QTest::newRow("own libraries, LCD fields") << "lcd" << false << true;
+}
+
+void TstDiagnostics::stackNeedOfTheBoard()
+{
+    QFETCH(QString, words);
+    QFETCH(bool, boardFiles);
+    QFETCH(bool, lcd);
+    TDiagnosticsOptions options = OptionsFor(words);
+    options.boardFiles = boardFiles;
+    const TSizeEstimate estimate = EstimateSize(CheckedItems(SecondSampleMenuLines()), options);
+    const int oled = BoardStackBytes(options.chip, false);
+    const int character = BoardStackBytes(options.chip, true);
+    QVERIFY(oled > 0 && character > 0);
+    QCOMPARE(
+        estimate.stackBytes, boardFiles ? (lcd ? character : oled) : std::max(oled, character));
 }
 
 void TstDiagnostics::chipTable()

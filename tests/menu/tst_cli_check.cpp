@@ -205,7 +205,8 @@ void TestCliCheck::findings_data()
                                         << QStringList { "MENU: error: \"AVR PROGMEM\" is off" };
     QTest::newRow("EEPROM of a small part")
         << QStringList { "--mcu", "atmega88" } << QByteArray("P0 *INT [1]\r\n").repeated(57) << 3
-        << QStringList { "MENU: error: The 57 properties need 513 bytes of EEPROM" };
+        << QStringList { "MENU: error: The 57 properties need 513 bytes of EEPROM",
+               "MENU: warning: The firmware uses about " };
     QTest::newRow("unknown chip") << QStringList { "--mcu", "atmega9" } << clean << 2
                                   << QStringList { "Unknown chip \"atmega9\"" };
 }
@@ -246,13 +247,14 @@ void TestCliCheck::sizeCommand_data()
     QTest::addColumn<QStringList>("out");
     QTest::newRow("atmega328p") << QStringList() << 0
                                 << QStringList { "atmega328p", "Flash ", "RAM    ",
-                                       "EEPROM 18 / 1024 bytes (2%)" };
+                                       "EEPROM 18 / 1024 bytes (2%)", "Stack  " };
     QTest::newRow("atmega2560, no defaults")
         << QStringList { "--mcu", "atmega2560", "--no-asterisk" } << 0
-        << QStringList { "atmega2560", "Flash ", "RAM    ", "EEPROM 10 / 4096 bytes (0%)" };
+        << QStringList { "atmega2560", "Flash ", "RAM    ", "EEPROM 10 / 4096 bytes (0%)",
+               "Stack  " };
 }
 
-// "size" prints the estimate as used / available, one line a memory.
+// "size" prints the estimate as used / available, one line a memory, and the stack.
 void TestCliCheck::sizeCommand()
 {
     QFETCH(QStringList, args);

@@ -15,7 +15,10 @@
 //                        before it settles, within 300 us on A and B, 2.4 ms on the switch
 //   screen NAME          prints "screen NAME", the picture, "end": the OLED as 64 lines of
 //                        128 '#'/'.', the LCD as its rows
-// The EEPROM starts erased. Exit codes: 0 done, 2 bad arguments or script, 3 the core
+// The EEPROM starts erased. The summary on stderr ends with the stack the run needed: the
+// deepest stack of the main program plus the most any interrupt pushed on top of the stack
+// it interrupted (the two can meet on the chip even when they did not in this run), and the
+// deepest stack seen. Exit codes: 0 done, 2 bad arguments or script, 3 the core
 // crashed or stopped, 4 the cycle limit was reached, 5 the display saw faulty transfers.
 #include "hd44780_model.h"
 #include "ssd1306_model.h"
@@ -38,6 +41,27 @@ static avr_irq_t* enc_a;
 static avr_irq_t* enc_b;
 static avr_irq_t* enc_sw;
 
+// Stack depth in bytes below RAMEND, watched after every instruction.
+static unsigned stack_main; // deepest outside interrupts
+static unsigned stack_interrupt; // most bytes an interrupt added to the stack it found
+static unsigned stack_seen; // deepest at all
+static unsigned stack_at_entry; // depth just before the running interrupt was taken
+
+static void watch_stack(void)
+{
+    const unsigned sp = avr->data[R_SPL] | (avr->data[R_SPH] << 8);
+    const unsigned depth = sp <= avr->ramend ? avr->ramend - sp : 0;
+    if (depth > stack_seen)
+        stack_seen = depth;
+    if (avr->interrupts.running_ptr == 0) {
+        stack_at_entry = depth;
+        if (depth > stack_main)
+            stack_main = depth;
+    } else if (depth > stack_at_entry && depth - stack_at_entry > stack_interrupt) {
+        stack_interrupt = depth - stack_at_entry;
+    }
+}
+
 static void log_to_stderr(struct avr_t* a, const int level, const char* format, va_list ap)
 {
     (void)a;
@@ -50,6 +74,7 @@ static void run_for_us(unsigned long us)
     avr_cycle_count_t end = avr->cycle + avr_usec_to_cycles(avr, us);
     while (avr->cycle < end) {
         int state = avr_run(avr);
+        watch_stack();
         if (state == cpu_Crashed || state == cpu_Done) {
             fprintf(stderr, "firmware %s at pc 0x%04x\n",
                 state == cpu_Crashed ? "crashed" : "stopped", avr->pc);
@@ -213,8 +238,10 @@ int main(int argc, char** argv)
     }
     fflush(stdout);
     const unsigned faults = lcd ? character.faults : oled.faults;
-    fprintf(stderr, "cycles %llu, %s %u, faults %u\n", (unsigned long long)avr->cycle,
-        lcd ? "instructions" : "data bytes", lcd ? character.instructions : oled.data_bytes,
-        faults);
+    fprintf(stderr,
+        "cycles %llu, %s %u, faults %u, stack need %u (main %u, interrupts %u), deepest %u\n",
+        (unsigned long long)avr->cycle, lcd ? "instructions" : "data bytes",
+        lcd ? character.instructions : oled.data_bytes, faults, stack_main + stack_interrupt,
+        stack_main, stack_interrupt, stack_seen);
     return faults ? 5 : 0;
 }
