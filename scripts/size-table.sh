@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Flash, RAM and EEPROM of written board projects, as avr-size reports them, beside the
-# figures of "zelmora-cli size": the second sample and the lab supply menu of the firmware
+# figures of "zelmora-cli size" and the stack need it counts with: the second sample and the lab supply menu of the firmware
 # tests, for the OLED 128x64 and the LCD 2x16 on the atmega328p and the atmega2560.
 #
 #   scripts/size-table.sh [MENU.txt ...]
@@ -33,8 +33,8 @@ field() { sed -n "s/^$1: *\([0-9]*\) bytes.*/\1/p" "$2"; }
 # "RAM    119 / 2048 bytes (6%)" -> 119
 estimate() { sed -n "s/^$1 *\([0-9]*\) \/.*/\1/p" "$2"; }
 
-echo "| menu | display | chip | flash | RAM | EEPROM | RAM left | estimate flash | estimate RAM |"
-echo "|---|---|---|---:|---:|---:|---:|---:|---:|"
+echo "| menu | display | chip | flash | RAM | EEPROM | RAM left | estimate flash | estimate RAM | stack need |"
+echo "|---|---|---|---:|---:|---:|---:|---:|---:|---:|"
 for menu in "${menus[@]}"; do
     name="$(basename "$menu" .txt)"
     for preset in "${presets[@]}"; do
@@ -52,7 +52,8 @@ for menu in "${menus[@]}"; do
             eeprom="$(field EEPROM "$work/size.txt")"
             total="$(sed -n 's/^RAM *[0-9]* \/ \([0-9]*\) bytes.*/\1/p' "$work/estimate.txt")"
             echo "| $name | $preset | $chip | $flash | $ram | $eeprom | $((total - ram)) |" \
-                "$(estimate Flash "$work/estimate.txt") | $(estimate RAM "$work/estimate.txt") |"
+                "$(estimate Flash "$work/estimate.txt") | $(estimate RAM "$work/estimate.txt") |" \
+                "$(sed -n 's/^Stack *\([0-9]*\) bytes needed.*/\1/p' "$work/estimate.txt") |"
         done
     done
 done
