@@ -113,10 +113,10 @@ std::vector<bool> LinkedItems(const TMenuFacts& items)
 
 // The deepest stack of the board firmware, in bytes below the top of RAM: the deepest stack of
 // the main program (the engine, a property editor, the display refresh) plus the most that an
-// interrupt (the encoder's pin changes and timer, the I2C transfer) pushes on top of the
-// stack it interrupts. Measured with tests/firmware/tst_stack_need, which runs the written
-// projects of the second sample and of a menu with INT, BYTE and on/off properties in simavr
-// with the board runner, watches the stack pointer after every instruction and walks into
+// interrupt (the encoder's pin changes and its 1 ms tick; the I2C and the LCD are polled)
+// pushes on top of the stack it interrupts. Measured with tests/firmware/tst_stack_need, which runs
+// the written projects of the second sample and of a menu with INT, BYTE and on/off properties in
+// simavr with the board runner, watches the stack pointer after every instruction and walks into
 // every submenu and every property editor; it fails when a measured figure exceeds the one
 // kept here, so rerun it when the board files change. Chips with more than 128 KB of flash
 // push 3-byte return addresses, as the atmega2560 does.
@@ -128,8 +128,9 @@ struct TBoardStack
 };
 
 const TBoardStack kBoardStacks[] = {
-    { false, false, 167 }, // atmega328p, OLED: the second sample's byte editor, 25 by interrupts
-    { false, true, 182 }, // atmega2560, OLED: 31 by interrupts
+    { false, false, 167 }, // atmega328p, OLED: the second sample's byte editor and 25 bytes of
+                           // interrupt
+    { false, true, 182 }, // atmega2560, OLED: 31 bytes of interrupt
     { true, false, 144 }, // atmega328p, LCD
     { true, true, 158 }, // atmega2560, LCD
 };

@@ -65,7 +65,7 @@ inline int StackWarningBelow(const TSizeEstimate& estimate)
 void CheckSize(const TSizeEstimate& estimate, TFindings& findings);
 
 // "Flash  5482 / 32768 bytes (17%)", one line each for flash, RAM and EEPROM, and one for the
-// stack: "Stack  165 bytes needed and a 64-byte margin, 762 bytes left".
+// stack: "Stack  167 bytes needed and a 64-byte margin, 762 bytes left".
 QStringList SizeEstimateLines(const TSizeEstimate& estimate);
 // One short line for a status bar.
 QString SizeEstimateSummary(const TSizeEstimate& estimate);

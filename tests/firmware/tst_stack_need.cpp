@@ -6,7 +6,8 @@
 // plus the most an interrupt added) must not exceed BoardStackBytes() for the chip and the
 // display: when the board files grow, this test fails and names the new figure to keep.
 //
-// ZELMORA_STACK_KEEP=1 keeps the project folders and prints their place.
+// ZELMORA_STACK_KEEP=1 keeps the project folders, each with its walk (stack.walk), and prints
+// their place.
 #include "BoardTestSupport.h"
 
 #include "diagnostics/TChip.h"
@@ -15,6 +16,7 @@
 #include "project/SampleMenus.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,15 +129,27 @@ void WalkLevel(QStringList& walk, const std::vector<TWalkItem>& level)
 }
 
 // The board runner's script for the menu: start, open the menu, walk it, close it and open it
-// again.
+// again. The screens "closed" and "reopened" show whether the walk kept its place: a walk that
+// lost it (an editor that wants other keys) leaves the menu open at the end.
 QByteArray WalkScript(const QStringList& menu)
 {
     int at = 0;
     const std::vector<TWalkItem> top = ReadLevel(menu, &at, 0);
     QStringList walk { QStringLiteral("wait 1500"), QStringLiteral("press") };
     WalkLevel(walk, top);
-    walk << QStringLiteral("wait 200") << QStringLiteral("press") << QStringLiteral("wait 500");
+    walk << QStringLiteral("wait 200") << QStringLiteral("screen closed") << QStringLiteral("press")
+         << QStringLiteral("wait 500") << QStringLiteral("screen reopened");
     return walk.join(u'\n').toLatin1() + '\n';
+}
+
+// Nothing lit: the OLED's '.' pixels, the LCD's blanks.
+bool IsBlank(const QString& picture)
+{
+    for (const QChar c : picture) {
+        if (c != u'.' && c != u' ' && c != u'\n')
+            return false;
+    }
+    return true;
 }
 
 QStringList LabSupplyMenu()
@@ -204,7 +218,7 @@ void TstStackNeed::walkScript()
         "press", "right 3", "right 30 150", "left 60 150", "left 40", "press", "left 40", "right 1",
         "press", "left 40", "right 2", "press", "left 40", "right 1", "press", "right 3",
         "right 30 150", "left 60 150", "left 40", "right 1", "press", "left 40", "right 2", "press",
-        "wait 200", "press", "wait 500", "" };
+        "wait 200", "screen closed", "press", "wait 500", "screen reopened", "" };
     QCOMPARE(walk, expected);
 }
 
@@ -251,8 +265,26 @@ void TstStackNeed::stackNeed()
         lcd ? QStringLiteral("lcd") : QStringLiteral("oled") };
     if (lcd)
         args << QStringLiteral("-l") << QStringLiteral("16x2");
-    const TProcessResult run = RunProgram(FTools.runner, args << elf, root, WalkScript(menu));
+    // The walk is kept beside the build, to replay it by hand:
+    // zelmora-board-run [-m MCU -d lcd -l 16x2] build/.../firmware.elf < stack.walk
+    const QByteArray walk = WalkScript(menu);
+    QFile walkFile(root + QStringLiteral("/stack.walk"));
+    QVERIFY(walkFile.open(QIODevice::WriteOnly) && walkFile.write(walk) == walk.size());
+    walkFile.close();
+    const TProcessResult run = RunProgram(FTools.runner, args << elf, root, walk);
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(Describe(run)));
+
+    QMap<QString, QString> screens;
+    for (const auto& [name, picture] : RunnerScreens(run.out))
+        screens[name] = picture;
+    QVERIFY2(screens.contains(QStringLiteral("closed"))
+            && IsBlank(screens[QStringLiteral("closed")])
+            && screens.contains(QStringLiteral("reopened"))
+            && !IsBlank(screens[QStringLiteral("reopened")]),
+        qPrintable(QStringLiteral("the walk lost its place in the menu (the menu is not closed "
+                                  "at its end): the editors want other keys than EditValue() "
+                                  "gives\n%1")
+                       .arg(screens.value(QStringLiteral("closed")))));
 
     QString detail;
     const int need = StackNeed(run.err, &detail);
