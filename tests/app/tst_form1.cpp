@@ -110,6 +110,7 @@ private slots:
     void problemsListAndSize();
     void autoSaveWritesProjectFolder();
     void autoSaveIdleWithoutDestination();
+    void boardFilesFollowTheOption_data();
     void boardFilesFollowTheOption();
     void writtenFilesMatchGolden_data();
     void writtenFilesMatchGolden();
@@ -577,40 +578,51 @@ void TestForm1::autoSaveIdleWithoutDestination()
     QVERIFY(!QFileInfo::exists(QStringLiteral("c:\\VQ_MENU_LIB")));
 }
 
+void TestForm1::boardFilesFollowTheOption_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("ticked, the default") << true;
+    QTest::newRow("unticked at the last run") << false;
+}
+
 // "Board files", ticked by default and remembered: the libraries, main.c and the Makefile
 // for the display of the line height field, and vq_menu_exe.c around the menu's own switch.
 void TestForm1::boardFilesFollowTheOption()
 {
-    for (const bool ticked : { true, false }) {
-        QTemporaryDir destination;
-        QVERIFY(destination.isValid());
-        const QString folder = destination.path() + u'/';
-        TZelmoraWindows w = StartWithDestination(folder);
-        TForm1* form = w.Form1.get();
-        QCOMPARE(form->EclipsePath(), folder);
-        QCheckBox* board = Control<QCheckBox>(form, "cbxBoardFiles");
-        QCOMPARE(board->isChecked(), ticked);
-        Control<QPlainTextEdit>(form, "Memo")->setPlainText(QStringLiteral("A\n-B [2]"));
-        ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
-        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
-        Control<QLineEdit>(form, "edLH")->setText(QStringLiteral("8"));
-        Control<QCheckBox>(form, "cbxAutoSave")->click();
-        ClickMiddle(Control<QPushButton>(form, "btnCgen"));
-
-        QCOMPARE(QFile::exists(folder + QStringLiteral("main.c")), ticked);
-        QCOMPARE(QFile::exists(folder + QStringLiteral("VA_RIZU/va_rizu_base.h")), ticked);
-        QFile exe(folder + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"));
-        QVERIFY(exe.open(QIODevice::ReadOnly));
-        QCOMPARE(exe.readAll().contains("case /* func 00 */ id_b_0_F:"), ticked);
-        if (ticked) {
-            QFile makefile(folder + QStringLiteral("Makefile"));
-            QVERIFY(makefile.open(QIODevice::ReadOnly));
-            QVERIFY(makefile.readAll().contains("\nDISPLAY    ?= oled\n"));
-            board->click(); // remembered for the next start
-            TVqFormSR probe(nullptr);
-            QCOMPARE(probe.ReadRegINI(AppSettings::board_files), false);
-        }
+    QFETCH(bool, ticked);
+    if (!ticked) {
+        TVqFormSR store(nullptr);
+        QVERIFY(store.SaveRegINI(AppSettings::board_files, false));
     }
+    QTemporaryDir destination;
+    QVERIFY(destination.isValid());
+    const QString folder = destination.path() + u'/';
+    TZelmoraWindows w = StartWithDestination(folder);
+    TForm1* form = w.Form1.get();
+    QCOMPARE(form->EclipsePath(), folder);
+    QCheckBox* board = Control<QCheckBox>(form, "cbxBoardFiles");
+    QCOMPARE(board->isChecked(), ticked);
+    Control<QPlainTextEdit>(form, "Memo")->setPlainText(QStringLiteral("A\n-B [2]"));
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    Control<QLineEdit>(form, "edLH")->setText(QStringLiteral("8"));
+    Control<QCheckBox>(form, "cbxAutoSave")->click();
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+
+    QCOMPARE(QFile::exists(folder + QStringLiteral("main.c")), ticked);
+    QCOMPARE(QFile::exists(folder + QStringLiteral("VA_RIZU/va_rizu_base.h")), ticked);
+    QFile exe(folder + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"));
+    QVERIFY(exe.open(QIODevice::ReadOnly));
+    QCOMPARE(exe.readAll().contains("case /* func 00 */ id_b_0_F:"), ticked);
+    if (ticked) {
+        QFile makefile(folder + QStringLiteral("Makefile"));
+        QVERIFY(makefile.open(QIODevice::ReadOnly));
+        QVERIFY(makefile.readAll().contains("\nDISPLAY    ?= oled\n"));
+    }
+    // A click is stored at once, for the next start.
+    board->click();
+    TVqFormSR probe(nullptr);
+    QCOMPARE(probe.ReadRegINI(AppSettings::board_files), !ticked);
 }
 
 void TestForm1::checkBoxesSaveAtClickEditsAtClose()
