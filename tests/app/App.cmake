@@ -55,5 +55,5 @@ target_link_libraries(zelmora_screenshot PRIVATE zelmora_app_testsupport Qt6::Te
 zelmora_use_test_pch(zelmora_screenshot)
 
 # The simulator page, driven through real key, wheel and mouse events.
-zelmora_add_test(tst_simulatorview SOURCES tst_simulatorview.cpp LIBS zelmora_app_testsupport
-    LABELS app gui simulator timing)
+zelmora_add_test(tst_simulatorview SOURCES tst_simulatorview.cpp
+    LIBS zelmora_app_testsupport zelmora_simtest LABELS app gui simulator timing)
