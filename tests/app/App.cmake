@@ -30,7 +30,8 @@ if(NOT WIN32)
             COMMAND ${XVFB_RUN_EXE} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tst_frame>)
         set_tests_properties(tst_frame PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=xcb;HOME=${frame_home};XDG_CONFIG_HOME=${frame_home}/.config;XDG_DATA_HOME=${frame_home}/.local/share;XDG_CACHE_HOME=${frame_home}/.cache;XDG_RUNTIME_DIR=${frame_home}/run"
-            LABELS "app;gui;xvfb"
+            LABELS "app;gui;xvfb;timing"
+            RUN_SERIAL TRUE
             TIMEOUT 600)
         # The title bar once more under a real window manager, which takes the pointer over
         # for the system's move: a double click must still reach the window.
@@ -41,7 +42,8 @@ if(NOT WIN32)
                     titleBarDoubleClickUnderWindowManager)
             set_tests_properties(tst_frame_wm PROPERTIES
                 ENVIRONMENT "ZELMORA_TEST_WINDOW_MANAGER=${OPENBOX_EXE};QT_QPA_PLATFORM=xcb;HOME=${frame_home};XDG_CONFIG_HOME=${frame_home}/.config;XDG_DATA_HOME=${frame_home}/.local/share;XDG_CACHE_HOME=${frame_home}/.cache;XDG_RUNTIME_DIR=${frame_home}/run"
-                LABELS "app;gui;xvfb"
+                LABELS "app;gui;xvfb;timing"
+                RUN_SERIAL TRUE
                 TIMEOUT 300)
         endif()
     endif()
@@ -53,5 +55,5 @@ target_link_libraries(zelmora_screenshot PRIVATE zelmora_app_testsupport Qt6::Te
 zelmora_use_test_pch(zelmora_screenshot)
 
 # The simulator page, driven through real key, wheel and mouse events.
-zelmora_add_test(tst_simulatorview SOURCES tst_simulatorview.cpp LIBS zelmora_app_testsupport
-    LABELS app gui simulator)
+zelmora_add_test(tst_simulatorview SOURCES tst_simulatorview.cpp
+    LIBS zelmora_app_testsupport zelmora_simtest LABELS app gui simulator timing)

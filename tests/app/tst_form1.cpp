@@ -1,5 +1,6 @@
 // The real main window, offscreen: start-up, settings, Visual check, generation, the project
 // folder, the dialogs, and the layout rules of the generator page.
+#include "../support/SampleListings.h"
 #include "AppTestSupport.h"
 #include "GoldenFiles.h"
 #include "TCodeViewer.h"
@@ -7,7 +8,6 @@
 #include "TVqStatusBar.h"
 #include "TfrmAboutReg.h"
 #include "TfrmProperties.h"
-#include "document/TMenuDocument.h"
 #include "menu/MenuText.h"
 #include "menu/Win1250.h"
 #include "project/ProjectFolderWriter.h"
@@ -110,6 +110,7 @@ private slots:
     void problemsListAndSize();
     void autoSaveWritesProjectFolder();
     void autoSaveIdleWithoutDestination();
+    void boardFilesFollowTheOption_data();
     void boardFilesFollowTheOption();
     void writtenFilesMatchGolden_data();
     void writtenFilesMatchGolden();
@@ -155,6 +156,7 @@ void TestForm1::firstRunWithEmptyStore()
     // During the splash: the about window is up, the main window waits.
     QTRY_VERIFY(w.frmAboutReg->isVisible());
     QVERIFY(!form->isVisible());
+    // The about window's client area as designed, centred on the screen.
     QCOMPARE(w.frmAboutReg->size(), QSize(359, 345));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(w.frmAboutReg->pos(), QPoint((screen.width() - 359) / 2, (screen.height() - 345) / 2));
@@ -164,6 +166,7 @@ void TestForm1::firstRunWithEmptyStore()
     QVERIFY(form->isVisible());
     QVERIFY(!w.frmAboutReg->isVisible());
     QVERIFY(!(form->windowState() & Qt::WindowMinimized));
+    // No stored placement: the main window's client area as designed, centred.
     QCOMPARE(form->size(), QSize(750, 600));
     QCOMPARE(form->pos(), QPoint((screen.width() - 750) / 2, (screen.height() - 600) / 2));
 
@@ -239,10 +242,7 @@ void TestForm1::visualCheckOfFirstSample()
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("BACK"));
     QCOMPARE(tree->currentItem()->parent(), root->child(2));
 
-    QCOMPARE(EditorLines(form),
-        QStringList({ "ZEGAREK", "-USTAW CZAS * [1]", "-USTAW DATE * [1]", "-BACK", "LCD KOLOR",
-            "-BALANS BIELI * [1]", "-KOREKTA RGB * [1]", "-SZYNA DANYCH * [1]", "-BACK", "SIEC",
-            "-NR IP * [1]", "-DHCP * [1]", "-BRAMA DOMYSLNA * [1]", "-BACK", "EXIT" }));
+    QCOMPARE(EditorLines(form), kFirstSampleChecked);
 }
 
 void TestForm1::visualCheckEnglishOnly()
@@ -520,14 +520,15 @@ void TestForm1::writtenFilesMatchGolden()
     Control<QLineEdit>(form, "edMMN")->setText(options.mainMenuName);
     Control<QCheckBox>(form, "cbxShowProperties")->setChecked(false);
     Control<QCheckBox>(form, "cbxAutoSave")->click();
-    // Cases with errors on purpose (a RAM table without PROGMEM, say): the user goes on.
-    TMenuDocument document;
-    document.VisualCheck(menuText, enOnly);
-    TDiagnosticsOptions diagnostics;
-    diagnostics.generator = options;
-    diagnostics.useAsteriskDefaults = Control<QCheckBox>(form, "cbxAsteriskDefaults")->isChecked();
-    diagnostics.boardFiles = Control<QCheckBox>(form, "cbxBoardFiles")->isChecked();
-    const bool asks = HasErrors(document.Diagnose(diagnostics).findings);
+    // Cases with errors on purpose: the window asks before it writes, and the user goes on.
+    // A callback on the main menu's last item (back_in_middle), PROGMEM off (display_options,
+    // the *_no_progmem cases) and titles whose C names avr-gcc rejects (equals_in_title,
+    // quotes_and_backslashes).
+    static const QStringList withErrors
+        = { QStringLiteral("back_in_middle"), QStringLiteral("display_options"),
+              QStringLiteral("equals_in_title"), QStringLiteral("quotes_and_backslashes"),
+              QStringLiteral("sample1_no_progmem"), QStringLiteral("sample2_no_progmem") };
+    const bool asks = withErrors.contains(QLatin1String(QTest::currentDataTag()));
     bool asked = false;
     if (asks) {
         OnNextModal([&](QWidget* modal) {
@@ -577,40 +578,51 @@ void TestForm1::autoSaveIdleWithoutDestination()
     QVERIFY(!QFileInfo::exists(QStringLiteral("c:\\VQ_MENU_LIB")));
 }
 
+void TestForm1::boardFilesFollowTheOption_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("ticked, the default") << true;
+    QTest::newRow("unticked at the last run") << false;
+}
+
 // "Board files", ticked by default and remembered: the libraries, main.c and the Makefile
 // for the display of the line height field, and vq_menu_exe.c around the menu's own switch.
 void TestForm1::boardFilesFollowTheOption()
 {
-    for (const bool ticked : { true, false }) {
-        QTemporaryDir destination;
-        QVERIFY(destination.isValid());
-        const QString folder = destination.path() + u'/';
-        TZelmoraWindows w = StartWithDestination(folder);
-        TForm1* form = w.Form1.get();
-        QCOMPARE(form->EclipsePath(), folder);
-        QCheckBox* board = Control<QCheckBox>(form, "cbxBoardFiles");
-        QCOMPARE(board->isChecked(), ticked);
-        Control<QPlainTextEdit>(form, "Memo")->setPlainText(QStringLiteral("A\n-B [2]"));
-        ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
-        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
-        Control<QLineEdit>(form, "edLH")->setText(QStringLiteral("8"));
-        Control<QCheckBox>(form, "cbxAutoSave")->click();
-        ClickMiddle(Control<QPushButton>(form, "btnCgen"));
-
-        QCOMPARE(QFile::exists(folder + QStringLiteral("main.c")), ticked);
-        QCOMPARE(QFile::exists(folder + QStringLiteral("VA_RIZU/va_rizu_base.h")), ticked);
-        QFile exe(folder + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"));
-        QVERIFY(exe.open(QIODevice::ReadOnly));
-        QCOMPARE(exe.readAll().contains("case /* func 00 */ id_b_0_F:"), ticked);
-        if (ticked) {
-            QFile makefile(folder + QStringLiteral("Makefile"));
-            QVERIFY(makefile.open(QIODevice::ReadOnly));
-            QVERIFY(makefile.readAll().contains("\nDISPLAY    ?= oled\n"));
-            board->click(); // remembered for the next start
-            TVqFormSR probe(nullptr);
-            QCOMPARE(probe.ReadRegINI(AppSettings::board_files), false);
-        }
+    QFETCH(bool, ticked);
+    if (!ticked) {
+        TVqFormSR store(nullptr);
+        QVERIFY(store.SaveRegINI(AppSettings::board_files, false));
     }
+    QTemporaryDir destination;
+    QVERIFY(destination.isValid());
+    const QString folder = destination.path() + u'/';
+    TZelmoraWindows w = StartWithDestination(folder);
+    TForm1* form = w.Form1.get();
+    QCOMPARE(form->EclipsePath(), folder);
+    QCheckBox* board = Control<QCheckBox>(form, "cbxBoardFiles");
+    QCOMPARE(board->isChecked(), ticked);
+    Control<QPlainTextEdit>(form, "Memo")->setPlainText(QStringLiteral("A\n-B [2]"));
+    ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+    Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+    Control<QLineEdit>(form, "edLH")->setText(QStringLiteral("8"));
+    Control<QCheckBox>(form, "cbxAutoSave")->click();
+    ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+
+    QCOMPARE(QFile::exists(folder + QStringLiteral("main.c")), ticked);
+    QCOMPARE(QFile::exists(folder + QStringLiteral("VA_RIZU/va_rizu_base.h")), ticked);
+    QFile exe(folder + QStringLiteral("VQ_MENU_USER_FILES/vq_menu_exe.c"));
+    QVERIFY(exe.open(QIODevice::ReadOnly));
+    QCOMPARE(exe.readAll().contains("case /* func 00 */ id_b_0_F:"), ticked);
+    if (ticked) {
+        QFile makefile(folder + QStringLiteral("Makefile"));
+        QVERIFY(makefile.open(QIODevice::ReadOnly));
+        QVERIFY(makefile.readAll().contains("\nDISPLAY    ?= oled\n"));
+    }
+    // A click is stored at once, for the next start.
+    board->click();
+    TVqFormSR probe(nullptr);
+    QCOMPARE(probe.ReadRegINI(AppSettings::board_files), !ticked);
 }
 
 void TestForm1::checkBoxesSaveAtClickEditsAtClose()
@@ -1019,7 +1031,7 @@ void TestForm1::windowsShowTheirCaptions()
     TForm1* form = w.Form1.get();
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Vi ZADA DUV"));
-    QCOMPARE(form->minimumSize(), QSize(720, 600));
+    QCOMPARE(form->minimumSize(), QSize(720, 600)); // the designed minimum
     QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
     auto* pages = Control<QTabWidget>(form, "PageControl1");
     QCOMPARE(pages->tabText(0), QStringLiteral("MENU builder"));
@@ -1038,6 +1050,8 @@ void TestForm1::windowsShowTheirCaptions()
     QCOMPARE(Control<QAction>(form, "UseonlyENalphabet1")->text(),
         QStringLiteral("Use only EN alphabet"));
     QCOMPARE(Control<QLabel>(form, "Panel9")->text(), QStringLiteral(" Additional Parameters "));
+    // The designed layout: the title bar Panel1 48 high inside the 3-pixel frame margin, the
+    // status bar Panel2 27 high, the tree side Panel3 273 wide below a 5-pixel top margin.
     QCOMPARE(Control<QWidget>(form, "Panel1")->height(), 48);
     QCOMPARE(Control<QWidget>(form, "Panel2")->height(), 27);
     QCOMPARE(Control<QWidget>(form, "Panel3")->width(), 273);
@@ -1046,7 +1060,7 @@ void TestForm1::windowsShowTheirCaptions()
         QColor(255, 255, 244));
     for (const char* hidden : { "Image7", "Image8", "Image9", "Memo1", "Memo2", "Memo1b" })
         QVERIFY2(!Control<QWidget>(form, hidden)->isVisible(), hidden);
-    QCOMPARE(w.frmProperties->size(), QSize(852, 411));
+    QCOMPARE(w.frmProperties->size(), QSize(852, 411)); // the viewer's designed client area
 }
 
 void TestForm1::updatePanelShowsCheck()
@@ -1056,8 +1070,8 @@ void TestForm1::updatePanelShowsCheck()
     TVqStatusPanel* panel = Control<TVqStatusBar>(form, "StatusBar1")->Panel(1);
     // The check runs once after the splash; with nothing to reach, the panel says so.
     QTRY_VERIFY_WITH_TIMEOUT(form->UpdateCheck()->HasRun() && !panel->PanelText().isEmpty(), 8000);
-    QCOMPARE(panel->PanelText(), form->UpdateCheck()->PanelText());
-    QCOMPARE(panel->IsButton(), form->UpdateCheck()->PanelIsButton());
+    QCOMPARE(panel->PanelText(), QStringLiteral("It's current ver. of Vo ZIDO Zazidaruv"));
+    QVERIFY(!panel->IsButton());
     QVERIFY(!form->UpdateCheck()->NewVersionAvailable());
     ClickMiddle(panel); // does nothing without a newer version
     QVERIFY(!QApplication::activeModalWidget());

@@ -115,7 +115,9 @@ void TestFrame::cleanup()
 
 void TestFrame::hitTest_data()
 {
-    // Positions relative to the bottom-right corner are given as negative numbers.
+    // Positions relative to the bottom-right corner are given as negative numbers; 375 and 300
+    // are the middle of the 750 x 600 window, away from the grips. The flag is the panel's bit
+    // set of edges under the mouse: 1 left, 2 right, 4 bottom, 8 top.
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<int>("flag");
     QTest::addColumn<int>("cursor");

@@ -1,8 +1,11 @@
 // The simulator page of the real main window, offscreen, driven through real key, wheel and
 // mouse events.
 #include "AppTestSupport.h"
+#include "SimTestSupport.h"
 #include "TSimPanel.h"
 #include "TSimulatorView.h"
+#include "project/SampleMenus.h"
+#include "simulator/SimKeys.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -17,14 +20,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString Rows(const TSimFrame& frame)
-{
-    QStringList rows;
-    for (const QByteArray& row : frame.rows)
-        rows << QString::fromLatin1(row);
-    return rows.join(u'|');
-}
 
 void Wheel(QWidget* widget, int angle)
 {
@@ -121,26 +116,37 @@ void TestSimulatorView::keysWheelAndClickDriveTheMenu_data()
 {
     QTest::addColumn<QString>("inputs"); // k<key> for a key, w+ / w- for a wheel notch, c click
     QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("script"); // the same inputs as the board's key script
     QTest::newRow("enter opens") << QStringLiteral("kEnter")
-                                 << QStringLiteral("MENU            |>SCK OUT        ");
+                                 << QStringLiteral("MENU            |>SCK OUT        ")
+                                 << QStringLiteral("p");
     QTest::newRow("space opens") << QStringLiteral("kSpace")
-                                 << QStringLiteral("MENU            |>SCK OUT        ");
+                                 << QStringLiteral("MENU            |>SCK OUT        ")
+                                 << QStringLiteral("p");
     QTest::newRow("click opens") << QStringLiteral("c")
-                                 << QStringLiteral("MENU            |>SCK OUT        ");
+                                 << QStringLiteral("MENU            |>SCK OUT        ")
+                                 << QStringLiteral("p");
     QTest::newRow("down twice") << QStringLiteral("kEnter kDown kDown")
-                                << QStringLiteral("MENU            |>MODBUS         ");
+                                << QStringLiteral("MENU            |>MODBUS         ")
+                                << QStringLiteral("p d d");
     QTest::newRow("wheel towards the user")
-        << QStringLiteral("kEnter w- w-") << QStringLiteral("MENU            |>MODBUS         ");
+        << QStringLiteral("kEnter w- w-") << QStringLiteral("MENU            |>MODBUS         ")
+        << QStringLiteral("p d d");
     QTest::newRow("wheel away moves up")
-        << QStringLiteral("kEnter w- w- w+") << QStringLiteral("MENU            |>RTC            ");
+        << QStringLiteral("kEnter w- w- w+") << QStringLiteral("MENU            |>RTC            ")
+        << QStringLiteral("p d d u");
     QTest::newRow("half notches add up")
-        << QStringLiteral("kEnter h- h-") << QStringLiteral("MENU            |>RTC            ");
-    QTest::newRow("escape goes back") << QStringLiteral("kEnter kDown kDown kEnter kEscape")
-                                      << QStringLiteral("MENU            |>MODBUS         ");
-    QTest::newRow("backspace goes back") << QStringLiteral("kEnter kEnter kBackspace")
-                                         << QStringLiteral("MENU            |>SCK OUT        ");
-    QTest::newRow("editor by keys") << QStringLiteral("kEnter kEnter kEnter kUp kUp")
-                                    << QStringLiteral("SCK OUT         |>PIN NR <> [254]");
+        << QStringLiteral("kEnter h- h-") << QStringLiteral("MENU            |>RTC            ")
+        << QStringLiteral("p d");
+    QTest::newRow("escape goes back")
+        << QStringLiteral("kEnter kDown kDown kEnter kEscape")
+        << QStringLiteral("MENU            |>MODBUS         ") << QStringLiteral("p d d p b");
+    QTest::newRow("backspace goes back")
+        << QStringLiteral("kEnter kEnter kBackspace")
+        << QStringLiteral("MENU            |>SCK OUT        ") << QStringLiteral("p p b");
+    QTest::newRow("editor by keys")
+        << QStringLiteral("kEnter kEnter kEnter kUp kUp")
+        << QStringLiteral("SCK OUT         |>PIN NR <> [254]") << QStringLiteral("p p p u u");
 }
 
 void TestSimulatorView::keysWheelAndClickDriveTheMenu()
@@ -161,7 +167,19 @@ void TestSimulatorView::keysWheelAndClickDriveTheMenu()
             Wheel(panel, (input.at(1) == u'+' ? 1 : -1) * (input.at(0) == u'w' ? 120 : 60));
     }
     QCOMPARE(Rows(panel->Frame()), rows);
-    QCOMPARE(panel->Frame(), FView->Simulator().Frame());
+    // The whole picture against a simulator of the test's own, loaded with the same menu and
+    // display and sent the keys the page should have made of the inputs.
+    QFETCH(QString, script);
+    QList<TSimKey> sent;
+    QString error;
+    QVERIFY2(ParseKeyScript(script, &sent, &error), qPrintable(error));
+    TSimulator board;
+    QVERIFY2(
+        board.Load(SimMenuFor(SecondSampleMenuText(), 1), { TSimDisplay::Lcd2x16, true }, &error),
+        qPrintable(error));
+    for (TSimKey key : sent)
+        QVERIFY2(board.Send(key, &error), qPrintable(error));
+    QCOMPARE(panel->Frame(), board.Frame());
 }
 
 void TestSimulatorView::presetPicksTheDisplay()

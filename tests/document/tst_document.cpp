@@ -1,5 +1,6 @@
 // The menu document: the rules and the state between runs that the window and the command
 // line share, on real files in temporary folders.
+#include "GoldenFiles.h"
 #include "document/TMenuDocument.h"
 #include "document/WriteSummary.h"
 #include "menu/MenuParser.h"
@@ -134,7 +135,7 @@ void TestDocument::createFilesKeepsOutputs()
     QCOMPARE(document.SwitchList(), GeneratedLines(created.generated.switchList));
     QCOMPARE(document.SwitchList().value(1),
         QStringLiteral("\tcase /* func 00 */ id_pin_nr_0_FP:  break;"));
-    QCOMPARE(document.Nodes().size(), document.Tree().NodeCount() - 1);
+    QCOMPARE(document.Nodes().size(), 51); // one a line of the second sample's listing
     QCOMPARE(document.Nodes().value(0), QStringLiteral("b0,sck_out_0"));
     QCOMPARE(document.NodesStringList().size(), document.Nodes().size());
 }
@@ -616,9 +617,13 @@ void TestDocument::writeSources()
     const TWriteResult written = document.WriteSources(folder);
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(written.writtenFiles.size(), 4);
-    QCOMPARE(FileBytes(folder + QStringLiteral("/menu_items.c")), document.MenuItemsC());
-    QCOMPARE(FileBytes(folder + QStringLiteral("/switch.txt")),
-        EncodeWin1250(LinesToText(document.SwitchList())));
+    // The files are the generator's golden case of the second sample, byte for byte.
+    for (const QString& name : kGoldenOutputs) {
+        QString report;
+        QVERIFY2(MatchesGolden(QStringLiteral("sample2"), name, FileBytes(folder + u'/' + name),
+                     QString(), &report),
+            qPrintable(report));
+    }
     QCOMPARE(FileBytes(folder + QStringLiteral("/switch.txt")), document.SwitchSource());
     QVERIFY(FileBytes(folder + QStringLiteral("/vq_properties.c")).endsWith("}\r\n \r\n"));
 }

@@ -41,7 +41,12 @@ TProcessResult RunProgram(
     process.write(input);
     process.closeWriteChannel();
     result.finished
-        = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit;
+        = process.waitForFinished(kChildProcessMs) && process.exitStatus() == QProcess::NormalExit;
+    if (process.state() != QProcess::NotRunning) {
+        result.timedOut = true;
+        process.kill();
+        process.waitForFinished(5000);
+    }
     result.exitCode = process.exitCode();
     result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.err = QString::fromLocal8Bit(process.readAllStandardError());
@@ -50,7 +55,10 @@ TProcessResult RunProgram(
 
 QString Describe(const TProcessResult& result)
 {
-    return QStringLiteral("exit %1\n%2\n%3").arg(result.exitCode).arg(result.out, result.err);
+    const QString end = result.timedOut
+        ? QStringLiteral("killed after %1 s").arg(kChildProcessMs / 1000)
+        : QStringLiteral("exit %1").arg(result.exitCode);
+    return end + QStringLiteral("\n%1\n%2").arg(result.out, result.err);
 }
 
 bool WriteBoardProject(const QString& cli, const QString& root, const QStringList& menu,

@@ -25,17 +25,22 @@ bool FindBoardTools(TBoardTools* tools, QString* error);
 struct TProcessResult
 {
     bool finished = false; // started and ended normally within the time limit
+    bool timedOut = false; // still running at the time limit, and killed
     int exitCode = -1;
     QString out;
     QString err;
 };
 
+// How long one child process may run: a make of one project folder takes a few seconds even
+// on a loaded machine, a board run less; a hung one is killed and its row fails.
+constexpr int kChildProcessMs = 60000;
+
 // Runs program in dir with the input on stdin and SOURCE_DATE_EPOCH set, so that written
-// banners do not change between runs. Waits up to ten minutes.
+// banners do not change between runs. Waits up to kChildProcessMs, then kills it.
 TProcessResult RunProgram(const QString& program, const QStringList& args, const QString& dir,
     const QByteArray& input = QByteArray());
 
-// "exit N", stdout and stderr, for a failure message.
+// "exit N" (or that it did not finish in time), stdout and stderr, for a failure message.
 QString Describe(const TProcessResult& result);
 
 // Writes the menu (Windows-1250, CR LF) beside root as root + ".txt" and the project folder

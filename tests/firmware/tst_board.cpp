@@ -85,15 +85,22 @@ private slots:
     void makeTargets();
 
 private:
-    // Writes the menu into a new project folder below dir with zelmora-cli project; its
-    // path, or empty with an error text.
-    QString WriteProject(
-        const QTemporaryDir& dir, const QStringList& menu, const QString& preset, QString* error);
+    // The project folder of the menu for the display preset, written with zelmora-cli project
+    // on first use and shared by every row that asks for the same menu and preset (none of
+    // them changes its sources); its path, or empty with an error text.
+    QString Project(const QStringList& menu, const QString& preset, QString* error);
+    // The firmware for the chip built in that folder: plain make for the Makefile's own chip,
+    // MCU= for another, run once a folder and chip; what make reported the first time.
+    const TProcessResult& Built(const QString& root, const QString& mcu);
     TProcessResult Make(const QString& root, const QStringList& args);
 
     QString FCli;
     QString FMake;
     QString FRunner;
+    QTemporaryDir FDir;
+    QMap<QString, QString> FProjects; // menu and preset -> folder
+    QMap<QString, TProcessResult> FBuilds; // folder and chip -> make's result
+    QString FUnbuilt; // the folder of the make -n rows
 };
 
 void TstBoard::initTestCase()
@@ -106,17 +113,32 @@ void TstBoard::initTestCase()
     FRunner = tools.runner;
 }
 
-QString TstBoard::WriteProject(
-    const QTemporaryDir& dir, const QStringList& menu, const QString& preset, QString* error)
+QString TstBoard::Project(const QStringList& menu, const QString& preset, QString* error)
 {
-    if (!dir.isValid()) {
+    const QString key = preset + u'\n' + menu.join(u'\n');
+    if (FProjects.contains(key))
+        return FProjects.value(key);
+    if (!FDir.isValid()) {
         *error = QStringLiteral("no temporary folder");
         return {};
     }
-    const QString root = dir.filePath(QStringLiteral("project"));
+    const QString root = FDir.filePath(QStringLiteral("project-%1").arg(FProjects.size()));
     if (!WriteBoardProject(FCli, root, menu, { QStringLiteral("--preset"), preset }, error))
         return {};
+    FProjects.insert(key, root);
     return root;
+}
+
+const TProcessResult& TstBoard::Built(const QString& root, const QString& mcu)
+{
+    const QString key = root + u'\n' + mcu;
+    if (!FBuilds.contains(key)) {
+        const QStringList args = mcu == QStringLiteral("atmega328p")
+            ? QStringList()
+            : QStringList { QStringLiteral("MCU=") + mcu };
+        FBuilds.insert(key, Make(root, args));
+    }
+    return FBuilds[key];
 }
 
 TProcessResult TstBoard::Make(const QString& root, const QStringList& args)
@@ -152,9 +174,8 @@ void TstBoard::makeBuildsTheWrittenFolder()
     QFETCH(QStringList, menu);
     QFETCH(QString, preset);
     QFETCH(bool, reportSize);
-    QTemporaryDir dir;
     QString error;
-    const QString root = WriteProject(dir, menu, preset, &error);
+    const QString root = Project(menu, preset, &error);
     QVERIFY2(!root.isEmpty(), qPrintable(error));
     const QString display
         = preset.startsWith(QStringLiteral("LCD")) ? QStringLiteral("lcd") : QStringLiteral("oled");
@@ -163,7 +184,7 @@ void TstBoard::makeBuildsTheWrittenFolder()
         const QStringList args = mcu == QStringLiteral("atmega328p")
             ? QStringList()
             : QStringList { QStringLiteral("MCU=") + mcu };
-        const TProcessResult build = Make(root, args);
+        const TProcessResult& build = Built(root, mcu);
         QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
         QVERIFY2(!build.err.contains(QStringLiteral("warning")), qPrintable(build.err));
         const QString stem = root + QStringLiteral("/build/%1-%2/firmware").arg(mcu, display);
@@ -205,11 +226,10 @@ void TstBoard::walkThroughTheMenu()
     QFETCH(QString, preset);
     QFETCH(QString, mcu);
     QFETCH(QString, walk);
-    QTemporaryDir dir;
     QString error;
-    const QString root = WriteProject(dir, SecondSampleMenuLines(), preset, &error);
+    const QString root = Project(SecondSampleMenuLines(), preset, &error);
     QVERIFY2(!root.isEmpty(), qPrintable(error));
-    const TProcessResult build = Make(root, { QStringLiteral("MCU=") + mcu });
+    const TProcessResult& build = Built(root, mcu);
     QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
 
     QFile script(kTests + QStringLiteral("/walks/second_sample_%1.walk").arg(walk));
@@ -249,11 +269,10 @@ void TstBoard::fastTurnsLoseNoStep()
     QStringList menu;
     for (int i = 0; i < 14; ++i)
         menu << QStringLiteral("ITEM %1 [2]").arg(i);
-    QTemporaryDir dir;
     QString error;
-    const QString root = WriteProject(dir, menu, QStringLiteral("OLED 128x64"), &error);
+    const QString root = Project(menu, QStringLiteral("OLED 128x64"), &error);
     QVERIFY2(!root.isEmpty(), qPrintable(error));
-    const TProcessResult build = Make(root, {});
+    const TProcessResult& build = Built(root, QStringLiteral("atmega328p"));
     QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
 
     QString slow = QStringLiteral("wait 1500\npress\n");
@@ -278,12 +297,10 @@ void TstBoard::fastTurnsLoseNoStep()
 // each detent is one step and each press one click.
 void TstBoard::bouncingContactsCountOnce()
 {
-    QTemporaryDir dir;
     QString error;
-    const QString root
-        = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("LCD 2x16"), &error);
+    const QString root = Project(SecondSampleMenuLines(), QStringLiteral("LCD 2x16"), &error);
     QVERIFY2(!root.isEmpty(), qPrintable(error));
-    const TProcessResult build = Make(root, {});
+    const TProcessResult& build = Built(root, QStringLiteral("atmega328p"));
     QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
 
     const QString steps = QStringLiteral("wait 1500\n%1\n%2 3\nscreen a\n%1\nscreen b\n"
@@ -336,12 +353,18 @@ void TstBoard::makeTargets()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, command);
-    QTemporaryDir dir;
-    QString error;
-    const QString root
-        = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("OLED 128x64"), &error);
-    QVERIFY2(!root.isEmpty(), qPrintable(error));
-    const TProcessResult dry = RunProgram(FMake, QStringList { QStringLiteral("-n") } + args, root);
+    // A folder that is never built, so that make -n shows every command of a build; the rows
+    // share it, as make -n changes nothing.
+    if (FUnbuilt.isEmpty()) {
+        const QString root = FDir.filePath(QStringLiteral("unbuilt"));
+        QString error;
+        QVERIFY2(WriteBoardProject(FCli, root, SecondSampleMenuLines(),
+                     { QStringLiteral("--preset"), QStringLiteral("OLED 128x64") }, &error),
+            qPrintable(error));
+        FUnbuilt = root;
+    }
+    const TProcessResult dry
+        = RunProgram(FMake, QStringList { QStringLiteral("-n") } + args, FUnbuilt);
     QVERIFY2(dry.exitCode == 0, qPrintable(Describe(dry)));
     QVERIFY2(dry.out.contains(command), qPrintable(dry.out));
 }

@@ -50,6 +50,9 @@ struct TProcessResult
     QString err;
 };
 
+// Runs program in dir for at most a minute: one compile or one simavr run takes seconds even on
+// a loaded machine. One still running then is killed and counts as failed (exit code -1), not
+// as the exit code 0 that QProcess reports for a process that has not ended.
 TProcessResult RunProgram(const QString& program, const QStringList& args, const QString& dir)
 {
     TProcessResult result;
@@ -59,8 +62,13 @@ TProcessResult RunProgram(const QString& program, const QStringList& args, const
     result.started = process.waitForStarted(30000);
     if (!result.started)
         return result;
-    process.waitForFinished(300000);
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const bool ended = process.waitForFinished(60000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    result.exitCode
+        = ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
@@ -290,7 +298,7 @@ private:
     QStringList Simulate(const QString& root, const QString& mcu);
     // avr-size -A of root/fw.elf: flash (.text + .data), RAM (.data + .bss) and .eeprom.
     bool MeasureSize(const QString& root, int* flash, int* ram, int* eeprom);
-    // The engine test firmware for kEngineMenu, built once.
+    // The engine test project for kEngineMenu, laid out and compiled to objects once.
     QString EngineProject();
 
     QString FAvrGcc;
@@ -483,6 +491,17 @@ QString TstFirmware::EngineProject()
         qWarning("%s", qPrintable(error));
         return {};
     }
+    // The engine, the tables and the test program are the same in every row: compiled once
+    // here, each row compiles only its script and links.
+    QString diagnostics;
+    if (!Build(FEngineDir.path(), QStringLiteral("atmega328p"), QStringLiteral("-Os"),
+            { QStringLiteral("VQ_MENU_LIB/vq_menu.c"), QStringLiteral("VQ_MENU_LIB/menu_items.c"),
+                QStringLiteral("VQ_MENU_USER_FILES/vq_properties.c"),
+                QStringLiteral("fw/engine_test.c"), QStringLiteral("trace/fw_trace.c") },
+            { QStringLiteral("-c") }, &diagnostics)) {
+        qWarning("%s", qPrintable(diagnostics));
+        return {};
+    }
     FEngineLaidOut = true;
     return FEngineDir.path();
 }
@@ -570,13 +589,11 @@ void TstFirmware::engineBehaviour()
     QVERIFY(!root.isEmpty());
     QVERIFY(WriteScript(root, "fw_script", script));
     QString diagnostics;
-    QVERIFY2(
-        Build(root, QStringLiteral("atmega328p"), QStringLiteral("-Os"),
-            { QStringLiteral("VQ_MENU_LIB/vq_menu.c"), QStringLiteral("VQ_MENU_LIB/menu_items.c"),
-                QStringLiteral("VQ_MENU_USER_FILES/vq_properties.c"),
-                QStringLiteral("fw/engine_test.c"), QStringLiteral("fw/script.c"),
-                QStringLiteral("trace/fw_trace.c") },
-            {}, &diagnostics),
+    QVERIFY2(Build(root, QStringLiteral("atmega328p"), QStringLiteral("-Os"),
+                 { QStringLiteral("vq_menu.o"), QStringLiteral("menu_items.o"),
+                     QStringLiteral("vq_properties.o"), QStringLiteral("engine_test.o"),
+                     QStringLiteral("fw_trace.o"), QStringLiteral("fw/script.c") },
+                 {}, &diagnostics),
         qPrintable(diagnostics));
     QCOMPARE(Simulate(root, QStringLiteral("atmega328p")), expected);
 }

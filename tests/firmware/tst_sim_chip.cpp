@@ -5,9 +5,11 @@
 // the OLED and character for character on the LCD. The same builds check the size estimate
 // of zelmora-cli size against avr-size.
 //
-// The menus, display settings, chips and scripts come from one seed, printed at the start:
-// ZELMORA_SIM_CHIP_SEED repeats a run, ZELMORA_SIM_CHIP_MENUS sets the number of random menus
-// (default 50), ZELMORA_SIM_CHIP_ONLY runs only the cases whose name starts with its text (for
+// The menus, display settings, chips and scripts come from one seed, a new one each run (from
+// the clock), so that runs over time explore more menus than one run could; it is printed at
+// the start and with a failure as the line that repeats the run. ZELMORA_SIM_CHIP_SEED repeats
+// a run, ZELMORA_SIM_CHIP_MENUS sets the number of random menus (default 20),
+// ZELMORA_SIM_CHIP_ONLY runs only the cases whose name starts with its text (for
 // example "random 7,"). The project folders of a failed run are kept, and with
 // ZELMORA_SIM_CHIP_KEEP=1 those of any run; their place is printed.
 #include "BoardTestSupport.h"
@@ -32,8 +34,7 @@
 
 namespace {
 
-constexpr quint32 kDefaultSeed = 20261213;
-constexpr int kDefaultRandomMenus = 50;
+constexpr int kDefaultRandomMenus = 20;
 constexpr int kWorkers = 2;
 
 // One menu on one board: what is written, built and played.
@@ -313,7 +314,8 @@ private:
     const TChipRun& Wait(int index);
     void AddRows();
 
-    quint32 FSeed = kDefaultSeed;
+    quint32 FSeed = 0;
+    QString FRepeat; // the environment that repeats this run
     TBoardTools FTools;
     QTemporaryDir FDir;
     std::vector<TChipCase> FCases;
@@ -346,15 +348,18 @@ void TstSimChip::initTestCase()
 
     bool ok = true;
     const QByteArray seedText = qgetenv("ZELMORA_SIM_CHIP_SEED");
-    if (!seedText.isEmpty())
-        FSeed = seedText.toUInt(&ok);
+    FSeed
+        = seedText.isEmpty() ? quint32(QDateTime::currentMSecsSinceEpoch()) : seedText.toUInt(&ok);
     QVERIFY2(ok, "ZELMORA_SIM_CHIP_SEED is not a whole number");
     int randomMenus = kDefaultRandomMenus;
     if (qEnvironmentVariableIsSet("ZELMORA_SIM_CHIP_MENUS"))
         randomMenus = qEnvironmentVariableIntValue("ZELMORA_SIM_CHIP_MENUS", &ok);
     QVERIFY2(ok && randomMenus >= 0, "ZELMORA_SIM_CHIP_MENUS is not a count");
-    qInfo("seed %u, %d random menus (ZELMORA_SIM_CHIP_SEED=%u repeats this run)", FSeed,
-        randomMenus, FSeed);
+    FRepeat = QStringLiteral("ZELMORA_SIM_CHIP_SEED=%1 ZELMORA_SIM_CHIP_MENUS=%2")
+                  .arg(FSeed)
+                  .arg(randomMenus);
+    qInfo(
+        "seed %u, %d random menus (%s repeats this run)", FSeed, randomMenus, qPrintable(FRepeat));
 
     QRandomGenerator rng(FSeed);
     // The samples on the displays they are written for, on both chips; the second sample's
@@ -547,12 +552,11 @@ void TstSimChip::framesMatchTheChip()
         const QString board = run.screens.at(step).second;
         const QString simulated = RunnerScreen(simulator.Frame());
         QVERIFY2(simulated == board,
-            qPrintable(QStringLiteral("after %1 of the keys, the simulator differs from the chip "
-                                      "at %2\nseed %3, project %4\n%5")
-                           .arg(step)
-                           .arg(FirstDifference(board, simulated))
-                           .arg(FSeed)
-                           .arg(run.root, Describe(c))));
+            qPrintable(
+                QStringLiteral("after %1 of the keys, the simulator differs from the chip "
+                               "at %2\n%3 repeats this run; project %4\n%5")
+                    .arg(step)
+                    .arg(FirstDifference(board, simulated), FRepeat, run.root, Describe(c))));
     }
     --FUnfinished;
 }
@@ -616,6 +620,8 @@ void TstSimChip::cleanupTestCase()
         qInfo(
             "largest %s estimate error %.2f%%: %s", names[m], FWorst[m], qPrintable(FWorstCase[m]));
     }
+    if (FUnfinished > 0)
+        qInfo("a case failed: %s repeats this run", qPrintable(FRepeat));
     if (FUnfinished > 0 || qEnvironmentVariableIntValue("ZELMORA_SIM_CHIP_KEEP") == 1) {
         FDir.setAutoRemove(false);
         qInfo("project folders kept in %s", qPrintable(FDir.path()));

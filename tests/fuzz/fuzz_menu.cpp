@@ -1,8 +1,9 @@
 // Menu bytes as a file holds them: decode, editor text, Visual check (the first byte picks
 // "Use only EN alphabet"), numbered listing and generation. Invariants:
 // - the listing has one line per item of the tree;
-// - Visual check of its own output gives the same text and the same tree;
-// - the plain listing, read back as a menu file is read, gives the same tree;
+// - Visual check of its own output gives the same text and the same tree, and the plain
+//   listing, read back as a menu file is read, gives the same tree (for every menu whose
+//   titles the listing can write back, see ListingWritesBack);
 // - generating twice gives the same C;
 // - outside comments and string or character literals, the generated C holds only valid
 //   identifiers, numbers, punctuators and blanks (a title never leaks into a name).
@@ -11,6 +12,7 @@
 #include "menu/MenuParser.h"
 #include "menu/MenuText.h"
 #include "menu/TMenuTree.h"
+#include "menu/VqTools.h"
 #include "project/MenuProjectFile.h"
 
 #include <cstdint>
@@ -40,15 +42,30 @@ QStringList TreeShape(const TMenuTree& tree)
     return shape;
 }
 
-// Visual check of its own output and the listing read back are checked only on request
-// (ZELMORA_FUZZ_ROUNDTRIP=1): both still fail for titles that the listing cannot write back as
-// they were, such as a title whose text begins with dashes once low characters are trimmed
-// ("\x17--X" lists as "X" after the EXIT, " ----X" as "----X"). The run in the test script
-// leaves them out until the parser and the listing agree on such titles.
-bool CheckRoundTrip()
+// The listing writes a node as one dash a level followed by its text, and reading counts every
+// leading dash as a level before the text is trimmed. A text that itself begins with '-' (read
+// from a line with blanks or low characters before its dashes, which trimming took away) is
+// therefore written as a deeper node without those dashes, and Visual check, which reads its
+// own listing once more, settles on another tree than that of the text. Such texts can only
+// come from the first reading of the typed text; every other menu must survive the round trip.
+bool ListingWritesBack(const QString& text, bool enOnly)
 {
-    static const bool on = qEnvironmentVariableIntValue("ZELMORA_FUZZ_ROUNDTRIP") == 1;
-    return on;
+    QString upper = UpperCaseChars(text);
+    TMenuTree firstReading;
+    ParseMenuText(upper, enOnly, firstReading);
+    for (const TMenuNode* node : firstReading.PreOrder()) {
+        if (node->Text().startsWith(u'-'))
+            return false;
+    }
+    return true;
+}
+
+// Both trees, for a failure message.
+QByteArray ShapeDetail(const QStringList& shape, const TMenuTree& other)
+{
+    return (QStringLiteral("want:\n") + shape.join(u'\n') + QStringLiteral("\ngot:\n")
+        + TreeShape(other).join(u'\n'))
+        .toUtf8();
 }
 
 bool IsIdentifierStart(char c)
@@ -161,19 +178,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QStringList shape = TreeShape(tree);
 
-    if (CheckRoundTrip()) {
+    if (ListingWritesBack(text, enOnly)) {
         TMenuTree again;
         const TVisualCheckResult second = VisualCheck(check.text, enOnly, again);
         if (second.emptyMenu || second.text != check.text)
             Fail("Visual check changes its own output", check.text.toUtf8());
         if (TreeShape(again) != shape)
-            Fail("Visual check of its own output gives another tree", check.text.toUtf8());
+            Fail("Visual check of its own output gives another tree", ShapeDetail(shape, again));
 
         TMenuTree readBack;
         QString listing = check.text;
         ParseMenuText(listing, false, readBack);
         if (TreeShape(readBack) != shape)
-            Fail("the listing parses to another tree", check.text.toUtf8());
+            Fail("the listing parses to another tree", ShapeDetail(shape, readBack));
     }
 
     TGeneratorOptions options;

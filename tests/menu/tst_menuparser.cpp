@@ -1,3 +1,4 @@
+#include "../support/SampleListings.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/MenuText.h"
@@ -63,10 +64,7 @@ void TestMenuParser::firstSample()
     TMenuTree tree;
     const TVisualCheckResult result = VisualCheck(FirstSampleMenuText(), false, tree);
     QVERIFY(!result.emptyMenu);
-    QCOMPARE(result.text,
-        Lines({ "ZEGAREK", "-USTAW CZAS * [1]", "-USTAW DATE * [1]", "-BACK", "LCD KOLOR",
-            "-BALANS BIELI * [1]", "-KOREKTA RGB * [1]", "-SZYNA DANYCH * [1]", "-BACK", "SIEC",
-            "-NR IP * [1]", "-DHCP * [1]", "-BRAMA DOMYSLNA * [1]", "-BACK", "EXIT" }));
+    QCOMPARE(result.text, JoinCrLf(kFirstSampleChecked));
     QCOMPARE(BuildMenuListing(tree, true),
         Lines({ "ZEGAREK |3", "-USTAW CZAS * [1] (0) |0", "-USTAW DATE * [1] (1) |0", "-BACK |0",
             "LCD KOLOR |4", "-BALANS BIELI * [1] (2) |0", "-KOREKTA RGB * [1] (3) |0",

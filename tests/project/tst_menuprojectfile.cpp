@@ -2,6 +2,7 @@
 // sample menus.
 #include "ProjectTestSupport.h"
 
+#include "../support/SampleListings.h"
 #include "menu/MenuParser.h"
 #include "menu/MenuText.h"
 #include "menu/TMenuTree.h"
@@ -163,10 +164,7 @@ void TestMenuProjectFile::firstSampleAfterVisualCheck()
     QCOMPARE(FirstSampleMenuLines().size(), 11);
     TMenuTree tree;
     const TVisualCheckResult check = VisualCheck(FirstSampleMenuText(), false, tree);
-    const QStringList expected = { "ZEGAREK", "-USTAW CZAS * [1]", "-USTAW DATE * [1]", "-BACK",
-        "LCD KOLOR", "-BALANS BIELI * [1]", "-KOREKTA RGB * [1]", "-SZYNA DANYCH * [1]", "-BACK",
-        "SIEC", "-NR IP * [1]", "-DHCP * [1]", "-BRAMA DOMYSLNA * [1]", "-BACK", "EXIT" };
-    QCOMPARE(SplitEditorLines(check.text), expected);
+    QCOMPARE(SplitEditorLines(check.text), kFirstSampleChecked);
     QVERIFY(!IsSecondSampleMenu(check.text));
 }
 
