@@ -79,8 +79,6 @@ typedef struct TSimFirmwareApi
     void (*eraseEeprom)(void);
     /* The factory table: the given kinds (count records), or the second sample's table. */
     int (*setFactoryTable)(const uint8_t* kinds, int count, int secondSample);
-    void (*back)(void);
-    void (*timeout)(void);
     /* One property of the RAM table: its four value bytes and its kind. */
     int (*propertyBytes)(int index, uint8_t* value4, uint8_t* kind);
     /* The simulated EEPROM (the EEMEM property table) and its size. */
