@@ -65,8 +65,6 @@ int sim_wait_input(void);
 /* Implemented by the simulator: a delay advances the simulated clock (util/delay.h). */
 void sim_delay_us(double us);
 
-typedef void (*TSimEncRotate)(int8_t dir, int value);
-TSimEncRotate sim_enc_rotate_callback(void);
 void sim_drivers_reset(void);
 
 /* Entry points of one firmware variant. */

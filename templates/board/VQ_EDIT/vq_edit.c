@@ -24,6 +24,16 @@
 #define EDIT_COLUMNS	VZ_COLS
 #endif
 
+#if MENU_PROPERTY_COUNT == 0
+
+// a menu without properties has nothing to edit
+void vq_edit_property( uint8_t prop_id, uint8_t y ) {
+	(void)prop_id;
+	(void)y;
+}
+
+#else
+
 #define RUNNING		0
 #define CONFIRMED	1
 #define CANCELLED	2
@@ -172,3 +182,4 @@ void vq_edit_property( uint8_t prop_id, uint8_t y ) {
 
 	if( state == CONFIRMED && edit.type != _str ) save( prop_id );
 }
+#endif

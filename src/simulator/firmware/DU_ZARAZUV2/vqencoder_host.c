@@ -1,6 +1,9 @@
-/* The encoder library on the host, behind the board library's own header. vqenc_event() is where the firmware waits for the user:
- * it blocks until the simulator hands over an input, and leaves the firmware for good (back
- * to sim_run_firmware) when the simulator stops it. */
+/* The encoder library on the host, behind the board library's own header. vqenc_event() is
+ * where the firmware waits for the user: it blocks until the simulator hands over an input,
+ * and leaves the firmware for good (back to sim_run_firmware) when the simulator stops it.
+ * A back input is the long press the chip's library hands on to the back callback; a timeout
+ * input is the idle time passing, counted into the registered idle counter as the chip's
+ * timer would count it. */
 #include "vqencoder.h"
 
 #include "../../../../templates/board/DU_ZARAZUV2/vqencoder_config.h"
@@ -81,11 +84,6 @@ void vqenc_reset_position(void)
 int vqenc_position(void)
 {
     return position;
-}
-
-TSimEncRotate sim_enc_rotate_callback(void)
-{
-    return rotate_callback;
 }
 
 void vqenc_event(void)
