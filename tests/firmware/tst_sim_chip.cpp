@@ -46,6 +46,9 @@ struct TChipCase
     QString mcu;
     TSimDisplay display = TSimDisplay::Oled128x64;
     QList<TSimKey> keys; // drawn at random unless given
+    // Texts the chip must show after a number of the keys, so that a walk proves what it
+    // walks and not only that both sides agree.
+    QList<QPair<int, QString>> shows;
 };
 
 // What the chip gave: the screens after the start and after each key, and the sizes.
@@ -448,6 +451,12 @@ void TstSimChip::initTestCase()
         c.mcu = QStringLiteral("atmega328p");
         c.display = lcd ? TSimDisplay::Lcd2x16 : TSimDisplay::Oled128x64;
         c.keys = EveryPropertyKeys();
+        // on the LCD: the INT editor after 3 up and 1 down, then the saved value; the address
+        // in its editor with the second number selected, then saved
+        if (lcd) {
+            c.shows = { { 7, QStringLiteral("[2]") }, { 8, QStringLiteral("(2)") },
+                { 27, QStringLiteral(" 001[002]000.000") }, { 30, QStringLiteral("1.2.0.0") } };
+        }
         AddCase(c, rng, 0);
     }
     for (const auto& menu : fixed) {
@@ -595,6 +604,13 @@ void TstSimChip::framesMatchTheChip()
     const QString start = run.screens.at(0).second;
     QVERIFY2(IsLcd(c) ? start.contains(QStringLiteral("VQ MENU Test")) : start.count(u'#') > 100,
         qPrintable(start));
+
+    for (const auto& [step, text] : c.shows) {
+        QVERIFY2(run.screens.at(step).second.contains(text),
+            qPrintable(QStringLiteral("after %1 keys the chip does not show %2:\n%3")
+                           .arg(step)
+                           .arg(text, run.screens.at(step).second)));
+    }
 
     TSimulator simulator;
     QString error;
