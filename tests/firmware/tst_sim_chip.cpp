@@ -1,9 +1,11 @@
 // The device simulator against the chip. Both sample menus and random menus are written with
 // zelmora-cli project, built once each with the folder's own Makefile and run in simavr with
-// the display and the encoder simulated at the pins, playing a random key script: every
-// screen the board shows equals the simulator's frame after the same keys, pixel for pixel on
-// the OLED and character for character on the LCD. The same builds check the size estimate
-// of zelmora-cli size against avr-size.
+// the display and the encoder simulated at the pins, playing a random key script (turns,
+// presses, back as a long press, now and then the idle timeout); a menu with a property of
+// every type walks each editor on the OLED and the LCD. Every screen the board shows equals
+// the simulator's frame after the same keys, pixel for pixel on the OLED and character for
+// character on the LCD. The same builds check the size estimate of zelmora-cli size against
+// avr-size.
 //
 // The menus, display settings, chips and scripts come from one seed, printed at the start:
 // ZELMORA_SIM_CHIP_SEED repeats a run, ZELMORA_SIM_CHIP_MENUS sets the number of random menus
