@@ -51,7 +51,8 @@ TSimulatorView::TSimulatorView(QWidget* parent)
                                         "keeps its values"));
     FTimeout = new QPushButton(QStringLiteral("Timeout"), this);
     FTimeout->setObjectName(QStringLiteral("btnSimTimeout"));
-    FTimeout->setToolTip(QStringLiteral("The menu timeout runs out: the menu hides"));
+    FTimeout->setToolTip(
+        QStringLiteral("30 s pass without a key: an open editor cancels, the menu hides"));
     FSavePicture = new QPushButton(QStringLiteral("Save picture"), this);
     FSavePicture->setObjectName(QStringLiteral("btnSimSavePicture"));
 
@@ -70,8 +71,10 @@ TSimulatorView::TSimulatorView(QWidget* parent)
     knob->setObjectName(QStringLiteral("SimKnob"));
     knob->SetPicture(QStringLiteral("knob"), QSize(48, 48));
     knob->setFixedSize(48, 48);
-    auto* hint = new QLabel(QStringLiteral("Turn: mouse wheel or Up/Down.  Press: Enter, Space or "
-                                           "a click on the display.  Back: Esc or Backspace."),
+    auto* hint = new QLabel(
+        QStringLiteral("Turn: mouse wheel or Up/Down.  Press: Enter, Space or "
+                       "a click on the display.  Back (a long press on the board): Esc or "
+                       "Backspace."),
         this);
     hint->setObjectName(QStringLiteral("lbSimHint"));
     hint->setWordWrap(true);

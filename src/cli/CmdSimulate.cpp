@@ -38,7 +38,8 @@ int RunSimulate(const QStringList& args)
         "EEPROM. Plays the key script and prints the frame after the start and after each\n"
         "key: an LCD as a box of its rows, the OLED as half-block characters.\n"
         "Keys, separated by blanks: p press, d next item (turn right), u previous item\n"
-        "(turn left), b back, t timeout; for example \"p d d p u b\".\n"
+        "(turn left), b back (the long press), t timeout (30 s without a key); for example\n"
+        "\"p d d p u b\".\n"
         "Exit code 0, or 2 on a bad key, an empty menu or a menu the board cannot run."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),

@@ -4,6 +4,7 @@
 #include "TMenuFacts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,21 @@ constexpr int kHostNameRam = 12;
 // 1): some 70 bytes of code less. The board bases are measured on the display presets, the
 // LCD 2x16 with one line and the OLED 128x64 with six.
 constexpr int kSingleLineFlash = 70;
+// What the board files' main.c and encoder library add to the bases below for the long press
+// (back), the idle timeout and the calls into the engine they bring: measured with avr-size,
+// per chip like the bases (the second sample's build keeps a little more of it).
+constexpr int kBoardInputFlash328 = 421;
+constexpr int kBoardInputFlash2560 = 425;
+constexpr int kBoardInputSampleFlash = 21;
+constexpr int kBoardInputRam = 15;
+// The property editors (VQ_EDIT), linked when the callback file of a menu other than the
+// second sample calls them, that is when the menu has a property: code per display and
+// chip, and in RAM the record being edited and three bytes of state.
+constexpr int kEditorsFlashOled328 = 1507;
+constexpr int kEditorsFlashOled2560 = 1545;
+constexpr int kEditorsFlashLcd328 = 1469;
+constexpr int kEditorsFlashLcd2560 = 1507;
+constexpr int kEditorsRamBeyondRecord = 7;
 
 // The firmware of a written project without any menu table: engine, starter files, main.c and
 // the libraries, built with -Os. Measured with avr-size and kept per chip, per library set (the
@@ -148,6 +164,25 @@ int LinesCountFlash(TLibraries libraries, const QString& linesField)
     return lines == 1 ? -kSingleLineFlash : 0;
 }
 
+// Flash and RAM of the board files' input handling and editors on top of a board base.
+std::pair<int, int> BoardExtras(
+    const TChip& chip, TLibraries libraries, bool secondSample, int properties, int recordBytes)
+{
+    if (libraries == TLibraries::Minimal)
+        return { 0, 0 };
+    const bool large = chip.flash > 131072;
+    int flash = (large ? kBoardInputFlash2560 : kBoardInputFlash328)
+        + (secondSample ? kBoardInputSampleFlash : 0);
+    int ram = kBoardInputRam;
+    if (!secondSample && properties > 0) {
+        flash += libraries == TLibraries::BoardLcd
+            ? (large ? kEditorsFlashLcd2560 : kEditorsFlashLcd328)
+            : (large ? kEditorsFlashOled2560 : kEditorsFlashOled328);
+        ram += recordBytes + kEditorsRamBeyondRecord;
+    }
+    return { flash, ram };
+}
+
 QString Bytes(int n)
 {
     return QString::number(n);
@@ -222,11 +257,13 @@ TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& o
     const int menuConstants = estimate.nodeTableBytes + titleBytes + firstNodePointer;
     const bool progmem = !options.generator.progmemText.isEmpty();
     const bool hostName = gcSections && !secondSample && estimate.propertyCount > 9;
+    const auto [boardFlash, boardRam] = BoardExtras(options.chip, libraries, secondSample,
+        estimate.propertyCount, estimate.propertyRecordBytes);
     estimate.flash = { base.flash + menuConstants + propertyTable + (hostName ? kHostNameFlash : 0)
-            + LinesCountFlash(libraries, options.generator.menuLinesCount),
+            + LinesCountFlash(libraries, options.generator.menuLinesCount) + boardFlash,
         options.chip.flash };
     estimate.ram = { base.ram + estimate.levelListBytes + kEngineCursorBytes + propertyTable
-            + (progmem ? 0 : menuConstants) + (hostName ? kHostNameRam : 0),
+            + (progmem ? 0 : menuConstants) + (hostName ? kHostNameRam : 0) + boardRam,
         options.chip.ram };
     estimate.eeprom = { propertyTable, options.chip.eeprom };
     // Without the board files the display library is the user's own: the deeper of the two

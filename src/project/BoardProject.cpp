@@ -18,11 +18,19 @@ const QString kUnusedNode = QStringLiteral("\t(void)this_node;\r\n");
 const QString kSwitchStart = QStringLiteral("\tswitch( fun_id ) {\r\n");
 const QString kSwitchEnd = QStringLiteral("\r\n\t};\r\n");
 
+// The property editors of the board files, in place of the sample's own editors.
+const QString kEditorInclude = QStringLiteral("#include \"../VQ_EDIT/vq_edit.h\"\r\n");
+// A case of a node with a property: the enum name ends in _FP (a callback alone: _F).
+const QString kPropertyCaseEnd = QStringLiteral("_FP:  break;");
+const QString kEditorCall
+    = QStringLiteral("_FP:  vq_edit_property( prop_id, get_actual_cursor_y() );  break;");
+
 // The comment over execute_node: in the stored file it tells the user to put the generated
 // switch in; here that is done.
 const QString kHandlerComment = QStringLiteral(
     "// Obsługa węzłów z funkcją tego menu: instrukcja switch wygenerowana przez\r\n"
-    "// Zelmora.EXE, jeden case na węzeł. Wpisz w nie kod aplikacji.\r\n");
+    "// Zelmora.EXE, jeden case na węzeł. Węzły z właściwością otwierają jej edytor\r\n"
+    "// (VQ_EDIT); w pozostałe wpisz kod aplikacji.\r\n");
 
 bool Missing(const QString& piece, QString* error)
 {
@@ -34,8 +42,8 @@ bool Missing(const QString& piece, QString* error)
 
 const QStringList& BoardLibraryFolders()
 {
-    static const QStringList folders
-        = { QStringLiteral("VA_RIZU"), QStringLiteral("VU_ZIZ"), QStringLiteral("DU_ZARAZUV2") };
+    static const QStringList folders = { QStringLiteral("VA_RIZU"), QStringLiteral("VU_ZIZ"),
+        QStringLiteral("DU_ZARAZUV2"), QStringLiteral("VQ_EDIT") };
     return folders;
 }
 
@@ -61,8 +69,9 @@ bool MenuCallbackSource(const QByteArray& storedCallbackFile, const QStringList&
     for (const QString& include : kSampleIncludes) {
         if (!text.contains(include))
             return Missing(include, error);
-        text.remove(include);
     }
+    text.replace(kSampleIncludes.at(0), kEditorInclude);
+    text.remove(kSampleIncludes.at(1));
 
     const qsizetype handler = text.indexOf(kHandlerStart);
     if (handler < 0)
@@ -90,8 +99,12 @@ bool MenuCallbackSource(const QByteArray& storedCallbackFile, const QStringList&
     if (switchEnd < 0)
         return Missing(kSwitchEnd, error);
     QString generated;
-    for (const QString& line : switchLines)
-        generated += u'\t' + line + kCrLf;
+    for (const QString& line : switchLines) {
+        QString own = line;
+        if (own.endsWith(kPropertyCaseEnd))
+            own.replace(own.size() - kPropertyCaseEnd.size(), kPropertyCaseEnd.size(), kEditorCall);
+        generated += u'\t' + own + kCrLf;
+    }
     text.replace(switchStart, switchEnd + kSwitchEnd.size() - switchStart, generated);
 
     *source = EncodeWin1250(text);

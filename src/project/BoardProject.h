@@ -26,7 +26,8 @@ bool IsCharacterDisplayLineHeight(const QString& lineHeightField);
 QByteArray MakefileForDisplay(const QByteArray& storedMakefile, bool characterDisplay);
 
 // vq_menu_exe.c for a menu other than the second sample: the stored callback file with the
-// generated switch (Part of "Create files") in place of the sample's, without the includes
+// generated switch (made by "Create files") in place of the sample's, the case of every node
+// with a property calling the board files' editor (VQ_EDIT) whose header replaces the includes
 // of the sample's two property editors, and with the handler's unused argument marked.
 // False with an error text when the stored file lacks a piece it is built from.
 bool MenuCallbackSource(const QByteArray& storedCallbackFile, const QStringList& switchLines,

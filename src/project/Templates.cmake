@@ -63,7 +63,7 @@ set(ZELMORA_SAMPLE_ARCHIVE_SCRIPT ${ZELMORA_ARCHIVE_SCRIPT} CACHE INTERNAL "")
 set(ZELMORA_SAMPLE_ARCHIVE_SOURCES ${ZELMORA_ARCHIVE_SOURCE_DIR} CACHE INTERNAL "")
 set(ZELMORA_LCD_SAMPLE_ARCHIVE_SOURCES ${PROJECT_SOURCE_DIR}/templates CACHE INTERNAL "")
 
-# The board files (display and encoder libraries, Makefile, character-display variants)
+# The board files (display, encoder and property editor libraries, Makefile, character-display variants)
 # under ":/board/<path below templates/board>".
 set(ZELMORA_BOARD_FILES
     Makefile main_lcd.c.txt main_oled.c.txt vq_menu_display_lcd.c.txt
@@ -71,7 +71,8 @@ set(ZELMORA_BOARD_FILES
     VA_RIZU/va_rizu_base.c VA_RIZU/va_rizu_base.h VA_RIZU/va_rizu_config.h
     VA_RIZU/va_rizu_font.c VA_RIZU/va_rizu_hw.h VA_RIZU/va_rizu_lcd.c VA_RIZU/va_rizu_ssd1306.c
     VU_ZIZ/vu_ziz44780.c VU_ZIZ/vu_ziz44780.h VU_ZIZ/vu_ziz_config.h VU_ZIZ/vu_ziz_hw.h
-    VU_ZIZ/vu_ziz_pins.c)
+    VU_ZIZ/vu_ziz_pins.c
+    VQ_EDIT/vq_edit.c VQ_EDIT/vq_edit.h)
 list(TRANSFORM ZELMORA_BOARD_FILES PREPEND ${PROJECT_SOURCE_DIR}/templates/board/)
 qt_add_resources(zelmora_project zelmora_board_files
     PREFIX /board

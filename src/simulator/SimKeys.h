@@ -3,14 +3,14 @@
 #include <QList>
 #include <QString>
 
-// The inputs of the simulated board: the encoder's turn and press as main.c feeds them to the
-// engine, and the two the application adds around it (leave the level, menu timeout).
+// The inputs of the simulated board, as the encoder library hands them to main.c or to an
+// editor: turns, a short press, a long press (back) and the idle time that hides the menu.
 enum class TSimKey {
     Up, // turn left: vq_menu_inc, the highlight moves towards the first node
     Down, // turn right: vq_menu_dec
     Press, // short press: vq_menu_click
-    Back, // vq_menu_back
-    Timeout, // the menu timeout ran out: vq_menu_hide
+    Back, // the switch held for the long press: vq_menu_back, or an editor cancels
+    Timeout, // the idle time passes: main.c hides the menu, an editor cancels first
 };
 
 // A key script: letters separated by blanks, "p" press, "d" next item (turn right), "u"

@@ -83,6 +83,11 @@ private slots:
     void bouncingContactsCountOnce();
     void makeTargets_data();
     void makeTargets();
+    void stepsPerDetent_data();
+    void stepsPerDetent();
+    void longPressAndIdleTimeout_data();
+    void longPressAndIdleTimeout();
+    void editorTakesBiggerStepsOnFastTurns();
 
 private:
     // The project folder of the menu for the display preset, written with zelmora-cli project
@@ -337,9 +342,24 @@ void TstBoard::makeTargets_data()
         << QStringList { QStringLiteral("flash"), QStringLiteral("MCU=atmega2560") }
         << QStringLiteral("avrdude -p atmega2560 -c wiring -P /dev/ttyUSB0 -b 115200 -D -U "
                           "flash:w:build/atmega2560-oled/firmware.hex:i");
+    // A bootloader cannot erase the chip (-D); an ISP programmer erases it before writing.
+    const QString hex = QStringLiteral(" -U flash:w:build/atmega328p-oled/firmware.hex:i");
     QTest::newRow("flash, ISP programmer") << QStringList {
         QStringLiteral("flash"), QStringLiteral("PROGRAMMER=usbasp"), QStringLiteral("PORT=usb")
-    } << QStringLiteral("avrdude -p atmega328p -c usbasp -P usb");
+    } << QStringLiteral("avrdude -p atmega328p -c usbasp -P usb -b 115200") + hex;
+    for (const char* isp : { "usbtiny", "avrisp2", "stk500v1", "stk500v2", "atmelice_isp" }) {
+        QTest::addRow("flash, %s erases", isp)
+            << QStringList { QStringLiteral("flash"), QStringLiteral("PROGRAMMER=") + isp }
+            << QStringLiteral("-c %1 -P /dev/ttyUSB0 -b 115200").arg(QLatin1String(isp)) + hex;
+    }
+    for (const char* bootloader : { "avr109", "butterfly", "urclock" }) {
+        QTest::addRow("flash, %s bootloader keeps", bootloader)
+            << QStringList { QStringLiteral("flash"), QStringLiteral("PROGRAMMER=") + bootloader }
+            << QStringLiteral("-c %1 -P /dev/ttyUSB0 -b 115200 -D").arg(QLatin1String(bootloader))
+                + hex;
+    }
+    QTest::newRow("library setting") << QStringList { QStringLiteral("EXTRA_CFLAGS=-DX_TEST=7") }
+                                     << QStringLiteral("-MMD -MP -DX_TEST=7");
     QTest::newRow("other clock") << QStringList { QStringLiteral("F_CPU=8000000") }
                                  << QStringLiteral("-DF_CPU=8000000UL");
     QTest::newRow("LCD") << QStringList { QStringLiteral("DISPLAY=lcd") }
@@ -367,6 +387,118 @@ void TstBoard::makeTargets()
         = RunProgram(FMake, QStringList { QStringLiteral("-n") } + args, FUnbuilt);
     QVERIFY2(dry.exitCode == 0, qPrintable(Describe(dry)));
     QVERIFY2(dry.out.contains(command), qPrintable(dry.out));
+}
+
+void TstBoard::stepsPerDetent_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::newRow("full cycle a detent") << 4;
+    QTest::newRow("half a cycle a detent") << 2;
+    QTest::newRow("one edge a detent") << 1;
+}
+
+// An encoder of the given kind, with the library set to it, moves the highlight one item a
+// detent, both ways, and on from a rest position that is not the full cycle's.
+void TstBoard::stepsPerDetent()
+{
+    QFETCH(int, steps);
+    QTemporaryDir dir;
+    QString error;
+    const QString root
+        = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("LCD 2x16"), &error);
+    QVERIFY2(!root.isEmpty(), qPrintable(error));
+    const TProcessResult build
+        = Make(root, { QStringLiteral("EXTRA_CFLAGS=-DVQENC_STEPS_PER_DETENT=%1").arg(steps) });
+    QVERIFY2(
+        build.finished && build.exitCode == 0 && !build.err.contains(QStringLiteral("warning")),
+        qPrintable(Describe(build)));
+    const TProcessResult run = RunProgram(FRunner,
+        { QStringLiteral("-d"), QStringLiteral("lcd"), QStringLiteral("-s"), QString::number(steps),
+            QStringLiteral("build/atmega328p-lcd/firmware.elf") },
+        root,
+        "wait 1500\npress\nright 3\nscreen a\nleft 1\nscreen b\nright 1\nright 1\n"
+        "screen c\n");
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(Describe(run)));
+    const QMap<QString, QString> screens = Screens(run.out);
+    QCOMPARE(
+        screens.value(QStringLiteral("a")), QStringLiteral("MENU            \n>NETWORK        \n"));
+    QCOMPARE(
+        screens.value(QStringLiteral("b")), QStringLiteral("MENU            \n>MODBUS         \n"));
+    QCOMPARE(
+        screens.value(QStringLiteral("c")), QStringLiteral("MENU            \n>SELF TEST      \n"));
+}
+
+void TstBoard::longPressAndIdleTimeout_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QString>("screen");
+    const QString network = QStringLiteral("NETWORK         \n>IP*192.168.1.10\n");
+    const QString top = QStringLiteral("MENU            \n>NETWORK        \n");
+    const QString hidden = QStringLiteral("                \n                \n");
+    // On the top level, NETWORK highlighted, then the keys under test.
+    QTest::newRow("short press is a click") << QByteArray("hold 100") << network;
+    QTest::newRow("press held under the long press is a click")
+        << QByteArray("hold 550") << network;
+    QTest::newRow("long press on the top level hides the menu") << QByteArray("hold 700") << hidden;
+    QTest::newRow("long press in a level goes back") << QByteArray("press\nhold 700") << top;
+    QTest::newRow("idle under the timeout") << QByteArray("wait 28000") << top;
+    QTest::newRow("idle past the timeout") << QByteArray("wait 31000") << hidden;
+    QTest::newRow("a key starts the idle time again")
+        << QByteArray("wait 20000\nright 1\nleft 1\nwait 20000") << top;
+}
+
+// The second sample on the LCD: a press shorter than 600 ms is a click, a longer one back;
+// 30 s without a key hide the menu.
+void TstBoard::longPressAndIdleTimeout()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, screen);
+    QTemporaryDir dir;
+    QString error;
+    const QString root
+        = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("LCD 2x16"), &error);
+    QVERIFY2(!root.isEmpty(), qPrintable(error));
+    const TProcessResult build = Make(root, {});
+    QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
+    const TProcessResult run = RunProgram(FRunner,
+        { QStringLiteral("-d"), QStringLiteral("lcd"),
+            QStringLiteral("build/atmega328p-lcd/firmware.elf") },
+        root, "wait 1500\npress\nright 3\n" + keys + "\nscreen s\n");
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(Describe(run)));
+    QCOMPARE(Screens(run.out).value(QStringLiteral("s")), screen);
+}
+
+// The INT editor of a menu of one's own: slow detents step by one, a fast turn by ten, then
+// by a hundred, within the type's limits; the confirmed value is shown in the level.
+void TstBoard::editorTakesBiggerStepsOnFastTurns()
+{
+    QTemporaryDir dir;
+    QString error;
+    const QString root = WriteProject(dir,
+        { QStringLiteral("ZASILACZ"), QStringLiteral("-NAPIĘCIE *INT [1]"),
+            QStringLiteral("-PRĄD *BYTE [1]") },
+        QStringLiteral("LCD 2x16"), &error);
+    QVERIFY2(!root.isEmpty(), qPrintable(error));
+    const TProcessResult build = Make(root, {});
+    QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
+    // 3 slow detents; 12 fast ones (an edge every 0.2 ms): 3 by one, 5 by ten, 4 by a hundred;
+    // then the BYTE: 30 fast detents stop at 255, 2 slow ones back.
+    const TProcessResult run = RunProgram(FRunner,
+        { QStringLiteral("-d"), QStringLiteral("lcd"),
+            QStringLiteral("build/atmega328p-lcd/firmware.elf") },
+        root,
+        "wait 1500\npress\npress\npress\nright 3\nscreen slow\nright 12 200\nscreen fast\n"
+        "press\nscreen saved\nright 1\npress\nright 30 200\nleft 2\nscreen byte\n");
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(Describe(run)));
+    const QMap<QString, QString> screens = Screens(run.out);
+    QCOMPARE(screens.value(QStringLiteral("slow")),
+        QStringLiteral("ZASILACZ        \n>NAPIECI     [3]\n"));
+    QCOMPARE(screens.value(QStringLiteral("fast")),
+        QStringLiteral("ZASILACZ        \n>NAPIECI   [456]\n"));
+    QCOMPARE(screens.value(QStringLiteral("saved")),
+        QStringLiteral("ZASILACZ        \n>NAPIECIE  (456)\n"));
+    QCOMPARE(screens.value(QStringLiteral("byte")),
+        QStringLiteral("ZASILACZ        \n>PRAD      [253]\n"));
 }
 
 QTEST_GUILESS_MAIN(TstBoard)

@@ -1,9 +1,11 @@
 // The device simulator against the chip. Both sample menus and random menus are written with
 // zelmora-cli project, built once each with the folder's own Makefile and run in simavr with
-// the display and the encoder simulated at the pins, playing a random key script: every
-// screen the board shows equals the simulator's frame after the same keys, pixel for pixel on
-// the OLED and character for character on the LCD. The same builds check the size estimate
-// of zelmora-cli size against avr-size.
+// the display and the encoder simulated at the pins, playing a random key script (turns,
+// presses, back as a long press, now and then the idle timeout); a menu with a property of
+// every type walks each editor on the OLED and the LCD. Every screen the board shows equals
+// the simulator's frame after the same keys, pixel for pixel on the OLED and character for
+// character on the LCD. The same builds check the size estimate of zelmora-cli size against
+// avr-size.
 //
 // The menus, display settings, chips and scripts come from one seed, a new one each run (from
 // the clock), so that runs over time explore more menus than one run could; it is printed at
@@ -46,7 +48,10 @@ struct TChipCase
     bool asterisk = true;
     QString mcu;
     TSimDisplay display = TSimDisplay::Oled128x64;
-    QList<TSimKey> keys;
+    QList<TSimKey> keys; // drawn at random unless given
+    // Texts the chip must show after a number of the keys, so that a walk proves what it
+    // walks and not only that both sides agree.
+    QList<QPair<int, QString>> shows;
 };
 
 // What the chip gave: the screens after the start and after each key, and the sizes.
@@ -152,8 +157,9 @@ QStringList RandomBoardMenu(QRandomGenerator& rng)
     return lines;
 }
 
-// Turns and presses as a user tries a menu: mostly turns, a press now and then; the first
-// key opens the menu more often than not.
+// Turns and presses as a user tries a menu: mostly turns, a press now and then, a long press
+// (back) less often; the first key opens the menu more often than not. One script in three
+// also lets the menu time out once, which takes half a minute on the chip.
 QList<TSimKey> RandomKeys(QRandomGenerator& rng, int count)
 {
     QList<TSimKey> keys;
@@ -161,9 +167,49 @@ QList<TSimKey> RandomKeys(QRandomGenerator& rng, int count)
         const int roll = int(rng.bounded(100));
         if ((i == 0 && roll < 80) || (i > 0 && roll < 35))
             keys << TSimKey::Press;
+        else if (i > 0 && roll >= 92)
+            keys << TSimKey::Back;
         else
             keys << (roll < 75 ? TSimKey::Down : TSimKey::Up);
     }
+    if (count > 2 && rng.bounded(3) == 0)
+        keys[int(rng.bounded(1, count))] = TSimKey::Timeout;
+    return keys;
+}
+
+// One menu with a property of every type, and the keys that walk each editor: INT and the
+// first BYTE changed and confirmed, the second BYTE changed and cancelled (back), on/off
+// toggled, the address and the colour stepped through their numbers, the text shown and
+// closed both ways; then the menu times out inside the address editor, is opened again and
+// left from the top level with back.
+QStringList EveryPropertyMenu()
+{
+    return { QStringLiteral("ZASILACZ"), QStringLiteral("-NAPIĘCIE *INT [1]"),
+        QStringLiteral("-PRĄD *BYTE [1]"), QStringLiteral("-LIMIT *BYTE [1]"),
+        QStringLiteral("-WYJŚCIE * [1]"), QStringLiteral("-ADRES *IP [1]"),
+        QStringLiteral("-KOLOR *RGB [1]"), QStringLiteral("-NAZWA *STR [1]"),
+        QStringLiteral("-ZAPISZ [2]") };
+}
+
+QList<TSimKey> EveryPropertyKeys()
+{
+    QList<TSimKey> keys;
+    QString error;
+    const bool parsed
+        = ParseKeyScript(QStringLiteral("p p " // the menu, then ZASILACZ
+                                        "p d d d u p " // INT: 3 up, 1 down, confirmed
+                                        "d p u u d p " // BYTE: held at 0, then 1, confirmed
+                                        "d p d d b " // the second BYTE: 2, cancelled
+                                        "d p " // on/off: on
+                                        "d p d p d d p p p " // IP: 1.2.0.0
+                                        "d p d p d d p d p " // RGB: 1, 2, 1
+                                        "d p p d p " // STR shown and closed; the callback item
+                                        "u p d b " // STR again, closed with back
+                                        "u u p d t " // the menu times out in the IP editor
+                                        "p b p"), // opened, left with back, opened again
+            &keys, &error);
+    Q_ASSERT(parsed);
+    Q_UNUSED(parsed);
     return keys;
 }
 
@@ -215,8 +261,12 @@ QByteArray RunnerScript(const TChipCase& c, int propertyCount)
     QByteArray script
         = QByteArray("wait ") + QByteArray::number(400 + 4 * eepromBytes) + "\nscreen 0\n";
     for (int i = 0; i < c.keys.size(); ++i) {
+        // back: the switch held past the long press (600 ms); timeout: past the idle time
+        // (30 s, counted in whole seconds by the encoder's timer)
         const TSimKey key = c.keys.at(i);
         script += key == TSimKey::Press ? "press\n"
+            : key == TSimKey::Back      ? "hold 800\n"
+            : key == TSimKey::Timeout   ? "wait 31000\n"
             : key == TSimKey::Down      ? "right 1\n"
                                         : "left 1\n";
         script += "screen " + QByteArray::number(i + 1) + '\n';
@@ -334,7 +384,8 @@ private:
 
 void TstSimChip::AddCase(TChipCase c, QRandomGenerator& rng, int keyCount)
 {
-    c.keys = RandomKeys(rng, keyCount);
+    if (c.keys.isEmpty())
+        c.keys = RandomKeys(rng, keyCount);
     FPropertyCounts.push_back(
         int(SimMenuFor(c.menu.join(u'\n'), c.generator).propertyKinds.size()));
     FCases.push_back(std::move(c));
@@ -395,6 +446,26 @@ void TstSimChip::initTestCase()
         { "items after a BACK, LCD 2x16", afterBack, 1, 1, 1, "atmega328p", TSimDisplay::Lcd2x16 },
         { "ten properties, LCD 2x16", tenProperties, 1, 1, 1, "atmega328p", TSimDisplay::Lcd2x16 },
     };
+    for (const auto& editors : { std::pair { "every property editor, OLED 128x64", false },
+             std::pair { "every property editor, LCD 2x16", true } }) {
+        TChipCase c;
+        c.name = QLatin1String(editors.first);
+        c.menu = EveryPropertyMenu();
+        const bool lcd = editors.second;
+        c.generator.menuLinesCount = QString::number(lcd ? 1 : 6);
+        c.generator.firstLinePos = QString::number(lcd ? 1 : 2);
+        c.generator.lineHeight = QString::number(lcd ? 1 : 8);
+        c.mcu = QStringLiteral("atmega328p");
+        c.display = lcd ? TSimDisplay::Lcd2x16 : TSimDisplay::Oled128x64;
+        c.keys = EveryPropertyKeys();
+        // on the LCD: the INT editor after 3 up and 1 down, then the saved value; the address
+        // in its editor with the second number selected, then saved
+        if (lcd) {
+            c.shows = { { 7, QStringLiteral("[2]") }, { 8, QStringLiteral("(2)") },
+                { 27, QStringLiteral(" 001[002]000.000") }, { 30, QStringLiteral("1.2.0.0") } };
+        }
+        AddCase(c, rng, 0);
+    }
     for (const auto& menu : fixed) {
         TChipCase c;
         c.name = QLatin1String(menu.name);
@@ -540,6 +611,13 @@ void TstSimChip::framesMatchTheChip()
     const QString start = run.screens.at(0).second;
     QVERIFY2(IsLcd(c) ? start.contains(QStringLiteral("VQ MENU Test")) : start.count(u'#') > 100,
         qPrintable(start));
+
+    for (const auto& [step, text] : c.shows) {
+        QVERIFY2(run.screens.at(step).second.contains(text),
+            qPrintable(QStringLiteral("after %1 keys the chip does not show %2:\n%3")
+                           .arg(step)
+                           .arg(text, run.screens.at(step).second)));
+    }
 
     TSimulator simulator;
     QString error;

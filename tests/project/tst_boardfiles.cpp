@@ -57,6 +57,8 @@ private slots:
     void userCopiesStayUntouched();
     void nothingWithoutTheOption();
     void callbackSourceOfOwnMenu();
+    void callbackCasesOfOwnMenu_data();
+    void callbackCasesOfOwnMenu();
     void callbackSourceNeedsItsPieces_data();
     void callbackSourceNeedsItsPieces();
     void lcdSampleArchiveHoldsTheLcdProjectFiles();
@@ -227,17 +229,61 @@ void TestBoardFiles::callbackSourceOfOwnMenu()
     QVERIFY(text.contains(QStringLiteral("\t(void)this_node;\r\n\t(void)prop_id;\r\n\r\n"
                                          "\tswitch( fun_id ) {\r\n"
                                          "\t\tcase /* func 00 */ id_ż_0_F:  break;\r\n"
-                                         "\t\tcase /* func 01 */ id_x_1_FP:  break;\r\n"
+                                         "\t\tcase /* func 01 */ id_x_1_FP:  "
+                                         "vq_edit_property( prop_id, get_actual_cursor_y() );  "
+                                         "break;\r\n"
                                          "\t};\r\n}\r\n")));
     QVERIFY(source.endsWith("\t};\r\n}\r\n"));
+    QVERIFY(text.contains(QStringLiteral("#include \"../VQ_EDIT/vq_edit.h\"\r\n")));
     QVERIFY(!text.contains(QStringLiteral("change_prop_template.h")));
     QVERIFY(!text.contains(QStringLiteral("change_ip.h")));
     QVERIFY(!text.contains(QStringLiteral("drugiego przykładowego")));
-    // Up to the editors' includes the file is the stored one.
+    // Up to the editors' include the file is the stored one.
     const qsizetype head = stored.indexOf("#include \"change_prop_template.h\"");
     QVERIFY(head > 0);
     QCOMPARE(source.left(head), stored.left(head));
     QVERIFY(text.contains(QStringLiteral("void update_eem_proc( uint8_t y ) {")));
+}
+
+void TestBoardFiles::callbackCasesOfOwnMenu_data()
+{
+    QTest::addColumn<QString>("caseLine");
+    QTest::addColumn<QString>("written");
+    const QString editor = QStringLiteral("vq_edit_property( prop_id, get_actual_cursor_y() );  ");
+    QTest::newRow("property") << QStringLiteral("\tcase /* func 00 */ id_moc_0_FP:  break;")
+                              << QStringLiteral("\tcase /* func 00 */ id_moc_0_FP:  ") + editor
+            + QStringLiteral("break;");
+    QTest::newRow("property, three digits")
+        << QStringLiteral("\tcase /* func 100 */ id_ip_100_FP:  break;")
+        << QStringLiteral("\tcase /* func 100 */ id_ip_100_FP:  ") + editor
+            + QStringLiteral("break;");
+    QTest::newRow("callback") << QStringLiteral("\tcase /* func 01 */ id_zapis_1_F:  break;")
+                              << QStringLiteral("\tcase /* func 01 */ id_zapis_1_F:  break;");
+    QTest::newRow("callback whose title reads FP")
+        << QStringLiteral("\tcase /* func 02 */ id_fp_2_F:  break;")
+        << QStringLiteral("\tcase /* func 02 */ id_fp_2_F:  break;");
+    QTest::newRow("callback whose title ends in FP")
+        << QStringLiteral("\tcase /* func 03 */ id_tryb_fp_3_F:  break;")
+        << QStringLiteral("\tcase /* func 03 */ id_tryb_fp_3_F:  break;");
+}
+
+// Every node with a property opens its editor; a callback's case stays empty for the user's
+// code.
+void TestBoardFiles::callbackCasesOfOwnMenu()
+{
+    QFETCH(QString, caseLine);
+    QFETCH(QString, written);
+    const QByteArray stored = StoredItemBytes(QStringLiteral("vq_menu_exe.c.txt"));
+    QByteArray source;
+    QString error;
+    QVERIFY2(MenuCallbackSource(stored,
+                 { QStringLiteral("switch( fun_id ) {"), caseLine, QStringLiteral("};") }, &source,
+                 &error),
+        qPrintable(error));
+    const QString text = DecodeWin1250(source);
+    QVERIFY2(text.contains(QStringLiteral("\tswitch( fun_id ) {\r\n\t") + written
+                 + QStringLiteral("\r\n\t};\r\n")),
+        qPrintable(text));
 }
 
 void TestBoardFiles::callbackSourceNeedsItsPieces_data()

@@ -81,7 +81,7 @@ private slots:
     void restartBehavesLikeAFreshChip();
     void anotherSimulatorStopsTheFirst();
     void scrollingWindowOnFourRows();
-    void plainMenuPropertyPressOnlyRedraws();
+    void plainMenuPropertyPressEdits();
     void asteriskOption();
     void oledFrameShowsHeaderBarAndCursor();
     void frameTextAndImage();
@@ -513,15 +513,29 @@ void TestSimulator::scrollingWindowOnFourRows()
             "                    |                    |                    |                    "));
 }
 
-void TestSimulator::plainMenuPropertyPressOnlyRedraws()
+// Any menu but the second sample gets the board's callback file: a press on a property opens
+// its editor. On/off toggles at once and is saved; a BYTE changes with turns, a press saves
+// it, back leaves it as it was; the saved values survive a reset of the board.
+void TestSimulator::plainMenuPropertyPressEdits()
 {
-    // Any menu but the second sample gets the generated switch: its cases do nothing.
     TSimulator simulator;
     QString error;
     QVERIFY(simulator.Load(SimMenuFor(kSmallMenu), Lcd(), &error));
-    const TSimFrame before = Play(simulator, QStringLiteral("p p"));
-    QCOMPARE(Rows(before), QStringLiteral("ONE             |>A        *(OFF)"));
-    QCOMPARE(Play(simulator, QStringLiteral("p")), before);
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p p"))),
+        QStringLiteral("ONE             |>A        *(OFF)"));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p"))),
+        QStringLiteral("ONE             |>A          (ON)"));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("d p d d"))),
+        QStringLiteral("ONE             |>B           [2]"));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p"))),
+        QStringLiteral("ONE             |>B           (2)"));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p u b"))),
+        QStringLiteral("ONE             |>B           (2)"));
+    QVERIFY(simulator.Restart(&error));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p p"))),
+        QStringLiteral("ONE             |>A          (ON)"));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("d"))),
+        QStringLiteral("ONE             |>B           (2)"));
 }
 
 void TestSimulator::asteriskOption()

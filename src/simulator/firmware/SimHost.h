@@ -65,8 +65,6 @@ int sim_wait_input(void);
 /* Implemented by the simulator: a delay advances the simulated clock (util/delay.h). */
 void sim_delay_us(double us);
 
-typedef void (*TSimEncRotate)(int8_t dir, int value);
-TSimEncRotate sim_enc_rotate_callback(void);
 void sim_drivers_reset(void);
 
 /* Entry points of one firmware variant. */
@@ -79,8 +77,6 @@ typedef struct TSimFirmwareApi
     void (*eraseEeprom)(void);
     /* The factory table: the given kinds (count records), or the second sample's table. */
     int (*setFactoryTable)(const uint8_t* kinds, int count, int secondSample);
-    void (*back)(void);
-    void (*timeout)(void);
     /* One property of the RAM table: its four value bytes and its kind. */
     int (*propertyBytes)(int index, uint8_t* value4, uint8_t* kind);
     /* The simulated EEPROM (the EEMEM property table) and its size. */

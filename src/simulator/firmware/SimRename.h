@@ -51,6 +51,9 @@
 #define main SIM_NAME(main)
 #define my_encoder SIM_NAME(my_encoder)
 #define enc_switch SIM_NAME(enc_switch)
+#define enc_back SIM_NAME(enc_back)
+#define menu_timeout SIM_NAME(menu_timeout)
+#define vq_edit_property SIM_NAME(vq_edit_property)
 #define host_name SIM_NAME(host_name)
 
 /* property tables: their record layout depends on the variant */

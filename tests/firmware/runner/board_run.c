@@ -1,7 +1,11 @@
 // Test tool: runs a board firmware ELF in simavr with its display and encoder simulated at
 // the pins, driven by a script on stdin.
 //
-//   zelmora-board-run [-m MCU] [-f HZ] [-d oled|lcd] [-l COLSxROWS] [-c MAX_CYCLES] FIRMWARE.elf
+//   zelmora-board-run [-m MCU] [-f HZ] [-d oled|lcd] [-l COLSxROWS] [-c MAX_CYCLES]
+//                     [-s STEPS] FIRMWARE.elf
+//
+// STEPS is the encoder's quadrature steps per detent (4, 2 or 1; default 4): a detent is one
+// full cycle of A and B, half of one, or a single edge.
 //
 // The display is an SSD1306 OLED on the I2C bus at 0x3C (oled) or an HD44780 at the pins of
 // VU_ZIZ's default wiring (lcd); the encoder's A, B and switch are the pins of DU_ZARAZUV2's
@@ -10,6 +14,7 @@
 //   right N [GAP_US]     N detents clockwise (A falls first), GAP_US between edges (1000),
 //   left N [GAP_US]      or anticlockwise; then 40 ms to settle
 //   press                the switch closed for 30 ms, then open; then 300 ms to settle
+//   hold MS              the switch closed for MS ms (a long press), then open; 300 ms
 //   right-bouncy N, left-bouncy N, press-bouncy
 //                        the same with contact bounce: every edge chatters three times
 //                        before it settles, within 300 us on A and B, 2.4 ms on the switch
@@ -40,6 +45,8 @@ static unsigned long long max_cycles = 20000000000ULL;
 static avr_irq_t* enc_a;
 static avr_irq_t* enc_b;
 static avr_irq_t* enc_sw;
+static int steps_per_detent = 4;
+static int enc_phase; // 0 both open (rest), 1 A closed, 2 both closed, 3 B closed
 
 // Stack depth in bytes below RAMEND, watched after every instruction.
 static unsigned stack_main; // deepest outside interrupts
@@ -99,19 +106,20 @@ static void edge(avr_irq_t* contact, int level, int bouncy, unsigned long chatte
     avr_raise_irq(contact, level);
 }
 
+// The encoder's contacts walk the quadrature cycle: clockwise A closes first, then B, then A
+// opens, then B. A detent takes steps_per_detent of these edges.
 static void turn(int clockwise, int detents, unsigned long gap_us, int bouncy)
 {
-    avr_irq_t* first = clockwise ? enc_a : enc_b;
-    avr_irq_t* second = clockwise ? enc_b : enc_a;
     for (int i = 0; i < detents; ++i) {
-        edge(first, 0, bouncy, 50);
-        run_for_us(gap_us);
-        edge(second, 0, bouncy, 50);
-        run_for_us(gap_us);
-        edge(first, 1, bouncy, 50);
-        run_for_us(gap_us);
-        edge(second, 1, bouncy, 50);
-        run_for_us(gap_us);
+        for (int step = 0; step < steps_per_detent; ++step) {
+            // the edge between phase and phase + 1, forwards (clockwise) or backwards
+            const int phase = clockwise ? enc_phase : (enc_phase + 3) % 4;
+            avr_irq_t* contact = phase % 2 == 0 ? enc_a : enc_b;
+            const int level = clockwise ? phase >= 2 : phase < 2;
+            edge(contact, level, bouncy, 50);
+            enc_phase = clockwise ? (enc_phase + 1) % 4 : (enc_phase + 3) % 4;
+            run_for_us(gap_us);
+        }
     }
     run_for_us(40000);
 }
@@ -119,7 +127,8 @@ static void turn(int clockwise, int detents, unsigned long gap_us, int bouncy)
 static int usage(const char* program)
 {
     fprintf(stderr,
-        "usage: %s [-m MCU] [-f HZ] [-d oled|lcd] [-l COLSxROWS] [-c MAX_CYCLES] FIRMWARE.elf\n",
+        "usage: %s [-m MCU] [-f HZ] [-d oled|lcd] [-l COLSxROWS] [-c MAX_CYCLES] [-s STEPS] "
+        "FIRMWARE.elf\n",
         program);
     return 2;
 }
@@ -131,7 +140,7 @@ int main(int argc, char** argv)
     unsigned long frequency = 16000000UL;
     int cols = 16, rows = 2;
     int opt;
-    while ((opt = getopt(argc, argv, "m:f:d:l:c:")) != -1) {
+    while ((opt = getopt(argc, argv, "m:f:d:l:c:s:")) != -1) {
         switch (opt) {
         case 'm':
             mcu = optarg;
@@ -149,6 +158,11 @@ int main(int argc, char** argv)
             break;
         case 'c':
             max_cycles = strtoull(optarg, NULL, 10);
+            break;
+        case 's':
+            steps_per_detent = atoi(optarg);
+            if (steps_per_detent != 1 && steps_per_detent != 2 && steps_per_detent != 4)
+                return usage(argv[0]);
             break;
         default:
             return usage(argv[0]);
@@ -223,6 +237,11 @@ int main(int argc, char** argv)
             edge(enc_sw, 0, bouncy, 400);
             run_for_us(30000);
             edge(enc_sw, 1, bouncy, 400);
+            run_for_us(300000);
+        } else if (strcmp(word, "hold") == 0 && fields >= 2) {
+            edge(enc_sw, 0, 0, 0);
+            run_for_us(a * 1000);
+            edge(enc_sw, 1, 0, 0);
             run_for_us(300000);
         } else if (strcmp(word, "screen") == 0 && sscanf(line, "%*s %127s", name) == 1) {
             printf("screen %s\n", name);

@@ -1,12 +1,14 @@
 /* One firmware variant's share of what a written project adds around the stored files: the
  * property tables with the three operations exactly as the generator writes them, the
- * node callback of a menu other than the second sample (the generated switch, whose cases
- * do nothing), and the entry points the simulator calls. */
+ * node callback of a menu other than the second sample (the callback file the board files
+ * write: the case of a node with a property opens its editor, the other cases do nothing),
+ * and the entry points the simulator calls. */
 #include "../SimRename.h"
 
 #include "VQ_MENU_LIB/vq_menu_include.h"
 #include "DU_ZARAZUV2/vqencoder.h"
 #include "SimHost.h"
+#include "VQ_EDIT/vq_edit.h"
 
 #include <avr/eeprom.h>
 #include <avr/pgmspace.h>
@@ -21,7 +23,6 @@ static int second_sample;
 extern const TPROPERTY SIM_NAME(sample_property_P)[MENU_PROPERTY_COUNT];
 void SIM_NAME(sample_execute_node)(uint8_t fun_id, uint8_t prop_id, TNODE *this_node);
 int main(void);
-void my_encoder(int8_t dir, int value);
 
 void copy_property_from_flash_to_ram_and_eeprom(void)
 {
@@ -57,6 +58,8 @@ void execute_node(uint8_t fun_id, uint8_t prop_id, TNODE *this_node)
 {
     if (second_sample)
         SIM_NAME(sample_execute_node)(fun_id, prop_id, this_node);
+    else if ((int8_t)prop_id >= 0) /* only Property items have a property */
+        vq_edit_property(prop_id, get_actual_cursor_y());
 }
 
 static void Reset(void)
@@ -90,20 +93,6 @@ static int SetFactoryTable(const uint8_t *kinds, int count, int secondSample)
     return 1;
 }
 
-/* Back and timeout act on the menu only while the application's own encoder callbacks are
- * registered, that is, while no property editor owns the encoder. */
-static void Back(void)
-{
-    if (sim_enc_rotate_callback() == my_encoder)
-        vq_menu_back();
-}
-
-static void Timeout(void)
-{
-    if (sim_enc_rotate_callback() == my_encoder)
-        vq_menu_hide();
-}
-
 static int PropertyBytes(int index, uint8_t *value4, uint8_t *kind)
 {
     if (index < 0 || index >= MENU_PROPERTY_COUNT)
@@ -125,8 +114,6 @@ const TSimFirmwareApi SIM_NAME(api) = {
     Reset,
     EraseEeprom,
     SetFactoryTable,
-    Back,
-    Timeout,
     PropertyBytes,
     Eeprom,
 };
