@@ -91,4 +91,5 @@ struct TProjectOptions
     bool useAsteriskDefaults = true; // "Use Asterisk Defaults"
     bool boardFiles = false; // the board files: libraries, main.c, Makefile
     QString lineHeight; // the "Line height" field: a height of one is a character display
+    int displayPreset = 0; // DisplayPresetFor the display fields; 0: by the line height
 };

@@ -605,7 +605,7 @@ void TestForm1::boardFilesFollowTheOption()
         if (ticked) {
             QFile makefile(folder + QStringLiteral("Makefile"));
             QVERIFY(makefile.open(QIODevice::ReadOnly));
-            QVERIFY(makefile.readAll().contains("\nDISPLAY    ?= oled\n"));
+            QVERIFY(makefile.readAll().contains("\nPROJECT_DISPLAY := oled\n"));
             board->click(); // remembered for the next start
             TVqFormSR probe(nullptr);
             QCOMPARE(probe.ReadRegINI(AppSettings::board_files), false);
@@ -766,10 +766,10 @@ void TestForm1::displayPresets()
     TZelmoraWindows w = StartWindows(true);
     TForm1* form = w.Form1.get();
     auto* combo = Control<QComboBox>(form, "ComboBox1");
-    QCOMPARE(combo->count(), 5);
-    QCOMPARE(combo->itemText(3), QStringLiteral("OLED 128x64"));
-    combo->setCurrentIndex(3);
-    emit combo->activated(3);
+    QCOMPARE(combo->count(), 6);
+    QCOMPARE(combo->itemText(4), QStringLiteral("OLED 128x64"));
+    combo->setCurrentIndex(4);
+    emit combo->activated(4);
     QCOMPARE(Control<QLineEdit>(form, "edMLC")->text(), QStringLiteral("6"));
     QCOMPARE(Control<QLineEdit>(form, "edFLP")->text(), QStringLiteral("2"));
     QCOMPARE(Control<QLineEdit>(form, "edLH")->text(), QStringLiteral("8"));

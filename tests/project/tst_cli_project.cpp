@@ -266,7 +266,7 @@ void TestCliProject::projectBoardFiles()
     QCOMPARE(exe == StoredItemBytes("vq_menu_exe.c.txt"), display.isEmpty());
     if (display.isEmpty())
         return;
-    QVERIFY(makefile.contains("\nDISPLAY    ?= " + display + "\n"));
+    QVERIFY(makefile.contains("\nPROJECT_DISPLAY := " + display + "\n"));
     QCOMPARE(ReadFileBytes(dest + "/main.c").contains("\n#include \"VU_ZIZ/vu_ziz44780.h\""),
         display == "lcd");
     QVERIFY(exe.contains("id_ustaw_czas_0_FP"));
