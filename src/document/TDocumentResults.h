@@ -82,6 +82,8 @@ struct TWriteResult : TDocumentResult
     // Kept user files that no longer match the menu were left as they are; findings name
     // them, and the fresh texts were written beside them (full paths).
     QStringList freshCopies;
+    // Of those, the board files of this display written beside kept ones of another display.
+    QStringList otherDisplayFiles;
 };
 
 // The choices of the generator page that the project folder writer reads.

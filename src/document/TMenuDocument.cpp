@@ -208,6 +208,7 @@ TWriteResult TMenuDocument::WriteProjectTo(
     result.coreFilesSkipped = written.coreFilesSkipped;
     result.findings = written.findings;
     result.freshCopies = written.freshCopies;
+    result.otherDisplayFiles = written.otherDisplayFiles;
     return result;
 }
 
