@@ -83,6 +83,8 @@ private slots:
     void bouncingContactsCountOnce();
     void makeTargets_data();
     void makeTargets();
+    void makeKeepsTheWrittenDisplay_data();
+    void makeKeepsTheWrittenDisplay();
 
 private:
     // Writes the menu into a new project folder below dir with zelmora-cli project; its
@@ -121,7 +123,9 @@ QString TstBoard::WriteProject(
 
 TProcessResult TstBoard::Make(const QString& root, const QStringList& args)
 {
-    return RunProgram(FMake, QStringList { QStringLiteral("-s") } + args, root);
+    // Two jobs: the objects of one build compile side by side.
+    return RunProgram(
+        FMake, QStringList { QStringLiteral("-s"), QStringLiteral("-j2") } + args, root);
 }
 
 void TstBoard::makeBuildsTheWrittenFolder_data()
@@ -138,6 +142,15 @@ void TstBoard::makeBuildsTheWrittenFolder_data()
     QTest::newRow("menu without properties, OLED 128x64") << QStringList {
         QStringLiteral("ONE [2]"), QStringLiteral("TWO"), QStringLiteral("-THREE [2]")
     } << QStringLiteral("OLED 128x64") << false;
+    // With the rows above every preset is built: the LCD 4x20 with long titles that the
+    // library clips at the last column.
+    QTest::newRow("every property type and long titles, LCD 4x20")
+        << QStringList { QStringLiteral("USTAWIENIA ZASILACZA LABORATORYJNEGO"),
+               QStringLiteral("-NAPIĘCIE WYJŚCIOWE ZASILACZA *INT [1]"),
+               QStringLiteral("-PRĄD OGRANICZENIA *BYTE [1]"), QStringLiteral("-WYJŚCIE * [1]"),
+               QStringLiteral("-ADRES SIECIOWY *IP [1]"), QStringLiteral("-KOLOR *RGB [1]"),
+               QStringLiteral("-NAZWA *STR [1]"), QStringLiteral("INFORMACJE O URZĄDZENIU [2]") }
+        << QStringLiteral("LCD 4x20") << false;
     for (quint32 seed : { 1u, 2u, 3u }) {
         QTest::addRow("random menu %u, %s", seed, seed == 2 ? "LCD 4x16" : "OLED 128x64")
             << RandomMenu(seed) << QString::fromLatin1(seed == 2 ? "LCD 4x16" : "OLED 128x64")
@@ -312,23 +325,33 @@ void TstBoard::makeTargets_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("preset");
+    const QString oled = QStringLiteral("OLED 128x64");
     QTest::newRow("flash, Arduino bootloader")
         << QStringList { QStringLiteral("flash"), QStringLiteral("PORT=/dev/ttyACM0") }
         << QStringLiteral("avrdude -p atmega328p -c arduino -P /dev/ttyACM0 -b 115200 -D -U "
-                          "flash:w:build/atmega328p-oled/firmware.hex:i");
+                          "flash:w:build/atmega328p-oled/firmware.hex:i")
+        << oled;
     QTest::newRow("flash, Mega")
         << QStringList { QStringLiteral("flash"), QStringLiteral("MCU=atmega2560") }
         << QStringLiteral("avrdude -p atmega2560 -c wiring -P /dev/ttyUSB0 -b 115200 -D -U "
-                          "flash:w:build/atmega2560-oled/firmware.hex:i");
-    QTest::newRow("flash, ISP programmer") << QStringList {
-        QStringLiteral("flash"), QStringLiteral("PROGRAMMER=usbasp"), QStringLiteral("PORT=usb")
-    } << QStringLiteral("avrdude -p atmega328p -c usbasp -P usb");
+                          "flash:w:build/atmega2560-oled/firmware.hex:i")
+        << oled;
+    QTest::newRow("flash, ISP programmer")
+        << QStringList { QStringLiteral("flash"), QStringLiteral("PROGRAMMER=usbasp"),
+               QStringLiteral("PORT=usb") }
+        << QStringLiteral("avrdude -p atmega328p -c usbasp -P usb") << oled;
     QTest::newRow("other clock") << QStringList { QStringLiteral("F_CPU=8000000") }
-                                 << QStringLiteral("-DF_CPU=8000000UL");
-    QTest::newRow("LCD") << QStringList { QStringLiteral("DISPLAY=lcd") }
-                         << QStringLiteral("-DUSE_GLCD=0 -std=gnu99 -Os -Wall -Wextra");
+                                 << QStringLiteral("-DF_CPU=8000000UL") << oled;
+    QTest::newRow("LCD project") << QStringList()
+                                 << QStringLiteral("-DUSE_GLCD=0 -std=gnu99 -Os -Wall -Wextra")
+                                 << QStringLiteral("LCD 4x20");
+    QTest::newRow("LCD project, its display named")
+        << QStringList { QStringLiteral("DISPLAY=lcd") }
+        << QStringLiteral("build/atmega328p-lcd/VU_ZIZ/vu_ziz44780.o")
+        << QStringLiteral("LCD 2x16");
     QTest::newRow("clean") << QStringList { QStringLiteral("clean") }
-                           << QStringLiteral("rm -rf build");
+                           << QStringLiteral("rm -rf build") << oled;
 }
 
 // What the Makefile's targets and variables run, as make -n shows it.
@@ -336,14 +359,60 @@ void TstBoard::makeTargets()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, command);
+    QFETCH(QString, preset);
     QTemporaryDir dir;
     QString error;
-    const QString root
-        = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("OLED 128x64"), &error);
+    const QString root = WriteProject(dir, SecondSampleMenuLines(), preset, &error);
     QVERIFY2(!root.isEmpty(), qPrintable(error));
     const TProcessResult dry = RunProgram(FMake, QStringList { QStringLiteral("-n") } + args, root);
     QVERIFY2(dry.exitCode == 0, qPrintable(Describe(dry)));
     QVERIFY2(dry.out.contains(command), qPrintable(dry.out));
+}
+
+void TstBoard::makeKeepsTheWrittenDisplay_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("OLED project") << "OLED 128x64"
+                                  << "oled"
+                                  << "lcd";
+    QTest::newRow("LCD project") << "LCD 2x16"
+                                 << "lcd"
+                                 << "oled";
+}
+
+// The folder is written for one display: make for the other stops at once and says why,
+// instead of failing to link the other library against the written main.c. A DISPLAY
+// variable of the environment (the X11 one) changes nothing.
+void TstBoard::makeKeepsTheWrittenDisplay()
+{
+    QFETCH(QString, preset);
+    QFETCH(QString, written);
+    QFETCH(QString, other);
+    QTemporaryDir dir;
+    QString error;
+    const QString root = WriteProject(dir, SecondSampleMenuLines(), preset, &error);
+    QVERIFY2(!root.isEmpty(), qPrintable(error));
+
+    const TProcessResult refused
+        = RunProgram(FMake, { QStringLiteral("-n"), QStringLiteral("DISPLAY=") + other }, root);
+    QVERIFY2(refused.finished && refused.exitCode != 0, qPrintable(Describe(refused)));
+    QVERIFY2(
+        refused.err.contains(QStringLiteral("This project is written for DISPLAY=%1").arg(written)),
+        qPrintable(refused.err));
+    QVERIFY2(refused.err.contains(QStringLiteral(".new files")), qPrintable(refused.err));
+
+    const QByteArray session = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":0");
+    const TProcessResult plain = RunProgram(FMake, { QStringLiteral("-n") }, root);
+    if (session.isNull())
+        qunsetenv("DISPLAY");
+    else
+        qputenv("DISPLAY", session);
+    QVERIFY2(plain.finished && plain.exitCode == 0, qPrintable(Describe(plain)));
+    QVERIFY2(plain.out.contains(QStringLiteral("build/atmega328p-%1/firmware.elf").arg(written)),
+        qPrintable(plain.out));
 }
 
 QTEST_GUILESS_MAIN(TstBoard)
