@@ -231,16 +231,17 @@ QByteArray RunnerScript(const TChipCase& c, int propertyCount)
 }
 
 // Objects that do not depend on the menu (the display and encoder libraries), built once per
-// chip and display and put into later project folders before their make, which then finds
-// them up to date. Which objects qualify is read from the dependency files make wrote: only
-// those whose sources and headers all lie in the library folders or outside the project.
+// chip and display (the LCD's size is in its library's configuration) and put into later
+// project folders before their make, which then finds them up to date. Which objects qualify is
+// read from the dependency files make wrote: only those whose sources and headers all lie in the
+// library folders or outside the project.
 class TLibraryObjects
 {
 public:
-    void Prime(const QString& root, const QString& buildDir)
+    void Prime(const QString& root, const QString& buildDir, const QString& display)
     {
         std::lock_guard lock(FMutex);
-        const auto known = FObjects.find(buildDir);
+        const auto known = FObjects.find(buildDir + u' ' + display);
         if (known == FObjects.end())
             return;
         const QString from = known->second.first;
@@ -258,10 +259,11 @@ public:
         }
     }
 
-    void Learn(const QString& root, const QString& buildDir)
+    void Learn(const QString& root, const QString& buildDir, const QString& display)
     {
         std::lock_guard lock(FMutex);
-        if (FObjects.count(buildDir))
+        const QString key = buildDir + u' ' + display;
+        if (FObjects.count(key))
             return;
         QStringList objects;
         QDirIterator it(root + u'/' + buildDir, { QStringLiteral("*.d") }, QDir::Files,
@@ -281,7 +283,7 @@ public:
                 objects << QDir(root).relativeFilePath(
                     file.fileName().chopped(2) + QStringLiteral(".o"));
         }
-        FObjects[buildDir] = { root, objects };
+        FObjects[key] = { root, objects };
     }
 
 private:
@@ -295,7 +297,7 @@ private:
     }
 
     std::mutex FMutex;
-    // build folder -> the project that has them, the objects' paths in it
+    // build folder and display -> the project that has them, the objects' paths in it
     std::map<QString, std::pair<QString, QStringList>> FObjects;
 };
 
@@ -485,14 +487,14 @@ TChipRun TstSimChip::Run(int index)
 
     const QString display = IsLcd(c) ? QStringLiteral("lcd") : QStringLiteral("oled");
     const QString buildDir = QStringLiteral("build/%1-%2").arg(c.mcu, display);
-    FLibraries.Prime(run.root, buildDir);
+    FLibraries.Prime(run.root, buildDir, DisplayName(c.display));
     const QString mcu = QStringLiteral("MCU=") + c.mcu;
     const TProcessResult build = RunProgram(FTools.make, { QStringLiteral("-s"), mcu }, run.root);
     if (!build.finished || build.exitCode != 0 || build.err.contains(QStringLiteral("warning"))) {
         run.error = QStringLiteral("make: ") + Describe(build);
         return run;
     }
-    FLibraries.Learn(run.root, buildDir);
+    FLibraries.Learn(run.root, buildDir, DisplayName(c.display));
 
     const TProcessResult size
         = RunProgram(FTools.make, { QStringLiteral("-s"), mcu, QStringLiteral("size") }, run.root);
