@@ -160,6 +160,8 @@ void TForm1::FormCreate()
     edFLP->setText(VqFormSR1->ReadRegINI(AppSettings::edFLP));
     edLH->setText(VqFormSR1->ReadRegINI(AppSettings::edLH));
     edMMN->setText(VqFormSR1->ReadRegINI(AppSettings::edMMN));
+    FChosenPreset
+        = std::max(0, DisplayPresetIndex(VqFormSR1->ReadRegINI(AppSettings::board_display)));
     // From the first start on, the simulator draws the display that the fields (and so the
     // checks) stand for: the defaults are those of a 2x16 character LCD.
     FollowDisplayFields();
@@ -328,9 +330,14 @@ void TForm1::SaveCheckBox(QCheckBox* box)
         VqFormSR1->SaveRegINI(AppSettings::board_files, box->isChecked());
 }
 
+int TForm1::BoardDisplayPreset() const
+{
+    return DisplayPresetFor({ edMLC->text(), edFLP->text(), edLH->text() }, FChosenPreset);
+}
+
 void TForm1::FollowDisplayFields()
 {
-    FSimulatorView->FollowPreset(PresetForFields({ edMLC->text(), edFLP->text(), edLH->text() }));
+    FSimulatorView->FollowPreset(BoardDisplayPreset());
 }
 
 void TForm1::MemoChange()

@@ -137,6 +137,8 @@ private:
     void LoadSimulator();
     // The simulator follows the display preset whose values the three fields hold.
     void FollowDisplayFields();
+    // DisplayPresetFor the display fields and the preset last chosen in ComboBox1.
+    int BoardDisplayPreset() const;
     void BuildStatusBar();
     void BuildWriteNotice();
     // Shows text in the bar above the status bar, as a warning or, with error, as an error.
@@ -198,6 +200,7 @@ private:
     TTextEncoding FMenuEncoding = TTextEncoding::Win1250;
     QMenu* FRecentMenu = nullptr;
     int FPanel8Height = 200;
+    int FChosenPreset = 0; // the preset last chosen in ComboBox1, kept across runs
     bool FPanel8Pending = true;
     // The generator page has been laid out at its real size in this run.
     bool FPanel8LaidOut = false;

@@ -140,6 +140,7 @@ bool TForm1::WriteProjectFolder()
     options.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
     options.boardFiles = cbxBoardFiles->isChecked();
     options.lineHeight = edLH->text();
+    options.displayPreset = BoardDisplayPreset();
     const TWriteResult result = FDocument.WriteProject(options, EditorText());
     // Kept user files that no longer match the menu join the problems list.
     if (!result.findings.isEmpty()) {
@@ -238,7 +239,10 @@ void TForm1::ComboBox1Change()
     edMLC->setText(fields.menuLinesCount);
     edFLP->setText(fields.firstLinePos);
     edLH->setText(fields.lineHeight);
-    FSimulatorView->FollowPreset(ComboBox1->currentIndex());
+    FChosenPreset = ComboBox1->currentIndex();
+    VqFormSR1->SaveRegINI(AppSettings::board_display, ComboBox1->currentText());
+    FSimulatorView->FollowPreset(FChosenPreset);
+    RunDiagnostics();
     LoadSimulator();
 }
 

@@ -3,6 +3,8 @@
 // are created from a menu with errors.
 #include "TForm1.h"
 
+#include "project/DisplayPresets.h"
+
 #include "TVqStatusBar.h"
 #include "VqAppTools.h"
 
@@ -61,6 +63,7 @@ TDiagnosticsOptions TForm1::DiagnosticsOptions() const
     options.generator.mainMenuName = edMMN->text();
     options.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
     options.boardFiles = cbxBoardFiles->isChecked();
+    options.displayColumns = DisplayPresets().at(BoardDisplayPreset()).columns;
     FindChip(cbMcu->currentText(), &options.chip);
     return options;
 }

@@ -22,8 +22,13 @@ int RunProject(const QStringList& args)
         "and DU_ZARAZUV2 (rotary encoder) and the property editors VQ_EDIT are written where\n"
         "no folder of that name exists, main.c and a Makefile where missing, and a missing\n"
         "VQ_MENU_USER_FILES/vq_menu_exe.c holds this menu's switch, each property's case\n"
-        "opening its editor. A line height of 1 (the LCD presets) selects the\n"
-        "character display: main.c, vq_menu_display.c and the Makefile are written for it.\n"
+        "opening its editor. main.c, vq_menu_display.c, the Makefile and\n"
+        "VU_ZIZ/vu_ziz_config.h are written for one display: the --preset given while the\n"
+        "display fields hold its values, else the preset whose values they hold (\"LCD 2x16\"\n"
+        "with the default fields 1, 1, 1), else a line height of 1 is an LCD and any other\n"
+        "the OLED 128x64; simulate picks the same display. Over a project of another display\n"
+        "the kept files stay and this display's main.c, vq_menu_display.c, Makefile and\n"
+        "vu_ziz_config.h are written beside them as .new, with a warning naming them.\n"
         "Then, in DEST: make (atmega328p, 16 MHz), make MCU=atmega2560, make size,\n"
         "make flash PORT=/dev/ttyUSB0 (avrdude; PROGRAMMER=... for another programmer).\n"
         "\n"
@@ -86,6 +91,7 @@ int RunProject(const QStringList& args)
     projectOptions.useAsteriskDefaults = input.options.useAsteriskDefaults;
     projectOptions.boardFiles = input.options.boardFiles;
     projectOptions.lineHeight = input.options.generator.lineHeight;
+    projectOptions.displayPreset = input.displayPreset;
     input.document.ChooseDestination(destination.absoluteFilePath());
     const QString folder = input.document.Destination();
     const TWriteResult result = input.document.WriteProject(projectOptions, created.editorText);

@@ -3,7 +3,6 @@
 #include "CliCommand.h"
 #include "MenuCommandInput.h"
 
-#include "project/DisplayPresets.h"
 #include "project/FileIo.h"
 #include "project/SampleMenus.h"
 #include "simulator/SimKeys.h"
@@ -45,8 +44,9 @@ int RunSimulate(const QStringList& args)
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
     const QCommandLineOption displayOption(QStringLiteral("display"),
-        QStringLiteral("oled (128x64), lcd2x16, lcd4x16 or lcd4x20; default: the one of "
-                       "--preset, else oled."),
+        QStringLiteral("oled (128x64), lcd2x16, lcd4x16 or lcd4x20; default: the display "
+                       "that project writes for the same options (--preset, the display "
+                       "fields; lcd2x16 for the defaults)."),
         QStringLiteral("DISPLAY"));
     const QCommandLineOption keysOption(
         QStringLiteral("keys"), QStringLiteral("The key script."), QStringLiteral("SCRIPT"));
@@ -73,9 +73,6 @@ int RunSimulate(const QStringList& args)
                            .arg(parser.value(displayOption)));
             return CliError;
         }
-    } else if (parser.isSet(QStringLiteral("preset"))) {
-        DisplayForPreset(int(DisplayPresetNames().indexOf(parser.value(QStringLiteral("preset")))),
-            &setup.display);
     }
     QList<TSimKey> keys;
     QString error;
@@ -95,6 +92,8 @@ int RunSimulate(const QStringList& args)
         = ReadMenuCommandInput(parser, generatorOptions, nullptr, { true, CliError }, &input);
         exitCode >= 0)
         return exitCode;
+    if (!parser.isSet(displayOption))
+        DisplayForPreset(input.displayPreset, &setup.display);
     TSimMenu menu;
     if (!BuildSimMenu(input.document.Listing(true), input.options.generator,
             IsSecondSampleMenu(input.check.editorText), &menu, &error)) {

@@ -2,6 +2,8 @@
 
 #include "project/DisplayPresets.h"
 
+#include <algorithm>
+
 TGeneratorCliOptions::TGeneratorCliOptions()
     : FNoProgmem(QStringLiteral("no-progmem"),
         QStringLiteral("AVR PROGMEM off: declarations without PROGMEM."))
@@ -56,6 +58,11 @@ bool TGeneratorCliOptions::Read(
     if (parser.isSet(FMainName))
         options->mainMenuName = parser.value(FMainName);
     return BannerTime(options, error);
+}
+
+int TGeneratorCliOptions::ChosenPreset(const QCommandLineParser& parser) const
+{
+    return parser.isSet(FPreset) ? std::max(0, DisplayPresetIndex(parser.value(FPreset))) : 0;
 }
 
 bool BannerTime(TGeneratorOptions* options, QString* error)

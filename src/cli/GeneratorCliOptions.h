@@ -17,6 +17,8 @@ struct TGeneratorCliOptions
     // the single fields, and the banner time (SOURCE_DATE_EPOCH when set, else now).
     bool Read(const QCommandLineParser& parser, TGeneratorOptions* options, QString* error) const;
     bool EnOnly(const QCommandLineParser& parser) const { return parser.isSet(FEnOnly); }
+    // The preset named by --preset (an index of DisplayPresets()), 0 without one.
+    int ChosenPreset(const QCommandLineParser& parser) const;
 
 private:
     QCommandLineOption FNoProgmem;

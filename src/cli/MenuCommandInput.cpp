@@ -38,6 +38,11 @@ int ReadMenuCommandInput(const QCommandLineParser& parser,
         PrintError(error);
         return CliError;
     }
+    const TGeneratorOptions& generator = input->options.generator;
+    input->displayPreset = DisplayPresetFor(
+        { generator.menuLinesCount, generator.firstLinePos, generator.lineHeight },
+        generatorOptions.ChosenPreset(parser));
+    input->options.displayColumns = DisplayPresets().at(input->displayPreset).columns;
     if (diagnosticsOptions) {
         input->werror = diagnosticsOptions->Werror(parser);
         input->allowErrors = diagnosticsOptions->AllowErrors(parser);

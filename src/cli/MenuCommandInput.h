@@ -5,6 +5,7 @@
 #include "GeneratorCliOptions.h"
 
 #include "document/TMenuDocument.h"
+#include "project/DisplayPresets.h"
 
 #include <QCommandLineParser>
 
@@ -19,6 +20,9 @@ struct TMenuCommandInput
     TDiagnoseResult diagnosis; // findings on the lines of the menu file, and the size estimate
     bool werror = false;
     bool allowErrors = false;
+    // The display the project is written for and the simulator shows: DisplayPresetFor the
+    // display fields and --preset.
+    int displayPreset = kDefaultDisplayPreset;
 
     // Prints findings (these or others of the run) and gives the exit code they call for.
     int ReportFindings(const TFindings& findings) const;

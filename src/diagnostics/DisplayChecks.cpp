@@ -9,7 +9,9 @@
 void CheckDisplayWidths(
     const TMenuFacts& items, const TDiagnosticsOptions& options, TFindings& findings)
 {
-    const TDisplayModel display = DisplayForLineHeight(options.generator.lineHeight);
+    TDisplayModel display = DisplayForLineHeight(options.generator.lineHeight);
+    if (display.kind == TDisplayModel::TKind::Character && options.displayColumns > 0)
+        display.width = options.displayColumns;
     if (!display.IsKnown())
         return;
 

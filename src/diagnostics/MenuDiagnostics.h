@@ -24,6 +24,8 @@ struct TDiagnosticsOptions
     // The project gets our display and encoder libraries, main.c and the Makefile (for the
     // character display with a line height of 1, else for the OLED).
     bool boardFiles = false;
+    // Text columns of the character display chosen (the preset's, 16 or 20); 0 counts as 16.
+    int displayColumns = 0;
 };
 
 // Limits of the engine's TNODE fields and cursors (vq_menu.h, vq_menu.c).

@@ -82,6 +82,8 @@ struct TWriteResult : TDocumentResult
     // Kept user files that no longer match the menu were left as they are; findings name
     // them, and the fresh texts were written beside them (full paths).
     QStringList freshCopies;
+    // Of those, the board files of this display written beside kept ones of another display.
+    QStringList otherDisplayFiles;
 };
 
 // The choices of the generator page that the project folder writer reads.
@@ -91,4 +93,5 @@ struct TProjectOptions
     bool useAsteriskDefaults = true; // "Use Asterisk Defaults"
     bool boardFiles = false; // the board files: libraries, main.c, Makefile
     QString lineHeight; // the "Line height" field: a height of one is a character display
+    int displayPreset = 0; // DisplayPresetFor the display fields; 0: by the line height
 };

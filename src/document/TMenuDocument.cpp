@@ -188,6 +188,7 @@ TWriteResult TMenuDocument::WriteProjectTo(
     inputs.useAsteriskDefaults = options.useAsteriskDefaults;
     inputs.boardFiles = options.boardFiles;
     inputs.characterDisplay = IsCharacterDisplayLineHeight(options.lineHeight);
+    inputs.displayPreset = options.displayPreset;
     inputs.switchLines = SwitchList();
     inputs.generated = FGenerated;
     const TProjectWriteResult written = WriteProjectFolder(folder, inputs);
@@ -207,6 +208,7 @@ TWriteResult TMenuDocument::WriteProjectTo(
     result.coreFilesSkipped = written.coreFilesSkipped;
     result.findings = written.findings;
     result.freshCopies = written.freshCopies;
+    result.otherDisplayFiles = written.otherDisplayFiles;
     return result;
 }
 

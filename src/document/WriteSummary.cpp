@@ -50,9 +50,18 @@ QString ProjectWriteSummary(const QString& folder, const TWriteResult& result)
                       .arg(fresh.join(QStringLiteral(", ")));
     }
     // Entries that are no regular files inside the folder (links, pipes) were left alone.
-    const QString warning = result.skippedFiles.isEmpty()
+    QString warning = result.skippedFiles.isEmpty()
         ? QString()
         : QStringLiteral(". Warning: ") + result.skippedFiles.join(u' ');
+    if (!result.otherDisplayFiles.isEmpty()) {
+        QStringList names;
+        for (const QString& path : result.otherDisplayFiles)
+            names << QFileInfo(path).fileName();
+        warning
+            += QStringLiteral(". Warning: the folder holds board files of another display, kept "
+                              "as they are; this display's were written beside them as %1")
+                   .arg(names.join(QStringLiteral(", ")));
+    }
     if (!result.generatedFiles)
         return QStringLiteral("Nothing generated yet: press Create files to write menu_items.c. "
                               "Project files written to %1: %2")

@@ -1,5 +1,6 @@
 #include "BoardProject.h"
 
+#include "DisplayPresets.h"
 #include "menu/VqTools.h"
 #include "menu/Win1250.h"
 
@@ -53,13 +54,103 @@ bool IsCharacterDisplayLineHeight(const QString& lineHeightField)
     return value.isEmpty() || value == QStringLiteral("1");
 }
 
-QByteArray MakefileForDisplay(const QByteArray& storedMakefile, bool characterDisplay)
+QByteArray MakefileForDisplay(const QByteArray& storedMakefile, int displayPreset)
 {
-    if (!characterDisplay)
-        return storedMakefile;
+    const QList<TDisplayPreset>& presets = DisplayPresets();
+    const TDisplayPreset& preset
+        = presets.at(displayPreset > 0 && displayPreset < presets.size() ? displayPreset
+                                                                         : kDefaultDisplayPreset);
+    QByteArray line = "# Display: " + preset.name.toLatin1();
+    line += preset.character
+        ? " (HD44780 through VU_ZIZ; its size is set in VU_ZIZ/vu_ziz_config.h)\n"
+        : " (SSD1306 on I2C through VA_RIZU)\n";
     QByteArray makefile = storedMakefile;
-    makefile.replace("\nDISPLAY    ?= oled\n", "\nDISPLAY    ?= lcd\n");
+    const qsizetype start = makefile.indexOf("\n# Display: ");
+    if (start >= 0) {
+        const qsizetype end = makefile.indexOf('\n', start + 1);
+        makefile.replace(start + 1, end + 1 - (start + 1), line);
+    }
+    if (!preset.character)
+        makefile.replace("\nPROJECT_DISPLAY := lcd\n", "\nPROJECT_DISPLAY := oled\n");
     return makefile;
+}
+
+namespace {
+
+// The number after "#define NAME" up to the line end, blanks and tabs around it; -1 when there
+// is none.
+int DefinedNumber(const QByteArray& text, const QByteArray& name, qsizetype* start = nullptr,
+    qsizetype* end = nullptr)
+{
+    const QByteArray key = "#define " + name;
+    for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
+        qsizetype i = at + key.size();
+        if (i < text.size() && text.at(i) != ' ' && text.at(i) != '\t')
+            continue;
+        while (i < text.size() && (text.at(i) == ' ' || text.at(i) == '\t'))
+            ++i;
+        qsizetype j = i;
+        while (j < text.size() && text.at(j) >= '0' && text.at(j) <= '9')
+            ++j;
+        if (j == i)
+            return -1;
+        if (start)
+            *start = i;
+        if (end)
+            *end = j;
+        return text.mid(i, j - i).toInt();
+    }
+    return -1;
+}
+
+void SetDefinedNumber(QByteArray& text, const QByteArray& name, int value)
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    if (DefinedNumber(text, name, &start, &end) >= 0)
+        text.replace(start, end - start, QByteArray::number(value));
+}
+
+bool HasIncludeLine(const QByteArray& bytes, const QByteArray& include)
+{
+    return bytes.startsWith(include) || bytes.contains(QByteArray("\n" + include));
+}
+
+} // namespace
+
+QByteArray LcdConfigForDisplay(const QByteArray& storedConfig, int columns, int rows)
+{
+    QByteArray config = storedConfig;
+    SetDefinedNumber(config, "VZ_COLS", columns);
+    SetDefinedNumber(config, "VZ_ROWS", rows);
+    return config;
+}
+
+bool LcdConfigSize(const QByteArray& config, int* columns, int* rows)
+{
+    *columns = DefinedNumber(config, "VZ_COLS");
+    *rows = DefinedNumber(config, "VZ_ROWS");
+    return *columns > 0 && *rows > 0;
+}
+
+TDisplayKind DisplayKindOfBoardFile(const QString& name, const QByteArray& bytes)
+{
+    if (name == kBoardMakefile) {
+        if (bytes.contains("\nPROJECT_DISPLAY := lcd") || bytes.contains("\nDISPLAY    ?= lcd\n"))
+            return TDisplayKind::Character;
+        if (bytes.contains("\nPROJECT_DISPLAY := oled") || bytes.contains("\nDISPLAY    ?= oled\n"))
+            return TDisplayKind::Graphic;
+        return TDisplayKind::Unknown;
+    }
+    // main.c includes "VU_ZIZ/...", the display callbacks "../VU_ZIZ/..."; a commented-out
+    // include does not count.
+    const bool lcd = HasIncludeLine(bytes, "#include \"VU_ZIZ/vu_ziz44780.h\"")
+        || HasIncludeLine(bytes, "#include \"../VU_ZIZ/vu_ziz44780.h\"");
+    const bool oled = HasIncludeLine(bytes, "#include \"VA_RIZU/va_rizu_base.h\"")
+        || HasIncludeLine(bytes, "#include \"../VA_RIZU/va_rizu_base.h\"");
+    if (lcd == oled)
+        return TDisplayKind::Unknown;
+    return lcd ? TDisplayKind::Character : TDisplayKind::Graphic;
 }
 
 bool MenuCallbackSource(const QByteArray& storedCallbackFile, const QStringList& switchLines,

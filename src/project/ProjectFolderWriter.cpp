@@ -2,6 +2,7 @@
 
 #include "BoardProject.h"
 #include "DestinationFolder.h"
+#include "DisplayPresets.h"
 #include "FileIo.h"
 #include "SampleMenus.h"
 #include "TBoardFileStore.h"
@@ -449,6 +450,61 @@ bool MenuCallbackBytes(
     return true;
 }
 
+int BoardDisplayIndex(const TProjectFolderInputs& inputs)
+{
+    if (inputs.displayPreset > 0 && inputs.displayPreset < DisplayPresets().size())
+        return inputs.displayPreset;
+    return inputs.characterDisplay ? kDefaultDisplayPreset
+                                   : DisplayPresetIndex(QStringLiteral("OLED 128x64"));
+}
+
+const TDisplayPreset& BoardDisplay(const TProjectFolderInputs& inputs)
+{
+    return DisplayPresets().at(BoardDisplayIndex(inputs));
+}
+
+TDisplayKind KindOf(const TDisplayPreset& display)
+{
+    return display.character ? TDisplayKind::Character : TDisplayKind::Graphic;
+}
+
+// A kept board file written for another display than this run's: it stays, and this
+// display's file goes beside it as name + ".new".
+bool WriteBesideOtherDisplay(TWriterRun& run, const TFolderHandle& folder, const QString& name,
+    const TDisplayPreset& display, const QByteArray& fresh)
+{
+    if (folder.Entry(name) != TFolderHandle::TEntry::File)
+        return true;
+    QByteArray kept;
+    QString reason;
+    if (!folder.Read(name, &kept, &reason))
+        return run.FailWith(
+            QStringLiteral("Cannot read \"%1\": %2").arg(Native(folder.PathOf(name)), reason));
+    bool other = false;
+    if (name == QLatin1String("vu_ziz_config.h")) {
+        int columns = 0;
+        int rows = 0;
+        other = LcdConfigSize(kept, &columns, &rows)
+            && (columns != display.columns || rows != display.rows);
+    } else {
+        const TDisplayKind kind = DisplayKindOfBoardFile(name, kept);
+        other = kind != TDisplayKind::Unknown && kind != KindOf(display);
+    }
+    if (!other)
+        return true;
+    const QString freshName = name + QStringLiteral(".new");
+    if (folder.Entry(freshName) == TFolderHandle::TEntry::Link
+        || folder.Entry(freshName) == TFolderHandle::TEntry::Other) {
+        run.Skip(folder.PathOf(freshName), QStringLiteral("it is no regular file"));
+        return true;
+    }
+    if (!run.StageIn(folder, freshName, fresh))
+        return false;
+    run.Result().otherDisplayFiles << folder.PathOf(freshName);
+    run.Result().freshCopies << folder.PathOf(freshName);
+    return true;
+}
+
 // A board library folder that holds nothing but files of ours, some of them missing: what an
 // interrupted run of an earlier version left. A folder with anything else is the user's.
 bool IsIncompleteBoardFolder(const TFolderHandle& folder, const QStringList& names)
@@ -472,12 +528,17 @@ bool IsIncompleteBoardFolder(const TFolderHandle& folder, const QStringList& nam
 bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
 {
     const TFolderHandle& root = run.Root();
+    const TDisplayPreset& display = BoardDisplay(inputs);
     for (const QString& folder : BoardLibraryFolders()) {
         QList<QPair<QString, QByteArray>> files;
         for (const QString& item : TBoardFileStore::ItemsIn(folder)) {
             QByteArray bytes;
             if (!run.FindBoardItem(item, run.RootPath(item), &bytes))
                 return false;
+            // The character display library is set to this display's size; an OLED project
+            // keeps the stored 2x16.
+            if (item == kBoardLcdConfig && display.character)
+                bytes = LcdConfigForDisplay(bytes, display.columns, display.rows);
             files.append({ item.section(u'/', 1), bytes });
         }
         const TFolderHandle::TEntry entry = root.Entry(folder);
@@ -492,6 +553,14 @@ bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
         QStringList names;
         for (const auto& file : files)
             names << file.first;
+        if (opened.IsOpen() && display.character && kBoardLcdConfig.startsWith(folder + u'/')) {
+            const QString config = kBoardLcdConfig.section(u'/', 1);
+            for (const auto& file : files) {
+                if (file.first == config
+                    && !WriteBesideOtherDisplay(run, opened, config, display, file.second))
+                    return false;
+            }
+        }
         if (!opened.IsOpen() || !IsIncompleteBoardFolder(opened, names))
             continue;
         for (const auto& file : files) {
@@ -502,20 +571,26 @@ bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
     }
 
     const QString mainName = QStringLiteral("main.c");
+    QByteArray main;
+    const QString& mainItem = display.character ? kBoardMainLcd : kBoardMainOled;
+    if (!run.FindBoardItem(mainItem, run.RootPath(mainName), &main))
+        return false;
     const TFolderHandle::TEntry mainEntry = root.Entry(mainName);
     if (mainEntry != TFolderHandle::TEntry::Missing) {
         if (mainEntry == TFolderHandle::TEntry::Link || mainEntry == TFolderHandle::TEntry::Other)
             run.Skip(run.RootPath(mainName), QStringLiteral("it is no regular file"));
         else
             run.Keep(run.RootPath(mainName));
-    } else {
-        QByteArray main;
-        const QString& item = inputs.characterDisplay ? kBoardMainLcd : kBoardMainOled;
-        if (!run.FindBoardItem(item, run.RootPath(mainName), &main)
-            || !run.StageIn(root, mainName, main))
+        if (!WriteBesideOtherDisplay(run, root, mainName, display, main))
             return false;
+    } else if (!run.StageIn(root, mainName, main)) {
+        return false;
     }
 
+    QByteArray makefile;
+    if (!run.FindBoardItem(kBoardMakefile, run.RootPath(kBoardMakefile), &makefile))
+        return false;
+    makefile = MakefileForDisplay(makefile, BoardDisplayIndex(inputs));
     const TFolderHandle::TEntry makefileEntry = root.Entry(kBoardMakefile);
     if (makefileEntry != TFolderHandle::TEntry::Missing) {
         if (makefileEntry == TFolderHandle::TEntry::Link
@@ -523,14 +598,44 @@ bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
             run.Skip(run.RootPath(kBoardMakefile), QStringLiteral("it is no regular file"));
         else
             run.Keep(run.RootPath(kBoardMakefile));
-    } else {
-        QByteArray makefile;
-        if (!run.FindBoardItem(kBoardMakefile, run.RootPath(kBoardMakefile), &makefile)
-            || !run.StageIn(
-                root, kBoardMakefile, MakefileForDisplay(makefile, inputs.characterDisplay)))
+        if (!WriteBesideOtherDisplay(run, root, kBoardMakefile, display, makefile))
             return false;
+    } else if (!run.StageIn(root, kBoardMakefile, makefile)) {
+        return false;
+    }
+
+    const QStringList& beside = run.Result().otherDisplayFiles;
+    if (!beside.isEmpty()) {
+        QStringList names;
+        for (const QString& path : beside)
+            names << Native(path.mid(root.PathOf(QString()).size()));
+        run.Result().findings << TFinding { TSeverity::Warning, QStringLiteral("other-display"), 0,
+            QStringLiteral("The project folder holds files written for another display; they "
+                           "were kept, and the files for the %1 were written beside them: %2. "
+                           "Put them in place of the kept ones to build for the %1.")
+                .arg(display.name, names.join(QStringLiteral(", "))),
+            Native(root.PathOf(QString())) };
     }
     return true;
+}
+
+bool CheckDisplayCallbacks(TWriterRun& run, const TDisplayPreset& display)
+{
+    const TFolderHandle& root = run.Root();
+    if (root.Entry(kUserFilesFolder) != TFolderHandle::TEntry::Folder)
+        return true;
+    const TFolderHandle user = root.OpenFolder(kUserFilesFolder, nullptr);
+    if (!user.IsOpen())
+        return true;
+    QByteArray fresh;
+    QString error;
+    if (display.character) {
+        if (!run.FindBoardItem(kBoardDisplayLcd, user.PathOf(kDisplaySource), &fresh))
+            return false;
+    } else if (!TTemplateStore::Find(StoredItemFor(kDisplaySource), &fresh, &error)) {
+        return run.WriteFailed(user.PathOf(kDisplaySource), error);
+    }
+    return WriteBesideOtherDisplay(run, user, kDisplaySource, display, fresh);
 }
 
 bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
@@ -557,12 +662,16 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
     // on: it is written at the first write after "Create files".
     const bool ownCallback = inputs.boardFiles && !secondSample;
     const bool callbackKept = run.EntryAt(user, kCallbackSource) == TFolderHandle::TEntry::File;
+    const TDisplayPreset& display = BoardDisplay(inputs);
     for (const QString& file : kUserFiles) {
         if (!run.IsMissing(user, file)) {
-            run.KeepIfHere(user, file);
+            // Display callbacks of another display stay; this display's go beside them.
+            if (run.KeepIfHere(user, file) && inputs.boardFiles && file == kDisplaySource
+                && !CheckDisplayCallbacks(run, display))
+                return false;
             continue;
         }
-        if (inputs.boardFiles && file == kDisplaySource && inputs.characterDisplay) {
+        if (inputs.boardFiles && file == kDisplaySource && display.character) {
             if (!run.WriteBoardItem(kBoardDisplayLcd, user, file))
                 return false;
         } else if (ownCallback && file == kCallbackSource) {

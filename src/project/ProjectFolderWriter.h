@@ -27,6 +27,9 @@ struct TProjectFolderInputs
     // second sample's, and for a character display the LCD variant of vq_menu_display.c.
     bool boardFiles = false;
     bool characterDisplay = false; // IsCharacterDisplayLineHeight of the line height field
+    // The display preset the board files are for (DisplayPresetFor); 0 takes "LCD 2x16" for a
+    // character display and "OLED 128x64" for the other.
+    int displayPreset = 0;
     QStringList switchLines; // the switch skeleton of "Create files"
     // False while nothing has been generated: menu_items.c, menu_items.h and a missing
     // vq_properties.c are then left alone instead of written from empty texts.
@@ -64,6 +67,10 @@ struct TProjectWriteResult
     // text goes beside them under a name ending in ".new" (freshCopies, full paths).
     TFindings findings;
     QStringList freshCopies;
+    // The board files of this display written beside kept ones of another display (main.c,
+    // the Makefile, VQ_MENU_USER_FILES/vq_menu_display.c, VU_ZIZ/vu_ziz_config.h) under the
+    // name + ".new" (full paths; also in freshCopies). A warning finding names them.
+    QStringList otherDisplayFiles;
 };
 
 // Names of the fresh copies written beside kept user files that no longer match the menu.

@@ -36,6 +36,7 @@ QList<TSettingInfo> AllAppSettings()
         Info(edFLP),
         Info(edLH),
         Info(edMMN),
+        Info(board_display),
         Info(save_proj_dir),
         Info(open_proj_dir),
         Info(zip_sample_save_path),

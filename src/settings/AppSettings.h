@@ -43,6 +43,9 @@ inline constexpr TTextSetting edMLC { "edMLC", "1" };
 inline constexpr TTextSetting edFLP { "edFLP", "1" };
 inline constexpr TTextSetting edLH { "edLH", "1" };
 inline constexpr TTextSetting edMMN { "edMMN", "MENU" };
+// The display preset last chosen in the list (its name): it tells the displays with the same
+// field values apart ("LCD 4x16", "LCD 4x20") while the fields still hold its values.
+inline constexpr TTextSetting board_display { "board_display", "LCD 2x16" };
 inline constexpr TTextSetting save_proj_dir { "save_proj_dir", "c:\\" };
 inline constexpr TTextSetting open_proj_dir { "open_proj_dir", "c:\\" };
 inline constexpr TTextSetting zip_sample_save_path { "zip_sample_save_path", "c:\\" };

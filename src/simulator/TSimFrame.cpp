@@ -1,6 +1,7 @@
 #include "TSimFrame.h"
 
 #include "firmware/SimHost.h"
+#include "project/DisplayPresets.h"
 
 namespace {
 
@@ -63,20 +64,22 @@ int DisplayColumns(TSimDisplay display)
 
 bool DisplayForPreset(int presetIndex, TSimDisplay* display)
 {
-    switch (presetIndex) {
-    case 1:
-        *display = TSimDisplay::Lcd2x16;
-        return true;
-    case 2:
-        *display = TSimDisplay::Lcd4x16;
-        return true;
-    case 3:
-    case 4:
-        *display = TSimDisplay::Oled128x64;
-        return true;
-    default:
+    const QList<TDisplayPreset>& presets = DisplayPresets();
+    if (presetIndex <= 0 || presetIndex >= presets.size())
         return false;
+    const TDisplayPreset& preset = presets.at(presetIndex);
+    if (!preset.character) {
+        *display = TSimDisplay::Oled128x64; // the 128x32 panel shows the top half of it
+        return true;
     }
+    for (const TDisplayInfo& info : kDisplays) {
+        if (info.display != TSimDisplay::Oled128x64 && info.columns == preset.columns
+            && info.rows == preset.rows) {
+            *display = info.display;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TSimFrame::Pixel(int x, int y) const

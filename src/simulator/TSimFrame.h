@@ -13,8 +13,8 @@ bool DisplayFromName(const QString& name, TSimDisplay* display);
 bool IsCharacterDisplay(TSimDisplay display);
 int DisplayRows(TSimDisplay display); // character rows, or pixel rows of the OLED
 int DisplayColumns(TSimDisplay display);
-// The display that a preset of the generator page stands for ("LCD 2x16", "LCD 4x16",
-// "OLED 128x64", "OLED 128x32"); false for "Custom".
+// The display that a preset of the generator page stands for (an index of DisplayPresets():
+// "LCD 2x16", "LCD 4x16", "LCD 4x20", "OLED 128x64", "OLED 128x32"); false for "Custom".
 bool DisplayForPreset(int presetIndex, TSimDisplay* display);
 
 // What the panel shows: the OLED's display memory (8 pages of 128 column bytes, bit 0 the

@@ -65,6 +65,12 @@ TZelmoraWindows StartWithDestination(const QString& folder)
     return StartWindows(true);
 }
 
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void PrepareSecondSample(TForm1* form)
 {
     ClickMiddle(Control<QPushButton>(form, "AdvGlowButton1"));
@@ -112,6 +118,7 @@ private slots:
     void autoSaveIdleWithoutDestination();
     void boardFilesFollowTheOption_data();
     void boardFilesFollowTheOption();
+    void displayChoiceKeptAndOtherDisplayNamed();
     void writtenFilesMatchGolden_data();
     void writtenFilesMatchGolden();
     void checkBoxesSaveAtClickEditsAtClose();
@@ -587,6 +594,61 @@ void TestForm1::boardFilesFollowTheOption_data()
 
 // "Board files", ticked by default and remembered: the libraries, main.c and the Makefile
 // for the display of the line height field, and vq_menu_exe.c around the menu's own switch.
+// The preset chosen last decides between displays with the same fields (LCD 4x16 and 4x20)
+// and is kept for the next start; a project of another display written over the folder
+// leaves its files and says in the notice what was written beside them.
+void TestForm1::displayChoiceKeptAndOtherDisplayNamed()
+{
+    QTemporaryDir destination;
+    QVERIFY(destination.isValid());
+    const QString folder = destination.path() + u'/';
+    const auto writeWith = [](TForm1* form, const QString& preset) {
+        Control<QPlainTextEdit>(form, "Memo")->setPlainText(QStringLiteral("A\n-B [2]"));
+        ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
+        Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
+        auto* combo = Control<QComboBox>(form, "ComboBox1");
+        if (!preset.isEmpty()) {
+            const int index = combo->findText(preset);
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        }
+        QCheckBox* autoSave = Control<QCheckBox>(form, "cbxAutoSave");
+        if (!autoSave->isChecked())
+            autoSave->click();
+        ClickMiddle(Control<QPushButton>(form, "btnCgen"));
+    };
+    {
+        TZelmoraWindows w = StartWithDestination(folder);
+        writeWith(w.Form1.get(), QStringLiteral("LCD 4x20"));
+        QVERIFY(ReadFileBytes(folder + QStringLiteral("VU_ZIZ/vu_ziz_config.h"))
+                    .contains("#define VZ_COLS\t\t\t20\n"));
+        QCOMPARE(w.Form1->WriteNoticeText(), QString());
+        w.Form1->close(); // the fields are stored as the window closes
+    }
+    QCOMPARE(TVqFormSR(nullptr).ReadRegINI(AppSettings::board_display), QStringLiteral("LCD 4x20"));
+    {
+        // The next start shows "Custom" and the fields 3, 1, 1: still the 4x20.
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        TZelmoraWindows w = StartWithDestination(other.path() + u'/');
+        QCOMPARE(Control<QComboBox>(w.Form1.get(), "ComboBox1")->currentIndex(), 0);
+        writeWith(w.Form1.get(), QString());
+        QVERIFY(ReadFileBytes(other.path() + QStringLiteral("/VU_ZIZ/vu_ziz_config.h"))
+                    .contains("#define VZ_COLS\t\t\t20\n"));
+    }
+    {
+        TZelmoraWindows w = StartWithDestination(folder);
+        const QByteArray main = ReadFileBytes(folder + QStringLiteral("main.c"));
+        writeWith(w.Form1.get(), QStringLiteral("OLED 128x64"));
+        QCOMPARE(ReadFileBytes(folder + QStringLiteral("main.c")), main);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("main.c.new")));
+        const QString notice = w.Form1->WriteNoticeText();
+        for (const char* name : { "main.c.new", "Makefile.new", "vq_menu_display.c.new" })
+            QVERIFY2(notice.contains(QLatin1String(name)), qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral("another display")), qPrintable(notice));
+    }
+}
+
 void TestForm1::boardFilesFollowTheOption()
 {
     QFETCH(bool, ticked);
@@ -617,7 +679,7 @@ void TestForm1::boardFilesFollowTheOption()
     if (ticked) {
         QFile makefile(folder + QStringLiteral("Makefile"));
         QVERIFY(makefile.open(QIODevice::ReadOnly));
-        QVERIFY(makefile.readAll().contains("\nDISPLAY    ?= oled\n"));
+        QVERIFY(makefile.readAll().contains("\nPROJECT_DISPLAY := oled\n"));
     }
     // A click is stored at once, for the next start.
     board->click();
@@ -778,10 +840,10 @@ void TestForm1::displayPresets()
     TZelmoraWindows w = StartWindows(true);
     TForm1* form = w.Form1.get();
     auto* combo = Control<QComboBox>(form, "ComboBox1");
-    QCOMPARE(combo->count(), 5);
-    QCOMPARE(combo->itemText(3), QStringLiteral("OLED 128x64"));
-    combo->setCurrentIndex(3);
-    emit combo->activated(3);
+    QCOMPARE(combo->count(), 6);
+    QCOMPARE(combo->itemText(4), QStringLiteral("OLED 128x64"));
+    combo->setCurrentIndex(4);
+    emit combo->activated(4);
     QCOMPARE(Control<QLineEdit>(form, "edMLC")->text(), QStringLiteral("6"));
     QCOMPARE(Control<QLineEdit>(form, "edFLP")->text(), QStringLiteral("2"));
     QCOMPARE(Control<QLineEdit>(form, "edLH")->text(), QStringLiteral("8"));

@@ -190,10 +190,15 @@ void TestSimulatorView::presetPicksTheDisplay()
     QCOMPARE(Rows(panel->Frame()),
         QStringLiteral("MENU            |>SCK OUT        | RTC            | MODBUS         "));
 
-    // "OLED 128x64" switches to the OLED, which the menu now fills from pixel row 16.
+    // "LCD 4x20" has the fields of the 4x16: the choice alone makes the wider panel.
     auto* presets = Control<QComboBox>(FForm, "ComboBox1");
-    presets->setCurrentIndex(3);
-    emit presets->activated(3);
+    presets->setCurrentIndex(presets->findText(QStringLiteral("LCD 4x20")));
+    emit presets->activated(presets->currentIndex());
+    QCOMPARE(FView->Display(), TSimDisplay::Lcd4x20);
+
+    // "OLED 128x64" switches to the OLED, which the menu now fills from pixel row 16.
+    presets->setCurrentIndex(presets->findText(QStringLiteral("OLED 128x64")));
+    emit presets->activated(presets->currentIndex());
     QCOMPARE(FView->Display(), TSimDisplay::Oled128x64);
     QTest::keyClick(panel, Qt::Key_Return);
     QVERIFY(panel->Frame().Pixel(3, 17)); // the arrow on the first menu line
@@ -248,7 +253,7 @@ void TestSimulatorView::asteriskOptionReloads()
 
 void TestSimulatorView::savePictureWritesThePanel()
 {
-    TSimPanel* panel = OpenSecondSample(3);
+    TSimPanel* panel = OpenSecondSample(4); // OLED 128x64
     QTest::keyClick(panel, Qt::Key_Return);
     const QString path = FStore->filePath(QStringLiteral("display.png"));
     QString error;

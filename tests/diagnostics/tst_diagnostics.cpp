@@ -38,6 +38,8 @@ TDiagnosticsOptions OptionsFor(const QString& words)
             options.generator.menuLinesCount = word.mid(6);
         else if (word.startsWith(QLatin1String("name=")))
             options.generator.mainMenuName = word.mid(5);
+        else if (word.startsWith(QLatin1String("columns=")))
+            options.displayColumns = word.mid(8).toInt();
     }
     // No display width is checked unless a case asks for one.
     if (!words.contains(QLatin1String("lcd")) && !words.contains(QLatin1String("oled")))
@@ -233,6 +235,20 @@ void TstDiagnostics::findings_data()
                                             << "title-width" << warning << -1;
     QTest::newRow("LCD byte property of 10") << Menu({ "ABCDEFGHIJ *BYTE [1]" }) << "lcd"
                                              << "title-width" << warning << 1;
+    // The LCD 4x20: the same with 20 columns.
+    QTest::newRow("LCD 4x20 title of 19") << Menu({ "ABCDEFGHIJKLMNOPQRS" }) << "lcd columns=20"
+                                          << "title-width" << warning << -1;
+    QTest::newRow("LCD 4x20 title of 20") << Menu({ "ABCDEFGHIJKLMNOPQRST" }) << "lcd columns=20"
+                                          << "title-width" << warning << 1;
+    QTest::newRow("LCD 4x20 byte property of 13")
+        << Menu({ "EXIT", "ABCDEFGHIJKLM *BYTE [1]" }) << "lcd columns=20"
+        << "title-width" << warning << -1;
+    QTest::newRow("LCD 4x20 header of 21")
+        << Menu({ "A" }) << "lcd columns=20 name=ABCDEFGHIJKLMNOPQRSTU"
+        << "header-width" << warning << 0;
+    QTest::newRow("LCD 4x20 header of 20")
+        << Menu({ "A" }) << "lcd columns=20 name=ABCDEFGHIJKLMNOPQRST"
+        << "header-width" << warning << -1;
     // 6-pixel characters from x 9; the last column of a character is its spacing.
     QTest::newRow("OLED title of 20") << Menu({ "ABCDEFGHIJKLMNOPQRST" }) << "oled"
                                       << "title-width" << warning << -1;

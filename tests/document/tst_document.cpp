@@ -584,6 +584,19 @@ void TestDocument::writeSummary_data()
                           "Create files at 10:20:30. Warning: Skipped \"a\": it is a symbolic "
                           "link. Skipped \"b\": it is not a regular file.")
                .arg(folder);
+    TWriteResult otherDisplay = written;
+    otherDisplay.keptFiles = { QStringLiteral("/p/main.c"), QStringLiteral("/p/Makefile") };
+    otherDisplay.otherDisplayFiles
+        = { QStringLiteral("/p/main.c.new"), QStringLiteral("/p/Makefile.new") };
+    otherDisplay.freshCopies = otherDisplay.otherDisplayFiles;
+    QTest::newRow("files of another display kept, the new display's named")
+        << otherDisplay
+        << QStringLiteral("Project written to %1: 2 files replaced, 2 kept (kept: main.c, "
+                          "Makefile), written beside kept files: main.c.new, Makefile.new; "
+                          "menu_items.c from Create files at 10:20:30. Warning: the folder holds "
+                          "board files of another display, kept as they are; this display's were "
+                          "written beside them as main.c.new, Makefile.new")
+               .arg(folder);
     TWriteResult failed = written;
     failed.ok = false;
     failed.error = QStringLiteral("Cannot write \"x\": disk full");

@@ -88,6 +88,8 @@ private slots:
     void longPressAndIdleTimeout_data();
     void longPressAndIdleTimeout();
     void editorTakesBiggerStepsOnFastTurns();
+    void makeKeepsTheWrittenDisplay_data();
+    void makeKeepsTheWrittenDisplay();
 
 private:
     // The project folder of the menu for the display preset, written with zelmora-cli project
@@ -105,7 +107,7 @@ private:
     QTemporaryDir FDir;
     QMap<QString, QString> FProjects; // menu and preset -> folder
     QMap<QString, TProcessResult> FBuilds; // folder and chip -> make's result
-    QString FUnbuilt; // the folder of the make -n rows
+    QMap<QString, QString> FUnbuilt; // the folder of the make -n rows, per display preset
 };
 
 void TstBoard::initTestCase()
@@ -148,7 +150,9 @@ const TProcessResult& TstBoard::Built(const QString& root, const QString& mcu)
 
 TProcessResult TstBoard::Make(const QString& root, const QStringList& args)
 {
-    return RunProgram(FMake, QStringList { QStringLiteral("-s") } + args, root);
+    // Two jobs: the objects of one build compile side by side.
+    return RunProgram(
+        FMake, QStringList { QStringLiteral("-s"), QStringLiteral("-j2") } + args, root);
 }
 
 void TstBoard::makeBuildsTheWrittenFolder_data()
@@ -165,6 +169,15 @@ void TstBoard::makeBuildsTheWrittenFolder_data()
     QTest::newRow("menu without properties, OLED 128x64") << QStringList {
         QStringLiteral("ONE [2]"), QStringLiteral("TWO"), QStringLiteral("-THREE [2]")
     } << QStringLiteral("OLED 128x64") << false;
+    // With the rows above every preset is built: the LCD 4x20 with long titles that the
+    // library clips at the last column.
+    QTest::newRow("every property type and long titles, LCD 4x20")
+        << QStringList { QStringLiteral("USTAWIENIA ZASILACZA LABORATORYJNEGO"),
+               QStringLiteral("-NAPIĘCIE WYJŚCIOWE ZASILACZA *INT [1]"),
+               QStringLiteral("-PRĄD OGRANICZENIA *BYTE [1]"), QStringLiteral("-WYJŚCIE * [1]"),
+               QStringLiteral("-ADRES SIECIOWY *IP [1]"), QStringLiteral("-KOLOR *RGB [1]"),
+               QStringLiteral("-NAZWA *STR [1]"), QStringLiteral("INFORMACJE O URZĄDZENIU [2]") }
+        << QStringLiteral("LCD 4x20") << false;
     for (quint32 seed : { 1u, 2u, 3u }) {
         QTest::addRow("random menu %u, %s", seed, seed == 2 ? "LCD 4x16" : "OLED 128x64")
             << RandomMenu(seed) << QString::fromLatin1(seed == 2 ? "LCD 4x16" : "OLED 128x64")
@@ -334,38 +347,50 @@ void TstBoard::makeTargets_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("preset");
+    const QString oled = QStringLiteral("OLED 128x64");
     QTest::newRow("flash, Arduino bootloader")
         << QStringList { QStringLiteral("flash"), QStringLiteral("PORT=/dev/ttyACM0") }
         << QStringLiteral("avrdude -p atmega328p -c arduino -P /dev/ttyACM0 -b 115200 -D -U "
-                          "flash:w:build/atmega328p-oled/firmware.hex:i");
+                          "flash:w:build/atmega328p-oled/firmware.hex:i")
+        << oled;
     QTest::newRow("flash, Mega")
         << QStringList { QStringLiteral("flash"), QStringLiteral("MCU=atmega2560") }
         << QStringLiteral("avrdude -p atmega2560 -c wiring -P /dev/ttyUSB0 -b 115200 -D -U "
-                          "flash:w:build/atmega2560-oled/firmware.hex:i");
+                          "flash:w:build/atmega2560-oled/firmware.hex:i")
+        << oled;
     // A bootloader cannot erase the chip (-D); an ISP programmer erases it before writing.
     const QString hex = QStringLiteral(" -U flash:w:build/atmega328p-oled/firmware.hex:i");
-    QTest::newRow("flash, ISP programmer") << QStringList {
-        QStringLiteral("flash"), QStringLiteral("PROGRAMMER=usbasp"), QStringLiteral("PORT=usb")
-    } << QStringLiteral("avrdude -p atmega328p -c usbasp -P usb -b 115200") + hex;
+    QTest::newRow("flash, ISP programmer")
+        << QStringList { QStringLiteral("flash"), QStringLiteral("PROGRAMMER=usbasp"),
+               QStringLiteral("PORT=usb") }
+        << QStringLiteral("avrdude -p atmega328p -c usbasp -P usb -b 115200") + hex << oled;
     for (const char* isp : { "usbtiny", "avrisp2", "stk500v1", "stk500v2", "atmelice_isp" }) {
         QTest::addRow("flash, %s erases", isp)
             << QStringList { QStringLiteral("flash"), QStringLiteral("PROGRAMMER=") + isp }
-            << QStringLiteral("-c %1 -P /dev/ttyUSB0 -b 115200").arg(QLatin1String(isp)) + hex;
+            << QStringLiteral("-c %1 -P /dev/ttyUSB0 -b 115200").arg(QLatin1String(isp)) + hex
+            << oled;
     }
     for (const char* bootloader : { "avr109", "butterfly", "urclock" }) {
         QTest::addRow("flash, %s bootloader keeps", bootloader)
             << QStringList { QStringLiteral("flash"), QStringLiteral("PROGRAMMER=") + bootloader }
             << QStringLiteral("-c %1 -P /dev/ttyUSB0 -b 115200 -D").arg(QLatin1String(bootloader))
-                + hex;
+                + hex
+            << oled;
     }
     QTest::newRow("library setting") << QStringList { QStringLiteral("EXTRA_CFLAGS=-DX_TEST=7") }
-                                     << QStringLiteral("-MMD -MP -DX_TEST=7");
+                                     << QStringLiteral("-MMD -MP -DX_TEST=7") << oled;
     QTest::newRow("other clock") << QStringList { QStringLiteral("F_CPU=8000000") }
-                                 << QStringLiteral("-DF_CPU=8000000UL");
-    QTest::newRow("LCD") << QStringList { QStringLiteral("DISPLAY=lcd") }
-                         << QStringLiteral("-DUSE_GLCD=0 -std=gnu99 -Os -Wall -Wextra");
+                                 << QStringLiteral("-DF_CPU=8000000UL") << oled;
+    QTest::newRow("LCD project") << QStringList()
+                                 << QStringLiteral("-DUSE_GLCD=0 -std=gnu99 -Os -Wall -Wextra")
+                                 << QStringLiteral("LCD 4x20");
+    QTest::newRow("LCD project, its display named")
+        << QStringList { QStringLiteral("DISPLAY=lcd") }
+        << QStringLiteral("build/atmega328p-lcd/VU_ZIZ/vu_ziz44780.o")
+        << QStringLiteral("LCD 2x16");
     QTest::newRow("clean") << QStringList { QStringLiteral("clean") }
-                           << QStringLiteral("rm -rf build");
+                           << QStringLiteral("rm -rf build") << oled;
 }
 
 // What the Makefile's targets and variables run, as make -n shows it.
@@ -373,18 +398,19 @@ void TstBoard::makeTargets()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, command);
-    // A folder that is never built, so that make -n shows every command of a build; the rows
-    // share it, as make -n changes nothing.
-    if (FUnbuilt.isEmpty()) {
-        const QString root = FDir.filePath(QStringLiteral("unbuilt"));
+    QFETCH(QString, preset);
+    // A folder per display that is never built, so that make -n shows every command of a
+    // build; the rows of a display share it, as make -n changes nothing.
+    if (!FUnbuilt.contains(preset)) {
+        const QString root = FDir.filePath(QStringLiteral("unbuilt-") + QString(preset).replace(u' ', u'-'));
         QString error;
         QVERIFY2(WriteBoardProject(FCli, root, SecondSampleMenuLines(),
-                     { QStringLiteral("--preset"), QStringLiteral("OLED 128x64") }, &error),
+                     { QStringLiteral("--preset"), preset }, &error),
             qPrintable(error));
-        FUnbuilt = root;
+        FUnbuilt.insert(preset, root);
     }
     const TProcessResult dry
-        = RunProgram(FMake, QStringList { QStringLiteral("-n") } + args, FUnbuilt);
+        = RunProgram(FMake, QStringList { QStringLiteral("-n") } + args, FUnbuilt.value(preset));
     QVERIFY2(dry.exitCode == 0, qPrintable(Describe(dry)));
     QVERIFY2(dry.out.contains(command), qPrintable(dry.out));
 }
@@ -499,6 +525,51 @@ void TstBoard::editorTakesBiggerStepsOnFastTurns()
         QStringLiteral("ZASILACZ        \n>NAPIECIE  (456)\n"));
     QCOMPARE(screens.value(QStringLiteral("byte")),
         QStringLiteral("ZASILACZ        \n>PRAD      [253]\n"));
+
+void TstBoard::makeKeepsTheWrittenDisplay_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("OLED project") << "OLED 128x64"
+                                  << "oled"
+                                  << "lcd";
+    QTest::newRow("LCD project") << "LCD 2x16"
+                                 << "lcd"
+                                 << "oled";
+}
+
+// The folder is written for one display: make for the other stops at once and says why,
+// instead of failing to link the other library against the written main.c. A DISPLAY
+// variable of the environment (the X11 one) changes nothing.
+void TstBoard::makeKeepsTheWrittenDisplay()
+{
+    QFETCH(QString, preset);
+    QFETCH(QString, written);
+    QFETCH(QString, other);
+    QTemporaryDir dir;
+    QString error;
+    const QString root = WriteProject(dir, SecondSampleMenuLines(), preset, &error);
+    QVERIFY2(!root.isEmpty(), qPrintable(error));
+
+    const TProcessResult refused
+        = RunProgram(FMake, { QStringLiteral("-n"), QStringLiteral("DISPLAY=") + other }, root);
+    QVERIFY2(refused.finished && refused.exitCode != 0, qPrintable(Describe(refused)));
+    QVERIFY2(
+        refused.err.contains(QStringLiteral("This project is written for DISPLAY=%1").arg(written)),
+        qPrintable(refused.err));
+    QVERIFY2(refused.err.contains(QStringLiteral(".new files")), qPrintable(refused.err));
+
+    const QByteArray session = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":0");
+    const TProcessResult plain = RunProgram(FMake, { QStringLiteral("-n") }, root);
+    if (session.isNull())
+        qunsetenv("DISPLAY");
+    else
+        qputenv("DISPLAY", session);
+    QVERIFY2(plain.finished && plain.exitCode == 0, qPrintable(Describe(plain)));
+    QVERIFY2(plain.out.contains(QStringLiteral("build/atmega328p-%1/firmware.elf").arg(written)),
+        qPrintable(plain.out));
 }
 
 QTEST_GUILESS_MAIN(TstBoard)

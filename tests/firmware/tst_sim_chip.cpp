@@ -45,6 +45,7 @@ struct TChipCase
     QString name;
     QStringList menu;
     TGeneratorOptions generator; // the display fields and the main menu name
+    QString preset; // --preset before the fields, where they alone do not tell the display
     bool asterisk = true;
     QString mcu;
     TSimDisplay display = TSimDisplay::Oled128x64;
@@ -93,7 +94,10 @@ QString Describe(const TChipCase& c)
 // The generator options of a case on the command line.
 QStringList GeneratorArgs(const TChipCase& c)
 {
-    QStringList args = { QStringLiteral("--lines"), c.generator.menuLinesCount,
+    QStringList args;
+    if (!c.preset.isEmpty())
+        args << QStringLiteral("--preset") << c.preset;
+    args << QStringList { QStringLiteral("--lines"), c.generator.menuLinesCount,
         QStringLiteral("--first-line"), c.generator.firstLinePos, QStringLiteral("--line-height"),
         c.generator.lineHeight, QStringLiteral("--main-name"), c.generator.mainMenuName };
     if (!c.asterisk)
@@ -213,8 +217,8 @@ QList<TSimKey> EveryPropertyKeys()
     return keys;
 }
 
-// The display settings of a case: the four presets of the generator page and custom fields,
-// on the OLED (line heights 8 to 12) and on the 2- and 4-row LCD.
+// The display settings of a case: the presets of the generator page and custom fields, on the
+// OLED (line heights 8 to 12) and on the 2- and 4-row LCD, 16 or 20 columns wide.
 void RandomDisplay(QRandomGenerator& rng, TChipCase* c)
 {
     int lines = 1;
@@ -237,8 +241,10 @@ void RandomDisplay(QRandomGenerator& rng, TChipCase* c)
         break;
     case 3: // LCD 2x16
         break;
-    case 4: // LCD 4x16
+    case 4: // LCD 4x16 or, chosen by its preset, LCD 4x20
         lines = 3;
+        if (rng.bounded(2) == 0)
+            c->preset = QStringLiteral("LCD 4x20");
         break;
     default:
         first = int(rng.bounded(1, 3));
@@ -248,9 +254,10 @@ void RandomDisplay(QRandomGenerator& rng, TChipCase* c)
     c->generator.menuLinesCount = QString::number(lines);
     c->generator.firstLinePos = QString::number(first);
     c->generator.lineHeight = QString::number(height);
-    c->display = height != 1 ? TSimDisplay::Oled128x64
-        : first + lines <= 2 ? TSimDisplay::Lcd2x16
-                             : TSimDisplay::Lcd4x16;
+    c->display = height != 1   ? TSimDisplay::Oled128x64
+        : !c->preset.isEmpty() ? TSimDisplay::Lcd4x20
+        : first + lines <= 2   ? TSimDisplay::Lcd2x16
+                               : TSimDisplay::Lcd4x16;
 }
 
 // The runner script: the start (long enough for the first start to copy the factory values
@@ -275,16 +282,17 @@ QByteArray RunnerScript(const TChipCase& c, int propertyCount)
 }
 
 // Objects that do not depend on the menu (the display and encoder libraries), built once per
-// chip and display and put into later project folders before their make, which then finds
-// them up to date. Which objects qualify is read from the dependency files make wrote: only
-// those whose sources and headers all lie in the library folders or outside the project.
+// chip and display (the LCD's size is in its library's configuration) and put into later
+// project folders before their make, which then finds them up to date. Which objects qualify is
+// read from the dependency files make wrote: only those whose sources and headers all lie in the
+// library folders or outside the project.
 class TLibraryObjects
 {
 public:
-    void Prime(const QString& root, const QString& buildDir)
+    void Prime(const QString& root, const QString& buildDir, const QString& display)
     {
         std::lock_guard lock(FMutex);
-        const auto known = FObjects.find(buildDir);
+        const auto known = FObjects.find(buildDir + u' ' + display);
         if (known == FObjects.end())
             return;
         const QString from = known->second.first;
@@ -302,10 +310,11 @@ public:
         }
     }
 
-    void Learn(const QString& root, const QString& buildDir)
+    void Learn(const QString& root, const QString& buildDir, const QString& display)
     {
         std::lock_guard lock(FMutex);
-        if (FObjects.count(buildDir))
+        const QString key = buildDir + u' ' + display;
+        if (FObjects.count(key))
             return;
         QStringList objects;
         QDirIterator it(root + u'/' + buildDir, { QStringLiteral("*.d") }, QDir::Files,
@@ -325,7 +334,7 @@ public:
                 objects << QDir(root).relativeFilePath(
                     file.fileName().chopped(2) + QStringLiteral(".o"));
         }
-        FObjects[buildDir] = { root, objects };
+        FObjects[key] = { root, objects };
     }
 
 private:
@@ -339,7 +348,7 @@ private:
     }
 
     std::mutex FMutex;
-    // build folder -> the project that has them, the objects' paths in it
+    // build folder and display -> the project that has them, the objects' paths in it
     std::map<QString, std::pair<QString, QStringList>> FObjects;
 };
 
@@ -427,6 +436,14 @@ void TstSimChip::initTestCase()
     QStringList tenProperties;
     for (int i = 0; i < 10; ++i)
         tenProperties << QStringLiteral("VALUE %1 %2 [1]").arg(i).arg(i == 9 ? "*STR" : "*INT");
+    // Titles and a header wider than every display: each ends at the last column, on the chip
+    // as in the simulator, and never runs on into another row.
+    const QStringList longTitles = { QStringLiteral("USTAWIENIA ZASILACZA LABORATORYJNEGO"),
+        QStringLiteral("-NAPIĘCIE WYJŚCIOWE ZASILACZA *INT [1]"),
+        QStringLiteral("-OGRANICZENIE PRĄDU WYJŚCIOWEGO *BYTE [1]"),
+        QStringLiteral("-WYJŚCIE ZASILACZA WŁĄCZONE * [1]"),
+        QStringLiteral("-ADRES SIECIOWY ZASILACZA *IP [1]"),
+        QStringLiteral("INFORMACJE O URZĄDZENIU I WERSJI OPROGRAMOWANIA [2]") };
     const struct
     {
         const char* name;
@@ -445,6 +462,9 @@ void TstSimChip::initTestCase()
             TSimDisplay::Lcd4x16 },
         { "items after a BACK, LCD 2x16", afterBack, 1, 1, 1, "atmega328p", TSimDisplay::Lcd2x16 },
         { "ten properties, LCD 2x16", tenProperties, 1, 1, 1, "atmega328p", TSimDisplay::Lcd2x16 },
+        { "long titles, LCD 2x16", longTitles, 1, 1, 1, "atmega328p", TSimDisplay::Lcd2x16 },
+        { "long titles, LCD 4x20", longTitles, 3, 1, 1, "atmega2560", TSimDisplay::Lcd4x20 },
+        { "long titles, OLED 128x64", longTitles, 6, 2, 8, "atmega328p", TSimDisplay::Oled128x64 },
     };
     for (const auto& editors : { std::pair { "every property editor, OLED 128x64", false },
              std::pair { "every property editor, LCD 2x16", true } }) {
@@ -475,6 +495,8 @@ void TstSimChip::initTestCase()
         c.generator.lineHeight = QString::number(menu.height);
         c.mcu = QLatin1String(menu.mcu);
         c.display = menu.display;
+        if (menu.display == TSimDisplay::Lcd4x20)
+            c.preset = QStringLiteral("LCD 4x20");
         AddCase(c, rng, 30);
     }
     for (int i = 0; i < randomMenus; ++i) {
@@ -489,7 +511,9 @@ void TstSimChip::initTestCase()
         c.name
             = QStringLiteral("random %1, %2 %3x%4x%5")
                   .arg(i)
-                  .arg(IsLcd(c) ? QStringLiteral("LCD") : QStringLiteral("OLED"),
+                  .arg(c.display == TSimDisplay::Lcd4x20 ? QStringLiteral("LCD 4x20")
+                          : IsLcd(c)                     ? QStringLiteral("LCD")
+                                                         : QStringLiteral("OLED"),
                       c.generator.menuLinesCount, c.generator.firstLinePos, c.generator.lineHeight);
         AddCase(c, rng, int(rng.bounded(8, 17)));
     }
@@ -539,14 +563,14 @@ TChipRun TstSimChip::Run(int index)
 
     const QString display = IsLcd(c) ? QStringLiteral("lcd") : QStringLiteral("oled");
     const QString buildDir = QStringLiteral("build/%1-%2").arg(c.mcu, display);
-    FLibraries.Prime(run.root, buildDir);
+    FLibraries.Prime(run.root, buildDir, DisplayName(c.display));
     const QString mcu = QStringLiteral("MCU=") + c.mcu;
     const TProcessResult build = RunProgram(FTools.make, { QStringLiteral("-s"), mcu }, run.root);
     if (!build.finished || build.exitCode != 0 || build.err.contains(QStringLiteral("warning"))) {
         run.error = QStringLiteral("make: ") + Describe(build);
         return run;
     }
-    FLibraries.Learn(run.root, buildDir);
+    FLibraries.Learn(run.root, buildDir, DisplayName(c.display));
 
     const TProcessResult size
         = RunProgram(FTools.make, { QStringLiteral("-s"), mcu, QStringLiteral("size") }, run.root);
@@ -566,7 +590,9 @@ TChipRun TstSimChip::Run(int index)
 
     QStringList runnerArgs = { QStringLiteral("-m"), c.mcu, QStringLiteral("-d"), display };
     if (IsLcd(c))
-        runnerArgs << QStringLiteral("-l") << QStringLiteral("16x%1").arg(DisplayRows(c.display));
+        runnerArgs
+            << QStringLiteral("-l")
+            << QStringLiteral("%1x%2").arg(DisplayColumns(c.display)).arg(DisplayRows(c.display));
     runnerArgs << buildDir + QStringLiteral("/firmware.elf");
     const TProcessResult board = RunProgram(
         FTools.runner, runnerArgs, run.root, RunnerScript(c, FPropertyCounts[std::size_t(index)]));

@@ -6,11 +6,14 @@
 
 #include "menu/Win1250.h"
 #include "project/BoardProject.h"
+#include "project/DisplayPresets.h"
 #include "project/ProjectFolderWriter.h"
 #include "project/SampleArchive.h"
 #include "project/SampleMenus.h"
 #include "project/TBoardFileStore.h"
 
+#include <QDir>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,6 +58,10 @@ private slots:
     void boardFilesWritten_data();
     void boardFilesWritten();
     void userCopiesStayUntouched();
+    void makefileNamesTheDisplay_data();
+    void makefileNamesTheDisplay();
+    void otherDisplayWrittenBeside_data();
+    void otherDisplayWrittenBeside();
     void nothingWithoutTheOption();
     void callbackSourceOfOwnMenu();
     void callbackCasesOfOwnMenu_data();
@@ -136,10 +143,10 @@ void TestBoardFiles::boardFilesWritten()
         < written.indexOf(root + QStringLiteral("VA_RIZU/va_rizu_base.h")));
 
     const QByteArray makefile = ReadFileBytes(root + QStringLiteral("Makefile"));
-    QCOMPARE(makefile.contains("\nDISPLAY    ?= lcd\n"), characterDisplay);
-    QCOMPARE(makefile.contains("\nDISPLAY    ?= oled\n"), !characterDisplay);
-    QCOMPARE(makefile.size(),
-        BoardSourceBytes(QStringLiteral("Makefile")).size() - (characterDisplay ? 1 : 0));
+    QCOMPARE(makefile.contains("\nPROJECT_DISPLAY := lcd\n"), characterDisplay);
+    QCOMPARE(makefile.contains("\nPROJECT_DISPLAY := oled\n"), !characterDisplay);
+    // The stored Makefile is the one for the default display, LCD 2x16.
+    QCOMPARE(makefile == BoardSourceBytes(QStringLiteral("Makefile")), characterDisplay);
 
     QCOMPARE(ReadFileBytes(root + QStringLiteral("main.c")),
         BoardSourceBytes(characterDisplay ? kBoardMainLcd : kBoardMainOled));
@@ -194,6 +201,138 @@ void TestBoardFiles::userCopiesStayUntouched()
             QVERIFY2(!path.endsWith(QStringLiteral("/main.c")), qPrintable(path));
         }
     }
+}
+
+void TestBoardFiles::makefileNamesTheDisplay_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("projectDisplay");
+    QTest::newRow("LCD 2x16") << "LCD 2x16"
+                              << QByteArray("# Display: LCD 2x16 (HD44780 through VU_ZIZ; its size "
+                                            "is set in VU_ZIZ/vu_ziz_config.h)\n")
+                              << QByteArray("lcd");
+    QTest::newRow("LCD 4x20") << "LCD 4x20"
+                              << QByteArray("# Display: LCD 4x20 (HD44780 through VU_ZIZ; its size "
+                                            "is set in VU_ZIZ/vu_ziz_config.h)\n")
+                              << QByteArray("lcd");
+    QTest::newRow("OLED 128x64") << "OLED 128x64"
+                                 << QByteArray("# Display: OLED 128x64 (SSD1306 on I2C through "
+                                               "VA_RIZU)\n")
+                                 << QByteArray("oled");
+    QTest::newRow("OLED 128x32") << "OLED 128x32"
+                                 << QByteArray("# Display: OLED 128x32 (SSD1306 on I2C through "
+                                               "VA_RIZU)\n")
+                                 << QByteArray("oled");
+}
+
+// The written Makefile says which display it builds for, in its comment and in the one
+// variable that the build reads; nothing else of it changes.
+void TestBoardFiles::makefileNamesTheDisplay()
+{
+    QFETCH(QString, preset);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, projectDisplay);
+    const QByteArray stored = BoardSourceBytes(QStringLiteral("Makefile"));
+    const QByteArray makefile = MakefileForDisplay(stored, DisplayPresetIndex(preset));
+    QVERIFY2(makefile.contains("\n" + line), makefile.constData());
+    QCOMPARE(makefile.count("# Display: "), 1);
+    QVERIFY(makefile.contains("\nPROJECT_DISPLAY := " + projectDisplay + "\n"));
+    QCOMPARE(makefile.count("PROJECT_DISPLAY := "), 1);
+    QVERIFY(!makefile.contains("?= oled"));
+    QVERIFY(!makefile.contains("?= lcd"));
+}
+
+void TestBoardFiles::otherDisplayWrittenBeside_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("beside"); // the .new files, below the project folder
+    QTest::newRow("OLED, then LCD 2x16")
+        << "OLED 128x64"
+        << "LCD 2x16"
+        << QStringList { "VQ_MENU_USER_FILES/vq_menu_display.c.new", "main.c.new", "Makefile.new" };
+    QTest::newRow("LCD 4x16, then OLED")
+        << "LCD 4x16"
+        << "OLED 128x32"
+        << QStringList { "VQ_MENU_USER_FILES/vq_menu_display.c.new", "main.c.new", "Makefile.new" };
+    QTest::newRow("LCD 2x16, then LCD 4x20")
+        << "LCD 2x16"
+        << "LCD 4x20" << QStringList { "VU_ZIZ/vu_ziz_config.h.new" };
+    QTest::newRow("same display again") << "LCD 4x20"
+                                        << "LCD 4x20" << QStringList();
+    QTest::newRow("OLED 128x64, then 128x32") << "OLED 128x64"
+                                              << "OLED 128x32" << QStringList();
+}
+
+// A project of one display written over one of another: the kept main.c, display callbacks,
+// Makefile and LCD size stay as they are, the new display's files go beside them as .new, and
+// a warning names them.
+void TestBoardFiles::otherDisplayWrittenBeside()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, beside);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path() + u'/';
+    TProjectFolderInputs inputs = BoardInputs(kOwnMenu, false);
+    inputs.displayPreset = DisplayPresetIndex(first);
+    TProjectWriteResult result = WriteProjectFolder(root, inputs);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.otherDisplayFiles.isEmpty());
+    const QStringList kept = { QStringLiteral("main.c"), QStringLiteral("Makefile"),
+        QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c"),
+        QStringLiteral("VU_ZIZ/vu_ziz_config.h") };
+    QHash<QString, QByteArray> before;
+    for (const QString& file : kept)
+        before.insert(file, ReadFileBytes(root + file));
+
+    inputs.displayPreset = DisplayPresetIndex(second);
+    result = WriteProjectFolder(root, inputs);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    for (const QString& file : kept)
+        QCOMPARE(ReadFileBytes(root + file), before.value(file));
+
+    QStringList expected;
+    for (const QString& file : beside)
+        expected << root + file;
+    QCOMPARE(result.otherDisplayFiles, expected);
+    for (const QString& path : expected)
+        QVERIFY2(result.freshCopies.contains(path), qPrintable(path));
+
+    // The fresh files are what a new project of the second display gets.
+    QTemporaryDir fresh;
+    QVERIFY(fresh.isValid());
+    QVERIFY(WriteProjectFolder(fresh.path() + u'/', inputs).ok);
+    for (const QString& file : beside)
+        QCOMPARE(ReadFileBytes(root + file), ReadFileBytes(fresh.path() + u'/' + file.chopped(4)));
+
+    const TFindings warnings = [&result] {
+        TFindings found;
+        for (const TFinding& finding : result.findings) {
+            if (finding.code == QLatin1String("other-display"))
+                found << finding;
+        }
+        return found;
+    }();
+    QCOMPARE(warnings.size(), beside.isEmpty() ? 0 : 1);
+    if (beside.isEmpty())
+        return;
+    QCOMPARE(warnings.constFirst().severity, TSeverity::Warning);
+    QVERIFY2(warnings.constFirst().message.contains(QStringLiteral("for the %1").arg(second)),
+        qPrintable(warnings.constFirst().message));
+    for (const QString& file : beside) {
+        QVERIFY2(warnings.constFirst().message.contains(QDir::toNativeSeparators(file)),
+            qPrintable(warnings.constFirst().message));
+    }
+
+    // Written again: the kept files and the .new files stay as they are.
+    const TProjectWriteResult again = WriteProjectFolder(root, inputs);
+    QVERIFY(again.ok);
+    QCOMPARE(again.otherDisplayFiles, expected);
+    for (const QString& file : kept)
+        QCOMPARE(ReadFileBytes(root + file), before.value(file));
 }
 
 void TestBoardFiles::nothingWithoutTheOption()

@@ -72,6 +72,7 @@ private slots:
     void projectKeepsUserFiles();
     void projectBoardFiles_data();
     void projectBoardFiles();
+    void projectOverAnotherDisplay();
     void projectReportsStaleKeptFiles();
     void projectStopsOnMenuErrors();
     void projectKeepsChangedCallbackFile_data();
@@ -266,10 +267,40 @@ void TestCliProject::projectBoardFiles()
     QCOMPARE(exe == StoredItemBytes("vq_menu_exe.c.txt"), display.isEmpty());
     if (display.isEmpty())
         return;
-    QVERIFY(makefile.contains("\nDISPLAY    ?= " + display + "\n"));
+    QVERIFY(makefile.contains("\nPROJECT_DISPLAY := " + display + "\n"));
     QCOMPARE(ReadFileBytes(dest + "/main.c").contains("\n#include \"VU_ZIZ/vu_ziz44780.h\""),
         display == "lcd");
     QVERIFY(exe.contains("id_ustaw_czas_0_FP"));
+}
+
+// An OLED project, then the LCD over it: the OLED files stay, the LCD's come beside them, and
+// stderr names them.
+void TestCliProject::projectOverAnotherDisplay()
+{
+    const QString menu = WriteSample(1);
+    const QString dest = Path(QStringLiteral("dest"));
+    const TRun oled = RunCli(
+        { QStringLiteral("project"), menu, dest, QStringLiteral("--preset"), "OLED 128x64" });
+    QVERIFY2(oled.exitCode == 0, oled.err.constData());
+    QVERIFY(!oled.err.contains("other-display"));
+    const QStringList kept = { "/main.c", "/Makefile", "/VQ_MENU_USER_FILES/vq_menu_display.c" };
+    QList<QByteArray> before;
+    for (const QString& file : kept)
+        before << ReadFileBytes(dest + file);
+
+    const TRun lcd = RunCli({ QStringLiteral("project"), menu, dest });
+    QVERIFY2(lcd.exitCode == 0, lcd.err.constData());
+    for (int i = 0; i < kept.size(); ++i) {
+        QCOMPARE(ReadFileBytes(dest + kept.at(i)), before.at(i));
+        QVERIFY(QFileInfo::exists(dest + kept.at(i) + ".new"));
+    }
+    QVERIFY(ReadFileBytes(dest + "/Makefile.new").contains("\nPROJECT_DISPLAY := lcd\n"));
+    const QString named = QStringLiteral("files for the LCD 2x16 were written beside them: %1, "
+                                         "main.c.new, Makefile.new")
+                              .arg(QDir::toNativeSeparators(
+                                  QStringLiteral("VQ_MENU_USER_FILES/vq_menu_display.c.new")));
+    QVERIFY2(lcd.err.contains(named.toUtf8()) && lcd.err.contains("[other-display]"),
+        lcd.err.constData());
 }
 
 // A property inserted after the first write: the kept vq_properties.c no longer matches. It

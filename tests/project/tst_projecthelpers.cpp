@@ -35,6 +35,10 @@ private slots:
     void chosenDestination();
     void displayPresets_data();
     void displayPresets();
+    void displayOfPresets_data();
+    void displayOfPresets();
+    void displayPresetRule_data();
+    void displayPresetRule();
     void presetThenCustomKeepsFields();
     void exportSampleArchive();
     void exportSampleArchiveFailure();
@@ -177,10 +181,11 @@ void TestProjectHelpers::displayPresets_data()
     QTest::newRow("Custom") << 0 << false << unchanged;
     QTest::newRow("LCD 2x16") << 1 << true << QStringList { "1", "1", "1" };
     QTest::newRow("LCD 4x16") << 2 << true << QStringList { "3", "1", "1" };
-    QTest::newRow("OLED 128x64") << 3 << true << QStringList { "6", "2", "8" };
-    QTest::newRow("OLED 128x32") << 4 << true << QStringList { "3", "1", "8" };
+    QTest::newRow("LCD 4x20") << 3 << true << QStringList { "3", "1", "1" };
+    QTest::newRow("OLED 128x64") << 4 << true << QStringList { "6", "2", "8" };
+    QTest::newRow("OLED 128x32") << 5 << true << QStringList { "3", "1", "8" };
     QTest::newRow("no selection") << -1 << false << unchanged;
-    QTest::newRow("past the end") << 5 << false << unchanged;
+    QTest::newRow("past the end") << 6 << false << unchanged;
 }
 
 void TestProjectHelpers::displayPresets()
@@ -189,10 +194,94 @@ void TestProjectHelpers::displayPresets()
     QFETCH(bool, sets);
     QFETCH(QStringList, fields);
     QCOMPARE(DisplayPresetNames(),
-        QStringList({ "Custom", "LCD 2x16", "LCD 4x16", "OLED 128x64", "OLED 128x32" }));
+        QStringList(
+            { "Custom", "LCD 2x16", "LCD 4x16", "LCD 4x20", "OLED 128x64", "OLED 128x32" }));
     TDisplayFields shown { QStringLiteral("4"), QStringLiteral("16"), QString() };
     QCOMPARE(ApplyDisplayPreset(index, shown), sets);
     QCOMPARE(QStringList({ shown.menuLinesCount, shown.firstLinePos, shown.lineHeight }), fields);
+}
+
+void TestProjectHelpers::displayOfPresets_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<bool>("character");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("LCD 2x16") << "LCD 2x16" << true << 16 << 2;
+    QTest::newRow("LCD 4x16") << "LCD 4x16" << true << 16 << 4;
+    QTest::newRow("LCD 4x20") << "LCD 4x20" << true << 20 << 4;
+    QTest::newRow("OLED 128x64") << "OLED 128x64" << false << 128 << 64;
+    QTest::newRow("OLED 128x32") << "OLED 128x32" << false << 128 << 32;
+}
+
+// Each preset's display holds its fields: the header row(s) above the first menu line and the
+// menu lines below, in text rows or 8-pixel rows.
+void TestProjectHelpers::displayOfPresets()
+{
+    QFETCH(QString, preset);
+    QFETCH(bool, character);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    const int index = DisplayPresetIndex(preset);
+    QVERIFY(index > 0);
+    const TDisplayPreset& display = DisplayPresets().at(index);
+    QCOMPARE(display.character, character);
+    QCOMPARE(display.columns, columns);
+    QCOMPARE(display.rows, rows);
+    const int lineRows
+        = (display.fields.firstLinePos.toInt() + display.fields.menuLinesCount.toInt())
+        * display.fields.lineHeight.toInt();
+    QCOMPARE(lineRows, rows);
+    QCOMPARE(display.fields.lineHeight == QLatin1String("1"), character);
+}
+
+void TestProjectHelpers::displayPresetRule_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("chosen"); // the preset chosen last; empty: none
+    QTest::addColumn<QString>("display");
+    QTest::newRow("first start") << QStringList { "1", "1", "1" } << ""
+                                 << "LCD 2x16";
+    QTest::newRow("first start, default remembered") << QStringList { "1", "1", "1" } << "LCD 2x16"
+                                                     << "LCD 2x16";
+    QTest::newRow("4x16 fields, nothing chosen") << QStringList { "3", "1", "1" } << ""
+                                                 << "LCD 4x16";
+    QTest::newRow("4x16 fields, 4x20 chosen") << QStringList { "3", "1", "1" } << "LCD 4x20"
+                                              << "LCD 4x20";
+    QTest::newRow("4x20 chosen, then OLED values typed")
+        << QStringList { "6", "2", "8" } << "LCD 4x20"
+        << "OLED 128x64";
+    QTest::newRow("blanks around values") << QStringList { " 3", "1 ", "\t8" } << ""
+                                          << "OLED 128x32";
+    QTest::newRow("OLED 128x32 fields, 128x64 chosen")
+        << QStringList { "3", "1", "8" } << "OLED 128x64"
+        << "OLED 128x32";
+    QTest::newRow("custom pixel rows, 128x32 chosen")
+        << QStringList { "2", "1", "8" } << "OLED 128x32"
+        << "OLED 128x32";
+    QTest::newRow("custom pixel rows, LCD chosen") << QStringList { "2", "1", "8" } << "LCD 4x20"
+                                                   << "OLED 128x64";
+    QTest::newRow("custom text rows, two rows") << QStringList { "1", "0", "1" } << ""
+                                                << "LCD 2x16";
+    QTest::newRow("custom text rows, more than two") << QStringList { "2", "1", "1" } << ""
+                                                     << "LCD 4x16";
+    QTest::newRow("custom text rows, 4x20 chosen") << QStringList { "2", "1", "1" } << "LCD 4x20"
+                                                   << "LCD 4x20";
+    QTest::newRow("empty fields are ones") << QStringList { "", "", "" } << ""
+                                           << "LCD 2x16";
+    QTest::newRow("Custom chosen is no choice") << QStringList { "3", "1", "1" } << "Custom"
+                                                << "LCD 4x16";
+}
+
+void TestProjectHelpers::displayPresetRule()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, chosen);
+    QFETCH(QString, display);
+    const int chosenIndex = chosen.isEmpty() ? 0 : DisplayPresetIndex(chosen);
+    QVERIFY(chosenIndex >= 0);
+    const int found = DisplayPresetFor({ fields.at(0), fields.at(1), fields.at(2) }, chosenIndex);
+    QCOMPARE(DisplayPresetNames().value(found), display);
 }
 
 void TestProjectHelpers::presetThenCustomKeepsFields()

@@ -149,7 +149,7 @@ void TestSettingsStore::applicationBaseName()
 void TestSettingsStore::defaultsOnEmptyStore()
 {
     const QList<TSettingInfo> all = AllAppSettings();
-    QCOMPARE(all.size(), 16);
+    QCOMPARE(all.size(), 17);
     QSet<QString> names;
     for (const TSettingInfo& setting : all) {
         names.insert(setting.Name);

@@ -3,6 +3,7 @@
 #include "project/SampleMenus.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,16 +18,27 @@ struct TRun
     QString err;
 };
 
-TRun RunCli(const QStringList& args)
+TRun RunCommand(const QString& command, const QStringList& args)
 {
     QProcess process;
-    process.start(QStringLiteral(ZELMORA_CLI), QStringList { QStringLiteral("simulate") } + args);
+    process.start(QStringLiteral(ZELMORA_CLI), QStringList { command } + args);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000))
         return {};
     return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
         QString::fromUtf8(process.readAllStandardOutput()),
         QString::fromUtf8(process.readAllStandardError()) };
+}
+
+TRun RunCli(const QStringList& args)
+{
+    return RunCommand(QStringLiteral("simulate"), args);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -39,6 +51,8 @@ private slots:
     void initTestCase();
     void printsEachFrame();
     void displayFromPreset();
+    void projectAndSimulateAgree_data();
+    void projectAndSimulateAgree();
     void asteriskDefaults_data();
     void asteriskDefaults();
     void failures_data();
@@ -95,10 +109,70 @@ void TestCliSimulate::displayFromPreset()
     QVERIFY(run.out.endsWith(QStringLiteral("# 1 p\n+----------------+\n|MENU            |\n"
                                             "|>SCK OUT        |\n| RTC            |\n"
                                             "| MODBUS         |\n+----------------+\n")));
-    // Without a display the OLED: 32 rows of half blocks in the box.
-    const TRun oled = RunCli({ FSample });
+    // The OLED preset: 32 rows of half blocks in the box.
+    const TRun oled
+        = RunCli({ FSample, QStringLiteral("--preset"), QStringLiteral("OLED 128x64") });
     QCOMPARE(oled.exitCode, 0);
     QCOMPARE(oled.out.count(u'\n'), 1 + 34);
+}
+
+// One rule for both commands: the display that project writes the board files for is the one
+// that simulate shows for the same options.
+void TestCliSimulate::projectAndSimulateAgree_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("display"); // simulate's display name
+    QTest::addColumn<QByteArray>("makeDisplay"); // PROJECT_DISPLAY of the written Makefile
+    QTest::addColumn<int>("columns"); // VZ_COLS of the written vu_ziz_config.h
+    QTest::addColumn<int>("rows");
+    QTest::newRow("defaults: the fields of LCD 2x16")
+        << QStringList() << "lcd2x16" << QByteArray("lcd") << 16 << 2;
+    QTest::newRow("LCD 2x16") << QStringList { "--preset", "LCD 2x16" } << "lcd2x16"
+                              << QByteArray("lcd") << 16 << 2;
+    QTest::newRow("LCD 4x16") << QStringList { "--preset", "LCD 4x16" } << "lcd4x16"
+                              << QByteArray("lcd") << 16 << 4;
+    QTest::newRow("LCD 4x20") << QStringList { "--preset", "LCD 4x20" } << "lcd4x20"
+                              << QByteArray("lcd") << 20 << 4;
+    QTest::newRow("OLED 128x64") << QStringList { "--preset", "OLED 128x64" } << "oled"
+                                 << QByteArray("oled") << 16 << 2;
+    QTest::newRow("OLED 128x32") << QStringList { "--preset", "OLED 128x32" } << "oled"
+                                 << QByteArray("oled") << 16 << 2;
+    QTest::newRow("fields of LCD 4x16 and 4x20, no preset")
+        << QStringList { "--lines", "3" } << "lcd4x16" << QByteArray("lcd") << 16 << 4;
+    QTest::newRow("LCD 4x20, then two menu lines")
+        << QStringList { "--preset", "LCD 4x20", "--lines", "2" } << "lcd4x20" << QByteArray("lcd")
+        << 20 << 4;
+    QTest::newRow("custom text rows past two")
+        << QStringList { "--lines", "2" } << "lcd4x16" << QByteArray("lcd") << 16 << 4;
+    QTest::newRow("custom pixel rows")
+        << QStringList { "--line-height", "10" } << "oled" << QByteArray("oled") << 16 << 2;
+}
+
+void TestCliSimulate::projectAndSimulateAgree()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, display);
+    QFETCH(QByteArray, makeDisplay);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    const TRun shown = RunCli(QStringList { FSample } + options);
+    QCOMPARE(shown.exitCode, 0);
+    const TRun named = RunCli(QStringList { FSample, QStringLiteral("--display"), display });
+    QCOMPARE(named.exitCode, 0);
+    QCOMPARE(shown.out, named.out);
+
+    QTemporaryDir dest;
+    QVERIFY(dest.isValid());
+    const TRun written = RunCommand(QStringLiteral("project"),
+        QStringList { FSample, dest.path(), "--allow-errors" } + options);
+    QVERIFY2(written.exitCode == 0, qPrintable(written.err));
+    const QByteArray makefile = FileBytes(dest.filePath(QStringLiteral("Makefile")));
+    QVERIFY2(makefile.contains("\nPROJECT_DISPLAY := " + makeDisplay + "\n"), makefile.constData());
+    const QByteArray main = FileBytes(dest.filePath(QStringLiteral("main.c")));
+    QCOMPARE(main.contains("\n#include \"VU_ZIZ/vu_ziz44780.h\""), makeDisplay == "lcd");
+    const QByteArray config = FileBytes(dest.filePath(QStringLiteral("VU_ZIZ/vu_ziz_config.h")));
+    QVERIFY(config.contains("#define VZ_COLS\t\t\t" + QByteArray::number(columns) + "\n"));
+    QVERIFY(config.contains("#define VZ_ROWS\t\t\t" + QByteArray::number(rows) + "\n"));
 }
 
 void TestCliSimulate::asteriskDefaults_data()
@@ -167,8 +241,8 @@ void TestCliSimulate::failures()
 void TestCliSimulate::writesPictures()
 {
     const QString dir = FDir.filePath(QStringLiteral("png"));
-    const TRun run = RunCli(
-        { FSample, QStringLiteral("--keys"), QStringLiteral("p d"), QStringLiteral("--png"), dir });
+    const TRun run = RunCli({ FSample, QStringLiteral("--display"), QStringLiteral("oled"),
+        QStringLiteral("--keys"), QStringLiteral("p d"), QStringLiteral("--png"), dir });
     QCOMPARE(run.exitCode, 0);
     const QStringList files
         = QDir(dir).entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);

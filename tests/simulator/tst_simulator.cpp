@@ -2,6 +2,8 @@
 // the stored firmware driven through real inputs on the host display models.
 #include "SimTestSupport.h"
 
+#include "project/DisplayPresets.h"
+
 #include "generator/MenuSources.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
@@ -81,6 +83,8 @@ private slots:
     void restartBehavesLikeAFreshChip();
     void anotherSimulatorStopsTheFirst();
     void scrollingWindowOnFourRows();
+    void longTitlesClippedAtTheLastColumn_data();
+    void longTitlesClippedAtTheLastColumn();
     void plainMenuPropertyPressEdits();
     void asteriskOption();
     void oledFrameShowsHeaderBarAndCursor();
@@ -483,6 +487,43 @@ void TestSimulator::anotherSimulatorStopsTheFirst()
     QCOMPARE(Rows(first.Frame()), QStringLiteral("VQ MENU Test... |EEMEM Prop. OK  "));
 }
 
+void TestSimulator::longTitlesClippedAtTheLastColumn_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<QString>("level"); // the first level, the long title on its cursor line
+    QTest::addColumn<QString>("inside"); // its submenu, the long title as the header
+    QTest::newRow("LCD 2x16") << "LCD 2x16" << int(TSimDisplay::Lcd2x16)
+                              << "MENU            |>A LONG TITLE TH"
+                              << "A LONG TITLE THA|>X              ";
+    QTest::newRow("LCD 4x16")
+        << "LCD 4x16" << int(TSimDisplay::Lcd4x16)
+        << "MENU            |>A LONG TITLE TH| B              | EXIT           "
+        << "A LONG TITLE THA|>X              | Y              | BACK           ";
+    QTest::newRow("LCD 4x20")
+        << "LCD 4x20" << int(TSimDisplay::Lcd4x20)
+        << "MENU                |>A LONG TITLE THAT G| B                  | EXIT               "
+        << "A LONG TITLE THAT GO|>X                  | Y                  | BACK               ";
+}
+
+// A title wider than the panel ends at its last column: the controller would carry it on into
+// another row (the header into row 2 of a four-row panel, row 1 into row 0).
+void TestSimulator::longTitlesClippedAtTheLastColumn()
+{
+    QFETCH(QString, preset);
+    QFETCH(int, display);
+    QFETCH(QString, level);
+    QFETCH(QString, inside);
+    TSimulator simulator;
+    QString error;
+    QVERIFY(simulator.Load(SimMenuFor(QStringLiteral("A LONG TITLE THAT GOES ON FOR FORTY CHARS\n"
+                                                     "-X\n-Y\nB\n"),
+                               DisplayPresetIndex(preset)),
+        Lcd(TSimDisplay(display)), &error));
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p"))), level);
+    QCOMPARE(Rows(Play(simulator, QStringLiteral("p"))), inside);
+}
+
 void TestSimulator::scrollingWindowOnFourRows()
 {
     // Three menu lines on rows 1 to 3 of a 4x20 panel (rows 2 and 3 continue rows 0 and 1
@@ -551,7 +592,8 @@ void TestSimulator::oledFrameShowsHeaderBarAndCursor()
 {
     TSimulator simulator;
     QString error;
-    QVERIFY(simulator.Load(SimMenuFor(SecondSampleMenuText(), 3), {}, &error));
+    QVERIFY(simulator.Load(
+        SimMenuFor(SecondSampleMenuText(), DisplayPresetIndex("OLED 128x64")), {}, &error));
     TSimFrame frame = Play(simulator, QStringLiteral("p"));
     QVERIFY(frame.panelOn);
     QCOMPARE(frame.oled.size(), 1024);
@@ -580,7 +622,7 @@ void TestSimulator::frameTextAndImage()
     QCOMPARE(lcd.size(), QSize((8 + 16 * 6 - 1) * 3, (8 + 2 * 9 - 1) * 3));
 
     TSimulator oled;
-    QVERIFY(oled.Load(SimMenuFor(kSmallMenu, 3), {}, &error));
+    QVERIFY(oled.Load(SimMenuFor(kSmallMenu, DisplayPresetIndex("OLED 128x64")), {}, &error));
     const TSimFrame oledFrame = Play(oled, QStringLiteral("p"));
     const QImage image = FrameImage(oledFrame, 2);
     QCOMPARE(image.size(), QSize(256, 128));
@@ -631,7 +673,8 @@ void TestSimulator::boardWalksMatchTheChip_data()
     QTest::addColumn<QString>("walk");
     QTest::addColumn<int>("preset");
     QTest::addColumn<int>("display"); // TSimDisplay
-    QTest::newRow("OLED 128x64") << QStringLiteral("oled") << 3 << int(TSimDisplay::Oled128x64);
+    QTest::newRow("OLED 128x64") << QStringLiteral("oled") << DisplayPresetIndex("OLED 128x64")
+                                 << int(TSimDisplay::Oled128x64);
     QTest::newRow("LCD 2x16") << QStringLiteral("lcd") << 1 << int(TSimDisplay::Lcd2x16);
 }
 

@@ -25,6 +25,9 @@ static const uint8_t polish_codes[] PROGMEM = {
 static const char plain_letters[ sizeof( polish_codes ) ] PROGMEM = "ACELNOSZZacelnoszz";
 
 static uint8_t display_control = CMD_DISPLAY | 4;
+// The column the next character goes to: characters past the last column are dropped, as
+// the controller would carry them on into another row.
+static uint8_t column;
 
 void lcd_command( uint8_t command ) {
 	vz_hw_write( command, 0 );
@@ -46,6 +49,7 @@ void lcd_init( void ) {
 	lcd_command( CMD_FUNCTION_4BIT_2LINES );
 	lcd_command( CMD_DISPLAY );			// off while clearing
 	lcd_command( CMD_CLEAR );
+	column = 0;
 	lcd_command( CMD_ENTRY_INC );
 	display_control = CMD_DISPLAY | 4;
 	lcd_command( display_control );
@@ -53,19 +57,24 @@ void lcd_init( void ) {
 
 void lcd_cls( void ) {
 	lcd_command( CMD_CLEAR );
+	column = 0;
 }
 
 void lcd_home( void ) {
 	lcd_command( CMD_HOME );
+	column = 0;
 }
 
 void lcd_locate( uint8_t y, uint8_t x ) {
 	// rows 2 and 3 continue rows 0 and 1 of the display memory
 	uint8_t address = ( ( y & 1 ) ? 0x40 : 0x00 ) + ( ( y & 2 ) ? VZ_COLS : 0 ) + x;
 	lcd_command( CMD_DDRAM | ( address & 0x7F ) );
+	column = x;
 }
 
 void lcd_char( char c ) {
+	if( column >= VZ_COLS ) return;
+	column++;
 	uint8_t code = (uint8_t)c;
 	if( code > 0x7F ) {
 		for( uint8_t k = 0; k < sizeof( polish_codes ); k++ ) {

@@ -1,7 +1,8 @@
 /*
  * vu_ziz44780.h - VU_ZIZ: HD44780 character display library (4-bit mode)
  *
- * Rows and columns count from 0. Texts are Windows-1250: the Polish letters are shown as
+ * Rows and columns count from 0. Text is clipped at the last column (VZ_COLS): it never
+ * runs on into another row. Texts are Windows-1250: the Polish letters are shown as
  * their plain Latin letters (the display's own character set has none of them). _P
  * variants take the text from program memory. Pins and size: vu_ziz_config.h.
  *
