@@ -113,6 +113,7 @@ TCreateResult TMenuDocument::CreateFiles(const TGeneratorOptions& options)
     FGenerated = true;
     FGeneratedAt = options.createdOn;
     FProperties = result.generated.properties;
+    FPropertiesLayout = result.generated.propertiesLayout;
     FSwitchSource = result.generated.switchList;
     FSwitchList.clear();
     FSwitchListMade = false;
@@ -183,6 +184,7 @@ TWriteResult TMenuDocument::WriteProjectTo(
     inputs.menuItemsC = DecodeWin1250(FMenuItemsC);
     inputs.menuItemsH = DecodeWin1250(FMenuItemsH);
     inputs.properties = DecodeWin1250(FProperties);
+    inputs.propertiesLayout = FPropertiesLayout;
     inputs.editorText = editorText;
     inputs.generateDocFiles = options.generateDocFiles;
     inputs.useAsteriskDefaults = options.useAsteriskDefaults;

@@ -117,6 +117,7 @@ private:
     QByteArray FMenuItemsC;
     QByteArray FMenuItemsH;
     QByteArray FProperties;
+    QByteArray FPropertiesLayout; // vq_properties_layout.h of the last run
     QByteArray FSwitchSource;
     // Made from the run's outputs when first asked for.
     mutable QStringList FSwitchList;

@@ -16,6 +16,8 @@ inline const QString kBoardMakefile = QStringLiteral("Makefile");
 inline const QString kBoardMainLcd = QStringLiteral("main_lcd.c.txt");
 inline const QString kBoardMainOled = QStringLiteral("main_oled.c.txt");
 inline const QString kBoardDisplayLcd = QStringLiteral("vq_menu_display_lcd.c.txt");
+// The board items under "VQ_MENU_LIB/" (the EEPROM check at start and the EEPROM image's
+// forced include) go into VQ_MENU_LIB with the generated files, replaced on every write.
 
 // A character display is the one whose line height is one (a text row): the "LCD" display
 // presets set it, the "OLED" ones set 8. An empty field counts as 1, as the generator

@@ -10,6 +10,7 @@
 #include "TTemplateStore.h"
 #include "TextEncoding.h"
 #include "diagnostics/KeptFileChecks.h"
+#include "generator/PropertiesLayout.h"
 #include "menu/MenuText.h"
 #include "menu/Win1250.h"
 
@@ -533,6 +534,29 @@ bool WriteBoardFiles(TWriterRun& run, const TProjectFolderInputs& inputs)
     return true;
 }
 
+// The board's EEPROM check in VQ_MENU_LIB, replaced with the generated files: the layout of
+// the property table that is compiled (for the second sample its stored table, not the
+// generated one) and the code that compares it with the layout saved in EEPROM.
+bool WriteEepromLayoutFiles(TWriterRun& run, const TProjectFolderInputs& inputs, bool secondSample)
+{
+    const QString& lib = kLibraryFolder;
+    QByteArray layout = inputs.propertiesLayout;
+    if (secondSample) {
+        QByteArray table;
+        QString storeError;
+        if (!TTemplateStore::Find(StoredItemFor(kPropertiesSource), &table, &storeError))
+            return run.WriteFailed(run.PathOf(lib, kPropertiesLayoutHeader), storeError);
+        layout = EmitPropertiesLayoutHeader(PropertyLayoutOfTable(DecodeWin1250(table)));
+    }
+    if (!run.WriteBytes(lib, kPropertiesLayoutHeader, layout))
+        return false;
+    for (const QString& item : TBoardFileStore::ItemsIn(lib)) {
+        if (!run.WriteBoardItem(item, lib, item.section(u'/', 1)))
+            return false;
+    }
+    return true;
+}
+
 bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
 {
     const QString& lib = kLibraryFolder;
@@ -544,6 +568,10 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
                 lib, QStringLiteral("menu_items.h"), WindowTextFileBytes(inputs.menuItemsH))))
         return false;
 
+    const bool secondSample = IsSecondSampleMenu(inputs.editorText);
+    if (inputs.boardFiles && inputs.generated && !WriteEepromLayoutFiles(run, inputs, secondSample))
+        return false;
+
     if (inputs.generateDocFiles) {
         for (const QString& item : kDocItems) {
             if (!run.WriteItem(item, kDocFolder, item))
@@ -551,7 +579,6 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
         }
     }
 
-    const bool secondSample = IsSecondSampleMenu(inputs.editorText);
     // The callback file built around the menu's own switch; before anything is generated there
     // is no switch yet, and a starter with an empty one would be kept as the user's from then
     // on: it is written at the first write after "Create files".

@@ -28,6 +28,9 @@ struct TProjectFolderInputs
     bool boardFiles = false;
     bool characterDisplay = false; // IsCharacterDisplayLineHeight of the line height field
     QStringList switchLines; // the switch skeleton of "Create files"
+    // vq_properties_layout.h of "Create files" (bytes as written), for the board's EEPROM
+    // check; the second sample's comes from its stored table instead.
+    QByteArray propertiesLayout;
     // False while nothing has been generated: menu_items.c, menu_items.h and a missing
     // vq_properties.c are then left alone instead of written from empty texts.
     bool generated = true;

@@ -1,5 +1,7 @@
 #include "TSimMenu.h"
 
+#include "generator/PropertiesLayout.h"
+
 #include "firmware/SimHost.h"
 
 #include "diagnostics/MenuChecks.h"
@@ -113,6 +115,10 @@ bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& optio
     }
     if (FindUnrunnable(items, error))
         return false;
+    const QList<TPropertyLayoutEntry> layout = PropertyLayoutOfItems(items);
+    for (const TPropertyLayoutEntry& entry : layout)
+        menu->layoutKeys.push_back(PropertyLayoutKey(entry));
+    menu->layoutSignature = PropertyLayoutSignature(layout);
 
     const TNodeLinker linker(std::move(linkRecords));
     const int count = int(menu->nodes.size());

@@ -2,6 +2,7 @@
 
 #include "firmware/SimHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -157,6 +158,9 @@ bool TSimulator::Start(bool eraseEeprom, QString* error)
     }
     api->setFactoryTable(
         FMenu.propertyKinds.data(), int(FMenu.propertyKinds.size()), FMenu.secondSample ? 1 : 0);
+    std::fill(std::begin(sim_layout_keys), std::end(sim_layout_keys), uint16_t(0xFFFF));
+    std::copy(FMenu.layoutKeys.begin(), FMenu.layoutKeys.end(), std::begin(sim_layout_keys));
+    sim_layout_signature = FMenu.layoutSignature;
     sim_lcd_columns = uint8_t(DisplayColumns(FSetup.display));
     sim_lcd_rows = uint8_t(DisplayRows(FSetup.display));
     sim_drivers_reset();
