@@ -546,7 +546,26 @@ bool WriteEepromLayoutFiles(TWriterRun& run, const TProjectFolderInputs& inputs,
         QString storeError;
         if (!TTemplateStore::Find(StoredItemFor(kPropertiesSource), &table, &storeError))
             return run.WriteFailed(run.PathOf(lib, kPropertiesLayoutHeader), storeError);
-        layout = EmitPropertiesLayoutHeader(PropertyLayoutOfTable(DecodeWin1250(table)));
+        // The stored table's types are the ones compiled; its comments carry notes beside the
+        // names, so the names are the menu's, as a later edit of the menu generates them.
+        QList<TPropertyLayoutEntry> stored = PropertyLayoutOfTable(DecodeWin1250(table));
+        QList<TPropertyLayoutEntry> generated;
+        if (ReadPropertiesLayoutHeader(DecodeWin1250(layout), &generated)
+            && generated.size() == stored.size()) {
+            for (qsizetype i = 0; i < stored.size(); ++i)
+                stored[i].name = generated.at(i).name;
+        }
+        layout = EmitPropertiesLayoutHeader(stored);
+    }
+    // The header of the last write tells which properties a board may have saved.
+    if (run.EntryAt(lib, kPropertiesLayoutHeader) == TFolderHandle::TEntry::File) {
+        QList<TPropertyLayoutEntry> now;
+        ReadPropertiesLayoutHeader(DecodeWin1250(layout), &now);
+        QByteArray kept;
+        if (!run.Read(lib, kPropertiesLayoutHeader, &kept))
+            return false;
+        run.Result().findings << CheckKeptPropertiesLayout(
+            Native(run.PathOf(lib, kPropertiesLayoutHeader)), DecodeWin1250(kept), now);
     }
     if (!run.WriteBytes(lib, kPropertiesLayoutHeader, layout))
         return false;
