@@ -138,8 +138,11 @@ bool ReadPropertiesLayoutHeader(const QString& text, QList<TPropertyLayoutEntry>
         if (!match.hasMatch())
             continue;
         QString name = match.captured(3);
-        if (name.endsWith(QStringLiteral(" //")))
-            name.chop(3);
+        // The " //" that CommentText puts after a name which would join the next line.
+        const QString bare = name.chopped(qMin(name.size(), qsizetype(3)));
+        if (name.endsWith(QStringLiteral(" //"))
+            && (bare.endsWith(u'\\') || bare.endsWith(QStringLiteral("?\?/"))))
+            name = bare;
         layout->append({ match.captured(2), name });
     }
     return true;
