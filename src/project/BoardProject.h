@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/PropertiesLayout.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -33,3 +35,10 @@ QByteArray MakefileForDisplay(const QByteArray& storedMakefile, bool characterDi
 // False with an error text when the stored file lacks a piece it is built from.
 bool MenuCallbackSource(const QByteArray& storedCallbackFile, const QStringList& switchLines,
     QByteArray* source, QString* error);
+
+// The property layout of the second sample as its project compiles it: the types of the stored
+// table (which differ from the generated ones in three places), the names of the menu's layout
+// when it has as many properties (the stored comments carry notes beside the names). False
+// with an error text when the stored table cannot be read.
+bool SecondSampleLayout(const QList<TPropertyLayoutEntry>& menuLayout,
+    QList<TPropertyLayoutEntry>* layout, QString* error);

@@ -542,19 +542,12 @@ bool WriteEepromLayoutFiles(TWriterRun& run, const TProjectFolderInputs& inputs,
     const QString& lib = kLibraryFolder;
     QByteArray layout = inputs.propertiesLayout;
     if (secondSample) {
-        QByteArray table;
-        QString storeError;
-        if (!TTemplateStore::Find(StoredItemFor(kPropertiesSource), &table, &storeError))
-            return run.WriteFailed(run.PathOf(lib, kPropertiesLayoutHeader), storeError);
-        // The stored table's types are the ones compiled; its comments carry notes beside the
-        // names, so the names are the menu's, as a later edit of the menu generates them.
-        QList<TPropertyLayoutEntry> stored = PropertyLayoutOfTable(DecodeWin1250(table));
         QList<TPropertyLayoutEntry> generated;
-        if (ReadPropertiesLayoutHeader(DecodeWin1250(layout), &generated)
-            && generated.size() == stored.size()) {
-            for (qsizetype i = 0; i < stored.size(); ++i)
-                stored[i].name = generated.at(i).name;
-        }
+        QList<TPropertyLayoutEntry> stored;
+        QString storeError;
+        ReadPropertiesLayoutHeader(DecodeWin1250(layout), &generated);
+        if (!SecondSampleLayout(generated, &stored, &storeError))
+            return run.WriteFailed(run.PathOf(lib, kPropertiesLayoutHeader), storeError);
         layout = EmitPropertiesLayoutHeader(stored);
     }
     // The header of the last write tells which properties a board may have saved.

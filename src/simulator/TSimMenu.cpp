@@ -1,6 +1,7 @@
 #include "TSimMenu.h"
 
 #include "generator/PropertiesLayout.h"
+#include "project/BoardProject.h"
 
 #include "firmware/SimHost.h"
 
@@ -115,7 +116,10 @@ bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& optio
     }
     if (FindUnrunnable(items, error))
         return false;
-    const QList<TPropertyLayoutEntry> layout = PropertyLayoutOfItems(items);
+    QList<TPropertyLayoutEntry> layout = PropertyLayoutOfItems(items);
+    // The second sample runs its stored table, as its project compiles it.
+    if (secondSample && !SecondSampleLayout(QList(layout), &layout, error))
+        return false;
     for (const TPropertyLayoutEntry& entry : layout)
         menu->layoutKeys.push_back(PropertyLayoutKey(entry));
     menu->layoutSignature = PropertyLayoutSignature(layout);

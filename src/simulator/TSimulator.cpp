@@ -134,6 +134,17 @@ bool TSimulator::Restart(QString* error)
     return Start(false, error);
 }
 
+bool TSimulator::Reflash(const TSimMenu& menu, QString* error)
+{
+    if (!FLoaded) {
+        *error = QStringLiteral("No menu is loaded into the simulator.");
+        return false;
+    }
+    Stop();
+    FMenu = menu;
+    return Start(false, error);
+}
+
 bool TSimulator::Start(bool eraseEeprom, QString* error)
 {
     if (running && running != this)
