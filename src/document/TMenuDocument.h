@@ -53,6 +53,12 @@ public:
     // The tree's plain or numbered listing.
     QString Listing(bool numbered) const;
 
+    // The checked menu against the property layout that an earlier project write left in
+    // folder (VQ_MENU_LIB/vq_properties_layout.h): a warning for every property that keeps its
+    // name but changes its type, as the write itself reports it; nothing when the folder holds
+    // no layout header.
+    TFindings SavedLayoutFindings(const QString& folder) const;
+
     // "Create files" is allowed when the tree holds an item besides its root.
     bool CanCreateFiles() const;
 

@@ -24,6 +24,7 @@ private slots:
     void secondSampleLayoutIsItsStoredTable();
     void typeChangeOverAnEarlierWrite_data();
     void typeChangeOverAnEarlierWrite();
+    void checkAgainstAnEarlierWrite();
     void keptLayoutChecks_data();
     void keptLayoutChecks();
 };
@@ -175,6 +176,30 @@ void TstEepromLayoutFiles::typeChangeOverAnEarlierWrite()
             QCOMPARE(f.severity, TSeverity::Warning);
         }
     }
+}
+
+// What "check --project" reports, without writing: the same warning as the write.
+void TstEepromLayoutFiles::checkAgainstAnEarlierWrite()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TMenuDocument document;
+    QVERIFY(document.SavedLayoutFindings(dir.path()).isEmpty()); // nothing written yet
+    QVERIFY(WriteMenu(document, kPowerSupply, dir.path(), true).ok);
+    QVERIFY(document.SavedLayoutFindings(dir.path()).isEmpty());
+    QStringList retyped = kPowerSupply;
+    retyped[2] = QStringLiteral("-PRĄD *INT [1]");
+    QVERIFY(document.VisualCheck(retyped.join(QStringLiteral("\r\n")), false).ok);
+    const TFindings findings = document.SavedLayoutFindings(dir.path());
+    QCOMPARE(findings.size(), 1);
+    QCOMPARE(findings.at(0).code, QStringLiteral("eeprom-type-change"));
+    QVERIFY2(findings.at(0).message.contains(QStringLiteral("\"PRĄD\"")),
+        qPrintable(findings.at(0).message));
+
+    // The second sample's write keeps its stored types: the menu as it stands warns of nothing.
+    QTemporaryDir sampleDir;
+    QVERIFY(WriteMenu(document, SecondSampleMenuLines(), sampleDir.path(), true).ok);
+    QVERIFY(document.SavedLayoutFindings(sampleDir.path()).isEmpty());
 }
 
 void TstEepromLayoutFiles::keptLayoutChecks_data()
