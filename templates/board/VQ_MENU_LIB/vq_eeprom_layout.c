@@ -44,6 +44,10 @@ typedef struct {
 #define VQ_HEADER			( (TVQ_EEPROM_HEADER *)( VQ_EEPROM_END - sizeof( TVQ_EEPROM_HEADER ) ) )
 #define VQ_KEYS( count )	( (uint16_t *)VQ_HEADER - ( count ) )
 
+/* Loops count to a variable: with no property at all a bound of 0 would be a comparison
+   that is always false. */
+static const uint8_t vq_count = MENU_PROPERTY_COUNT;
+
 #define VQ_TABLE_SIZE		( sizeof( TPROPERTY ) * MENU_PROPERTY_COUNT )
 /* The key table ends with one word more than the properties. */
 #define VQ_KEY_TABLE		( sizeof( vq_layout_keys_P ) / sizeof( vq_layout_keys_P[ 0 ] ) )
@@ -82,7 +86,7 @@ static uint8_t vq_load_unrecorded( void ) {
 	eeprom_read_block( menu_property, menu_property_E, VQ_TABLE_SIZE );
 	if( vq_blank( bytes, VQ_TABLE_SIZE, 0xFF ) || vq_blank( bytes, VQ_TABLE_SIZE, 0x00 ) )
 		return 0;
-	for( uint8_t i = 0; i < MENU_PROPERTY_COUNT; i++ ) {
+	for( uint8_t i = 0; i < vq_count; i++ ) {
 		if( menu_property[ i ].type != pgm_read_byte( &menu_property_P[ i ].type ) )
 			return 0;
 	}
@@ -95,7 +99,7 @@ static uint8_t vq_carry_over( const TVQ_EEPROM_HEADER * saved ) {
 	const uint16_t * keys = VQ_KEYS( saved->count );
 	const uint8_t * table = VQ_EEPROM_POINTER( saved->table );
 	uint8_t kept = 0;
-	for( uint8_t i = 0; i < MENU_PROPERTY_COUNT; i++ ) {
+	for( uint8_t i = 0; i < vq_count; i++ ) {
 		const uint16_t key = vq_key( i );
 		uint8_t occurrence = 0;
 		for( uint8_t k = 0; k < i; k++ ) {
@@ -118,7 +122,7 @@ static uint8_t vq_carry_over( const TVQ_EEPROM_HEADER * saved ) {
    written finds no record and gives factory values, never a half-written table. */
 static void vq_save_layout( void ) {
 	TVQ_EEPROM_HEADER header;
-	const uint8_t count = MENU_PROPERTY_COUNT;
+	const uint8_t count = vq_count;
 	uint16_t * keys = VQ_KEYS( count );
 	const uint8_t * table_end = (const uint8_t *)menu_property_E + VQ_TABLE_SIZE;
 
@@ -157,7 +161,7 @@ uint8_t vq_eeprom_load_properties( void ) {
 			+ sizeof menu_property[ 0 ].tab && vq_carry_over( &saved ) )
 			result = VQ_EEPROM_UPDATED;
 	}
-	for( uint8_t i = 0; i < MENU_PROPERTY_COUNT; i++ ) {
+	for( uint8_t i = 0; i < vq_count; i++ ) {
 		if( menu_property[ i ].type == _str )
 			menu_property[ i ].string = (char *)pgm_read_ptr( &menu_property_P[ i ].string );
 	}
