@@ -24,6 +24,10 @@ constexpr int kHostNameRam = 12;
 // 1): some 70 bytes of code less. The board bases are measured on the display presets, the
 // LCD 2x16 with one line and the OLED 128x64 with six.
 constexpr int kSingleLineFlash = 70;
+// The board's EEPROM check at start (VQ_MENU_LIB/vq_eeprom_layout.c): its code, measured with
+// avr-size on both displays (some 490 bytes for a menu without properties, 570 to 660 with
+// them), and the key table in flash, a word per property and one more.
+constexpr int kEepromCheckFlash = 620;
 
 // The firmware of a written project without any menu table: engine, starter files, main.c and
 // the libraries, built with -Os. Measured with avr-size and kept per chip, per library set (the
@@ -198,8 +202,10 @@ TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& o
     const int menuConstants = estimate.nodeTableBytes + titleBytes + firstNodePointer;
     const bool progmem = !options.generator.progmemText.isEmpty();
     const bool hostName = gcSections && !secondSample && estimate.propertyCount > 9;
+    const int eepromCheck
+        = options.boardFiles ? kEepromCheckFlash + 2 * (estimate.propertyCount + 1) : 0;
     estimate.flash = { base.flash + menuConstants + propertyTable + (hostName ? kHostNameFlash : 0)
-            + LinesCountFlash(libraries, options.generator.menuLinesCount),
+            + LinesCountFlash(libraries, options.generator.menuLinesCount) + eepromCheck,
         options.chip.flash };
     estimate.ram = { base.ram + estimate.levelListBytes + kEngineCursorBytes + propertyTable
             + (progmem ? 0 : menuConstants) + (hostName ? kHostNameRam : 0),
