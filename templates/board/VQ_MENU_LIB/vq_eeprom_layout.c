@@ -118,17 +118,20 @@ static uint8_t vq_carry_over( const TVQ_EEPROM_HEADER * saved ) {
 	return kept;
 }
 
-/* The table, then the keys and last the header: a start cut short before the header is
-   written finds no record and gives factory values, never a half-written table. */
-static void vq_save_layout( void ) {
+/* With table: the header made invalid, the table, then the keys and last the header, so that
+   a start cut short finds no record and gives factory values, never a half-written table.
+   Without: only keys and header where they differ, which after a plain load writes nothing. */
+static void vq_save_layout( uint8_t table ) {
 	TVQ_EEPROM_HEADER header;
 	const uint8_t count = vq_count;
 	uint16_t * keys = VQ_KEYS( count );
 	const uint8_t * table_end = (const uint8_t *)menu_property_E + VQ_TABLE_SIZE;
 
-	header.magic = 0;
-	eeprom_update_block( &header.magic, &VQ_HEADER->magic, sizeof header.magic );
-	eeprom_update_block( menu_property, menu_property_E, VQ_TABLE_SIZE );
+	if( table ) {
+		header.magic = 0;
+		eeprom_update_block( &header.magic, &VQ_HEADER->magic, sizeof header.magic );
+		eeprom_update_block( menu_property, menu_property_E, VQ_TABLE_SIZE );
+	}
 	if( table_end > (const uint8_t *)keys ) return;		/* no room left for the record */
 	for( uint8_t i = 0; i < count; i++ ) {
 		const uint16_t key = vq_key( i );
@@ -165,7 +168,8 @@ uint8_t vq_eeprom_load_properties( void ) {
 		if( menu_property[ i ].type == _str )
 			menu_property[ i ].string = (char *)pgm_read_ptr( &menu_property_P[ i ].string );
 	}
-	/* Also after a load: an image written by make eeprom holds the header but not the keys. */
-	vq_save_layout();
+	/* Also after a load: the image of make flash-eeprom holds the header but not the keys,
+	   and a table saved before the record existed gets its record. */
+	vq_save_layout( result != VQ_EEPROM_LOADED );
 	return result;
 }
