@@ -25,6 +25,11 @@ int RunCheckOrListing(const QStringList& args, bool listing)
         QStringLiteral("Use only EN alphabet: fold Polish letters to ASCII."));
     const QCommandLineOption numbered(QStringLiteral("numbered"),
         QStringLiteral("Print the numbered listing (function numbers and child counts)."));
+    const QCommandLineOption project(QStringLiteral("project"),
+        QStringLiteral("Also compare the menu with the project folder DIR written before: a "
+                       "property that keeps its name but changes its type loses the value a "
+                       "board saved for it."),
+        QStringLiteral("DIR"));
     const TGeneratorCliOptions generatorOptions;
     const TDiagnosticsCliOptions diagnosticsOptions(true);
     if (listing) {
@@ -32,6 +37,7 @@ int RunCheckOrListing(const QStringList& args, bool listing)
     } else {
         generatorOptions.AddTo(parser);
         diagnosticsOptions.AddTo(parser);
+        parser.addOption(project);
     }
 
     if (const int exitCode
@@ -56,7 +62,10 @@ int RunCheckOrListing(const QStringList& args, bool listing)
         return exitCode;
     // The menu's own control characters, escaped: they would reach the terminal raw.
     PrintOut(EscapeControlChars(input.check.editorText));
-    return input.ReportFindings(input.diagnosis.findings);
+    TFindings findings = input.diagnosis.findings;
+    if (parser.isSet(project))
+        findings << input.document.SavedLayoutFindings(parser.value(project));
+    return input.ReportFindings(findings);
 }
 
 } // namespace

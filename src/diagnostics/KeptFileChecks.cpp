@@ -263,3 +263,46 @@ bool HasCallbackCaseLabels(const QString& keptText)
     static const QRegularExpression label(QStringLiteral("\\bcase\\s+id_\\w+\\s*:"));
     return label.match(WithoutComments(keptText)).hasMatch();
 }
+
+TFindings CheckKeptPropertiesLayout(
+    const QString& fileName, const QString& keptText, const QList<TPropertyLayoutEntry>& layout)
+{
+    TFindings findings;
+    QList<TPropertyLayoutEntry> saved;
+    if (!ReadPropertiesLayoutHeader(keptText, &saved))
+        return findings;
+    const auto savedAs = [&saved](const TPropertyLayoutEntry& entry) {
+        for (const TPropertyLayoutEntry& old : saved) {
+            if (old.name == entry.name && old.typeConstant == entry.typeConstant)
+                return true;
+        }
+        return false;
+    };
+    // The kept header's lines, to point at the property's old entry.
+    const QStringList lines = keptText.split(u'\n');
+    QStringList reported;
+    for (const TPropertyLayoutEntry& entry : layout) {
+        if (reported.contains(entry.name) || savedAs(entry))
+            continue;
+        for (qsizetype i = 0; i < saved.size(); ++i) {
+            const TPropertyLayoutEntry& old = saved.at(i);
+            if (old.name != entry.name)
+                continue;
+            const QString marker = QStringLiteral("// (%1) ").arg(i);
+            int line = 0;
+            for (qsizetype k = 0; k < lines.size() && line == 0; ++k) {
+                if (lines.at(k).contains(marker))
+                    line = int(k + 1);
+            }
+            findings << TFinding { TSeverity::Warning, QStringLiteral("eeprom-type-change"), line,
+                QStringLiteral("The property \"%1\" changes its type from %2 to %3: the value a "
+                               "board saved for it is lost, the new firmware starts it at its "
+                               "factory value.")
+                    .arg(entry.name, old.typeConstant, entry.typeConstant),
+                fileName };
+            reported << entry.name;
+            break;
+        }
+    }
+    return findings;
+}

@@ -2,6 +2,8 @@
 
 #include "TFinding.h"
 
+#include "generator/PropertiesLayout.h"
+
 #include <QStringList>
 
 // User files that the project folder writer keeps once they exist, compared with what the
@@ -33,3 +35,11 @@ TFindings CheckKeptCallbackSource(
 
 // Whether a callback file has any "case id_...:" label outside comments.
 bool HasCallbackCaseLabels(const QString& keptText);
+
+// The layout header an earlier write left (vq_properties_layout.h) against the menu's
+// property layout now: a property that keeps its name but changes its type loses the value a
+// board saved for it (the EEPROM check at start gives it its factory value). One warning per
+// such name, at the property's line of the kept header; nothing when the text is no layout
+// header.
+TFindings CheckKeptPropertiesLayout(
+    const QString& fileName, const QString& keptText, const QList<TPropertyLayoutEntry>& layout);

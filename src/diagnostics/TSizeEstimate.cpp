@@ -40,6 +40,10 @@ constexpr int kEditorsFlashOled2560 = 1545;
 constexpr int kEditorsFlashLcd328 = 1469;
 constexpr int kEditorsFlashLcd2560 = 1507;
 constexpr int kEditorsRamBeyondRecord = 7;
+// The board's EEPROM check at start (VQ_MENU_LIB/vq_eeprom_layout.c): its code, measured with
+// avr-size on both displays (some 490 bytes for a menu without properties, 570 to 660 with
+// them), and the key table in flash, a word per property and one more.
+constexpr int kEepromCheckFlash = 620;
 
 // The firmware of a written project without any menu table: engine, starter files, main.c and
 // the libraries, built with -Os. Measured with avr-size and kept per chip, per library set (the
@@ -259,8 +263,11 @@ TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& o
     const bool hostName = gcSections && !secondSample && estimate.propertyCount > 9;
     const auto [boardFlash, boardRam] = BoardExtras(options.chip, libraries, secondSample,
         estimate.propertyCount, estimate.propertyRecordBytes);
+    const int eepromCheck
+        = options.boardFiles ? kEepromCheckFlash + 2 * (estimate.propertyCount + 1) : 0;
     estimate.flash = { base.flash + menuConstants + propertyTable + (hostName ? kHostNameFlash : 0)
-            + LinesCountFlash(libraries, options.generator.menuLinesCount) + boardFlash,
+            + LinesCountFlash(libraries, options.generator.menuLinesCount) + boardFlash
+            + eepromCheck,
         options.chip.flash };
     estimate.ram = { base.ram + estimate.levelListBytes + kEngineCursorBytes + propertyTable
             + (progmem ? 0 : menuConstants) + (hostName ? kHostNameRam : 0) + boardRam,

@@ -1,6 +1,10 @@
 #include "TMenuDocument.h"
 
+#include "diagnostics/KeptFileChecks.h"
 #include "generator/NodeTable.h"
+#include "generator/PropertiesLayout.h"
+#include "generator/TItemAnalyser.h"
+#include "generator/TreeItemValues.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/MenuText.h"
@@ -14,6 +18,7 @@
 #include "project/TStagedFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 TMenuDocument::TMenuDocument()
@@ -94,6 +99,23 @@ QString TMenuDocument::Listing(bool numbered) const
     return BuildMenuListing(FTree, numbered);
 }
 
+TFindings TMenuDocument::SavedLayoutFindings(const QString& folder) const
+{
+    const QString path = QDir(folder).filePath(kLibraryFolder + u'/' + kPropertiesLayoutHeader);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString kept = DecodeWin1250(file.readAll());
+    std::vector<TItemValues> items;
+    if (!ItemValuesFromTree(FTree, &items))
+        items = AnalyseMenuItems(BuildMenuListing(FTree, true));
+    QList<TPropertyLayoutEntry> layout = PropertyLayoutOfItems(items);
+    QString error;
+    if (IsSecondSampleMenu(FPlainListing) && !SecondSampleLayout(QList(layout), &layout, &error))
+        return {};
+    return CheckKeptPropertiesLayout(QDir::toNativeSeparators(path), kept, layout);
+}
+
 bool TMenuDocument::CanCreateFiles() const
 {
     return FTree.NodeCount() > 1;
@@ -113,6 +135,7 @@ TCreateResult TMenuDocument::CreateFiles(const TGeneratorOptions& options)
     FGenerated = true;
     FGeneratedAt = options.createdOn;
     FProperties = result.generated.properties;
+    FPropertiesLayout = result.generated.propertiesLayout;
     FSwitchSource = result.generated.switchList;
     FSwitchList.clear();
     FSwitchListMade = false;
@@ -183,6 +206,7 @@ TWriteResult TMenuDocument::WriteProjectTo(
     inputs.menuItemsC = DecodeWin1250(FMenuItemsC);
     inputs.menuItemsH = DecodeWin1250(FMenuItemsH);
     inputs.properties = DecodeWin1250(FProperties);
+    inputs.propertiesLayout = FPropertiesLayout;
     inputs.editorText = editorText;
     inputs.generateDocFiles = options.generateDocFiles;
     inputs.useAsteriskDefaults = options.useAsteriskDefaults;

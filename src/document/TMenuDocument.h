@@ -53,6 +53,12 @@ public:
     // The tree's plain or numbered listing.
     QString Listing(bool numbered) const;
 
+    // The checked menu against the property layout that an earlier project write left in
+    // folder (VQ_MENU_LIB/vq_properties_layout.h): a warning for every property that keeps its
+    // name but changes its type, as the write itself reports it; nothing when the folder holds
+    // no layout header.
+    TFindings SavedLayoutFindings(const QString& folder) const;
+
     // "Create files" is allowed when the tree holds an item besides its root.
     bool CanCreateFiles() const;
 
@@ -117,6 +123,7 @@ private:
     QByteArray FMenuItemsC;
     QByteArray FMenuItemsH;
     QByteArray FProperties;
+    QByteArray FPropertiesLayout; // vq_properties_layout.h of the last run
     QByteArray FSwitchSource;
     // Made from the run's outputs when first asked for.
     mutable QStringList FSwitchList;

@@ -2,6 +2,7 @@
 
 #include "FileBanner.h"
 #include "NodeTable.h"
+#include "PropertiesLayout.h"
 #include "SwitchSkeleton.h"
 #include "TItemAnalyser.h"
 #include "TMenuItemsCEmitter.h"
@@ -63,6 +64,7 @@ TGeneratorResult Generate(const TMenuPass& pass, const TGeneratorOptions& option
                         .Emit(pass);
     result.properties = TPropertiesEmitter().Emit(pass);
     result.switchList = BuildSwitchSkeleton(pass);
+    result.propertiesLayout = EmitPropertiesLayoutHeader(PropertyLayoutOf(pass));
     return result;
 }
 

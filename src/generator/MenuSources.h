@@ -36,6 +36,9 @@ struct TGeneratorResult
     QByteArray header; // menu_items.h
     QByteArray properties; // vq_properties.c
     QByteArray switchList; // the switch( fun_id ) skeleton
+    // vq_properties_layout.h: the property table's layout for the board's EEPROM check; not
+    // one of the four files above, written only with the board files.
+    QByteArray propertiesLayout;
     QStringList nodes; // depth code + "," + node name, one per item
     QStringList nodesStringList; // one node record per item: node name and its 8 TNODE values
 

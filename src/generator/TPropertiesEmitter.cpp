@@ -1,24 +1,7 @@
 #include "TPropertiesEmitter.h"
 
+#include "PropertiesLayout.h"
 #include "TOutputBuffer.h"
-
-namespace {
-
-// The type word as a C constant name: letters A to Z lower-cased, any other character that
-// cannot stand in a C name "_".
-QString TypeConstant(const QString& typeWord)
-{
-    QString name = QStringLiteral("_") + typeWord;
-    for (QChar& c : name) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + ('a' - 'A'));
-        else if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_'))
-            c = u'_';
-    }
-    return name;
-}
-
-} // namespace
 
 QByteArray TPropertiesEmitter::Emit(const TMenuPass& pass) const
 {
@@ -50,7 +33,7 @@ QByteArray TPropertiesEmitter::Emit(const TMenuPass& pass) const
     for (const TItemValues& item : pass.items) {
         if (!item.hasPropertyMarker)
             continue;
-        (out << "\t{ .type = " << TypeConstant(item.typeWord) << " }, \t")
+        (out << "\t{ .type = " << PropertyTypeConstant(item.typeWord) << " }, \t")
             .CommentText(item.propertyComment)
             .EndLine();
     }

@@ -1,6 +1,8 @@
 #include "BoardProject.h"
 
 #include "DisplayPresets.h"
+#include "TTemplateStore.h"
+
 #include "menu/VqTools.h"
 #include "menu/Win1250.h"
 
@@ -199,5 +201,19 @@ bool MenuCallbackSource(const QByteArray& storedCallbackFile, const QStringList&
     text.replace(switchStart, switchEnd + kSwitchEnd.size() - switchStart, generated);
 
     *source = EncodeWin1250(text);
+    return true;
+}
+
+bool SecondSampleLayout(const QList<TPropertyLayoutEntry>& menuLayout,
+    QList<TPropertyLayoutEntry>* layout, QString* error)
+{
+    QByteArray table;
+    if (!TTemplateStore::Find(QStringLiteral("vq_properties.c.txt"), &table, error))
+        return false;
+    *layout = PropertyLayoutOfTable(DecodeWin1250(table));
+    if (menuLayout.size() == layout->size()) {
+        for (qsizetype i = 0; i < layout->size(); ++i)
+            (*layout)[i].name = menuLayout.at(i).name;
+    }
     return true;
 }

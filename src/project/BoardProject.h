@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/PropertiesLayout.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,8 @@ inline const QString kBoardMainLcd = QStringLiteral("main_lcd.c.txt");
 inline const QString kBoardMainOled = QStringLiteral("main_oled.c.txt");
 inline const QString kBoardDisplayLcd = QStringLiteral("vq_menu_display_lcd.c.txt");
 inline const QString kBoardLcdConfig = QStringLiteral("VU_ZIZ/vu_ziz_config.h");
+// The board items under "VQ_MENU_LIB/" (the EEPROM check at start and the EEPROM image's
+// forced include) go into VQ_MENU_LIB with the generated files, replaced on every write.
 
 // A character display is the one whose line height is one (a text row): the "LCD" display
 // presets set it, the "OLED" ones set 8. An empty field counts as 1, as the generator
@@ -48,3 +52,10 @@ bool LcdConfigSize(const QByteArray& config, int* columns, int* rows);
 // False with an error text when the stored file lacks a piece it is built from.
 bool MenuCallbackSource(const QByteArray& storedCallbackFile, const QStringList& switchLines,
     QByteArray* source, QString* error);
+
+// The property layout of the second sample as its project compiles it: the types of the stored
+// table (which differ from the generated ones in three places), the names of the menu's layout
+// when it has as many properties (the stored comments carry notes beside the names). False
+// with an error text when the stored table cannot be read.
+bool SecondSampleLayout(const QList<TPropertyLayoutEntry>& menuLayout,
+    QList<TPropertyLayoutEntry>* layout, QString* error);

@@ -11,6 +11,7 @@
 #include "TTemplateStore.h"
 #include "TextEncoding.h"
 #include "diagnostics/KeptFileChecks.h"
+#include "generator/PropertiesLayout.h"
 #include "menu/MenuText.h"
 #include "menu/Win1250.h"
 
@@ -638,6 +639,41 @@ bool CheckDisplayCallbacks(TWriterRun& run, const TDisplayPreset& display)
     return WriteBesideOtherDisplay(run, user, kDisplaySource, display, fresh);
 }
 
+// The board's EEPROM check in VQ_MENU_LIB, replaced with the generated files: the layout of
+// the property table that is compiled (for the second sample its stored table, not the
+// generated one) and the code that compares it with the layout saved in EEPROM.
+bool WriteEepromLayoutFiles(TWriterRun& run, const TProjectFolderInputs& inputs, bool secondSample)
+{
+    const QString& lib = kLibraryFolder;
+    QByteArray layout = inputs.propertiesLayout;
+    if (secondSample) {
+        QList<TPropertyLayoutEntry> generated;
+        QList<TPropertyLayoutEntry> stored;
+        QString storeError;
+        ReadPropertiesLayoutHeader(DecodeWin1250(layout), &generated);
+        if (!SecondSampleLayout(generated, &stored, &storeError))
+            return run.WriteFailed(run.PathOf(lib, kPropertiesLayoutHeader), storeError);
+        layout = EmitPropertiesLayoutHeader(stored);
+    }
+    // The header of the last write tells which properties a board may have saved.
+    if (run.EntryAt(lib, kPropertiesLayoutHeader) == TFolderHandle::TEntry::File) {
+        QList<TPropertyLayoutEntry> now;
+        ReadPropertiesLayoutHeader(DecodeWin1250(layout), &now);
+        QByteArray kept;
+        if (!run.Read(lib, kPropertiesLayoutHeader, &kept))
+            return false;
+        run.Result().findings << CheckKeptPropertiesLayout(
+            Native(run.PathOf(lib, kPropertiesLayoutHeader)), DecodeWin1250(kept), now);
+    }
+    if (!run.WriteBytes(lib, kPropertiesLayoutHeader, layout))
+        return false;
+    for (const QString& item : TBoardFileStore::ItemsIn(lib)) {
+        if (!run.WriteBoardItem(item, lib, item.section(u'/', 1)))
+            return false;
+    }
+    return true;
+}
+
 bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
 {
     const QString& lib = kLibraryFolder;
@@ -649,6 +685,10 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
                 lib, QStringLiteral("menu_items.h"), WindowTextFileBytes(inputs.menuItemsH))))
         return false;
 
+    const bool secondSample = IsSecondSampleMenu(inputs.editorText);
+    if (inputs.boardFiles && inputs.generated && !WriteEepromLayoutFiles(run, inputs, secondSample))
+        return false;
+
     if (inputs.generateDocFiles) {
         for (const QString& item : kDocItems) {
             if (!run.WriteItem(item, kDocFolder, item))
@@ -656,7 +696,6 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
         }
     }
 
-    const bool secondSample = IsSecondSampleMenu(inputs.editorText);
     // The callback file built around the menu's own switch; before anything is generated there
     // is no switch yet, and a starter with an empty one would be kept as the user's from then
     // on: it is written at the first write after "Create files".

@@ -31,6 +31,9 @@ struct TProjectFolderInputs
     // character display and "OLED 128x64" for the other.
     int displayPreset = 0;
     QStringList switchLines; // the switch skeleton of "Create files"
+    // vq_properties_layout.h of "Create files" (bytes as written), for the board's EEPROM
+    // check; the second sample's comes from its stored table instead.
+    QByteArray propertiesLayout;
     // False while nothing has been generated: menu_items.c, menu_items.h and a missing
     // vq_properties.c are then left alone instead of written from empty texts.
     bool generated = true;

@@ -67,6 +67,7 @@ set(ZELMORA_LCD_SAMPLE_ARCHIVE_SOURCES ${PROJECT_SOURCE_DIR}/templates CACHE INT
 # under ":/board/<path below templates/board>".
 set(ZELMORA_BOARD_FILES
     Makefile main_lcd.c.txt main_oled.c.txt vq_menu_display_lcd.c.txt
+    VQ_MENU_LIB/vq_eeprom_image.h VQ_MENU_LIB/vq_eeprom_layout.c VQ_MENU_LIB/vq_eeprom_layout.h
     DU_ZARAZUV2/vqencoder.c DU_ZARAZUV2/vqencoder.h DU_ZARAZUV2/vqencoder_config.h
     VA_RIZU/va_rizu_base.c VA_RIZU/va_rizu_base.h VA_RIZU/va_rizu_config.h
     VA_RIZU/va_rizu_font.c VA_RIZU/va_rizu_hw.h VA_RIZU/va_rizu_lcd.c VA_RIZU/va_rizu_ssd1306.c

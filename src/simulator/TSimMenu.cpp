@@ -1,5 +1,8 @@
 #include "TSimMenu.h"
 
+#include "generator/PropertiesLayout.h"
+#include "project/BoardProject.h"
+
 #include "firmware/SimHost.h"
 
 #include "diagnostics/MenuChecks.h"
@@ -113,6 +116,13 @@ bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& optio
     }
     if (FindUnrunnable(items, error))
         return false;
+    QList<TPropertyLayoutEntry> layout = PropertyLayoutOfItems(items);
+    // The second sample runs its stored table, as its project compiles it.
+    if (secondSample && !SecondSampleLayout(QList(layout), &layout, error))
+        return false;
+    for (const TPropertyLayoutEntry& entry : layout)
+        menu->layoutKeys.push_back(PropertyLayoutKey(entry));
+    menu->layoutSignature = PropertyLayoutSignature(layout);
 
     const TNodeLinker linker(std::move(linkRecords));
     const int count = int(menu->nodes.size());

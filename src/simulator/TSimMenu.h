@@ -28,6 +28,10 @@ struct TSimMenu
     QByteArray mainMenuName; // main_menu_string (Windows-1250)
     std::vector<TSimNode> nodes; // in listing order; nodes[0] is first_node_ptr
     std::vector<uint8_t> propertyKinds; // _bool .. _rgb, one per property in order
+    // The layout of the property table (vq_properties_layout.h): a key per property and the
+    // signature over them, which the board's EEPROM check compares with the saved ones.
+    std::vector<uint16_t> layoutKeys;
+    uint16_t layoutSignature = 0;
     // The project folder gets the stored callback file and properties table of the second
     // sample menu; every other menu its generated switch and properties source.
     bool secondSample = false;

@@ -2,6 +2,7 @@
 
 #include "firmware/SimHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -133,6 +134,17 @@ bool TSimulator::Restart(QString* error)
     return Start(false, error);
 }
 
+bool TSimulator::Reflash(const TSimMenu& menu, QString* error)
+{
+    if (!FLoaded) {
+        *error = QStringLiteral("No menu is loaded into the simulator.");
+        return false;
+    }
+    Stop();
+    FMenu = menu;
+    return Start(false, error);
+}
+
 bool TSimulator::Start(bool eraseEeprom, QString* error)
 {
     if (running && running != this)
@@ -157,6 +169,9 @@ bool TSimulator::Start(bool eraseEeprom, QString* error)
     }
     api->setFactoryTable(
         FMenu.propertyKinds.data(), int(FMenu.propertyKinds.size()), FMenu.secondSample ? 1 : 0);
+    std::fill(std::begin(sim_layout_keys), std::end(sim_layout_keys), uint16_t(0xFFFF));
+    std::copy(FMenu.layoutKeys.begin(), FMenu.layoutKeys.end(), std::begin(sim_layout_keys));
+    sim_layout_signature = FMenu.layoutSignature;
     sim_lcd_columns = uint8_t(DisplayColumns(FSetup.display));
     sim_lcd_rows = uint8_t(DisplayRows(FSetup.display));
     sim_drivers_reset();

@@ -40,6 +40,9 @@ public:
     bool Load(const TSimMenu& menu, const TSimSetup& setup, QString* error);
     // Reset of the board: main() runs again from the start; the EEPROM keeps its contents.
     bool Restart(QString* error);
+    // A new firmware for another menu on the same chip: the EEPROM keeps what the last one
+    // saved, and the board's check at start carries the values over as on the chip.
+    bool Reflash(const TSimMenu& menu, QString* error);
     // One input; returns when the firmware waits for the next one.
     bool Send(TSimKey key, QString* error);
     // Stops the firmware (the last frame stays).

@@ -81,6 +81,7 @@ private slots:
     void secondSampleOnLcd();
     void eepromStartsErasedAndSurvivesRestart();
     void restartBehavesLikeAFreshChip();
+    void newFirmwareKeepsSavedValues();
     void anotherSimulatorStopsTheFirst();
     void scrollingWindowOnFourRows();
     void longTitlesClippedAtTheLastColumn_data();
@@ -441,6 +442,46 @@ void TestSimulator::eepromStartsErasedAndSurvivesRestart()
     // Loading the menu again is a new chip: erased EEPROM.
     QVERIFY(simulator.Load(simulator.Menu(), simulator.Setup(), &error));
     QCOMPARE(Rows(simulator.Frame()), QStringLiteral("VQ MENU Test... |EEMEM Fact. RST "));
+}
+
+// The board's EEPROM check, run by the simulator as on the chip: the second sample saves
+// PIN NR = 3; a firmware with a property inserted before it keeps that value and says so; one
+// in which PIN NR is an INT starts it at its factory value.
+void TestSimulator::newFirmwareKeepsSavedValues()
+{
+    QString inserted = SecondSampleMenuText();
+    inserted.replace(
+        QStringLiteral("-PIN NR *BYTE [1]"), QStringLiteral("-GAIN *BYTE [1]\n-PIN NR *BYTE [1]"));
+    QString retyped = inserted;
+    retyped.replace(QStringLiteral("-PIN NR *BYTE [1]"), QStringLiteral("-PIN NR *INT [1]"));
+    QVERIFY(inserted != SecondSampleMenuText() && retyped != inserted);
+
+    TSimulator simulator;
+    QString error;
+    QVERIFY(simulator.Load(SimMenuFor(SecondSampleMenuText()), Lcd(), &error));
+    Play(simulator, QStringLiteral("p p p d d d p d p"));
+    uint8_t value[4] = {};
+    uint8_t kind = 0xFF;
+    QVERIFY(simulator.PropertyValue(0, value, &kind));
+    QCOMPARE(int(value[0]), 3);
+
+    QVERIFY2(simulator.Reflash(SimMenuFor(inserted), &error), qPrintable(error));
+    QCOMPARE(Rows(simulator.Frame()), QStringLiteral("VQ MENU Test... |EEPROM updated  "));
+    QVERIFY(simulator.PropertyValue(1, value, &kind));
+    QCOMPARE(int(kind), 1); // _byte
+    QCOMPARE(int(value[0]), 3);
+    QVERIFY(simulator.PropertyValue(0, value, &kind));
+    QCOMPARE(int(value[0]), 0);
+    QVERIFY(simulator.Restart(&error));
+    QCOMPARE(Rows(simulator.Frame()), QStringLiteral("VQ MENU Test... |EEMEM Prop. OK  "));
+    QVERIFY(simulator.PropertyValue(1, value, &kind));
+    QCOMPARE(int(value[0]), 3);
+
+    QVERIFY(simulator.Reflash(SimMenuFor(retyped), &error));
+    QCOMPARE(Rows(simulator.Frame()), QStringLiteral("VQ MENU Test... |EEPROM updated  "));
+    QVERIFY(simulator.PropertyValue(1, value, &kind));
+    QCOMPARE(int(kind), 2); // _int
+    QCOMPARE(int(value[0]), 0);
 }
 
 void TestSimulator::restartBehavesLikeAFreshChip()

@@ -23,6 +23,10 @@ typedef struct
 } TSimGeometry;
 
 extern TSimGeometry sim_geometry;
+/* The loaded menu's property layout, as the project's vq_properties_layout.h would hold it:
+ * one key per property (0xFFFF past the last) and the signature over them. */
+extern uint16_t sim_layout_keys[SIM_MAX_PROPERTIES + 1];
+extern uint16_t sim_layout_signature;
 extern const char* sim_main_menu_string;
 
 /* Node table: records 0 .. count-1; links are record indexes, -1 for NULL. */
@@ -79,7 +83,7 @@ typedef struct TSimFirmwareApi
     int (*setFactoryTable)(const uint8_t* kinds, int count, int secondSample);
     /* One property of the RAM table: its four value bytes and its kind. */
     int (*propertyBytes)(int index, uint8_t* value4, uint8_t* kind);
-    /* The simulated EEPROM (the EEMEM property table) and its size. */
+    /* The simulated EEPROM (the EEMEM property table and the layout record) and its size. */
     uint8_t* (*eeprom)(size_t* size);
 } TSimFirmwareApi;
 

@@ -65,5 +65,6 @@
 #define load_property_from_flash_if_eeprom_property_empty                                          \
     SIM_NAME(load_property_from_flash_if_eeprom_property_empty)
 #define update_property_in_eeprom SIM_NAME(update_property_in_eeprom)
+#define vq_eeprom_load_properties SIM_NAME(vq_eeprom_load_properties)
 
 #endif

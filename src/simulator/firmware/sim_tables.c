@@ -10,6 +10,8 @@
 
 TSimGeometry sim_geometry = { 1, 1, 1 };
 const char *sim_main_menu_string = "";
+uint16_t sim_layout_keys[SIM_MAX_PROPERTIES + 1];
+uint16_t sim_layout_signature;
 
 TNODE **sim_nodes_list;
 const TNODE *sim_first_node_ptr;

@@ -2,7 +2,7 @@
 // the pins, driven by a script on stdin.
 //
 //   zelmora-board-run [-m MCU] [-f HZ] [-d oled|lcd] [-l COLSxROWS] [-c MAX_CYCLES]
-//                     [-s STEPS] FIRMWARE.elf
+//                     [-s STEPS] [-E EEPROM.bin] FIRMWARE.elf
 //
 // STEPS is the encoder's quadrature steps per detent (4, 2 or 1; default 4): a detent is one
 // full cycle of A and B, half of one, or a single edge.
@@ -20,14 +20,18 @@
 //                        before it settles, within 300 us on A and B, 2.4 ms on the switch
 //   screen NAME          prints "screen NAME", the picture, "end": the OLED as 64 lines of
 //                        128 '#'/'.', the LCD as its rows
-// The EEPROM starts erased. The summary on stderr ends with the stack the run needed: the
-// deepest stack of the main program plus the most any interrupt pushed on top of the stack
-// it interrupted (the two can meet on the chip even when they did not in this run), and the
-// deepest stack seen. Exit codes: 0 done, 2 bad arguments or script, 3 the core
-// crashed or stopped, 4 the cycle limit was reached, 5 the display saw faulty transfers.
+// The EEPROM starts erased; with -E it starts with the bytes of the file when the file exists
+// (a shorter file fills the first bytes), and the whole EEPROM is written to the file when the
+// script ends, so that runs of one firmware after another share the chip's EEPROM. The summary
+// on stderr ends with the stack the run needed: the deepest stack of the main program plus the
+// most any interrupt pushed on top of the stack it interrupted (the two can meet on the chip
+// even when they did not in this run), and the deepest stack seen. Exit codes: 0 done, 2 bad
+// arguments or script, 3 the core crashed or stopped, 4 the cycle limit was reached, 5 the
+// display saw faulty transfers.
 #include "hd44780_model.h"
 #include "ssd1306_model.h"
 
+#include <avr_eeprom.h>
 #include <avr_ioport.h>
 #include <sim_avr.h>
 #include <sim_elf.h>
@@ -124,10 +128,45 @@ static void turn(int clockwise, int detents, unsigned long gap_us, int bouncy)
     run_for_us(40000);
 }
 
+// The EEPROM image file of -E: loaded at start when it exists, saved at the end.
+static const char* eeprom_file;
+
+static void load_eeprom(void)
+{
+    FILE* file = fopen(eeprom_file, "rb");
+    if (!file)
+        return;
+    static uint8_t bytes[65536];
+    const size_t size = fread(bytes, 1, (size_t)avr->e2end + 1, file);
+    fclose(file);
+    if (size == 0)
+        return;
+    avr_eeprom_desc_t desc = { .ee = bytes, .offset = 0, .size = (uint32_t)size };
+    avr_ioctl(avr, AVR_IOCTL_EEPROM_SET, &desc);
+}
+
+static int save_eeprom(void)
+{
+    static uint8_t bytes[65536];
+    avr_eeprom_desc_t desc = { .ee = bytes, .offset = 0, .size = avr->e2end + 1 };
+    // simavr's EEPROM_GET copies into the buffer but does not report success in its result.
+    avr_ioctl(avr, AVR_IOCTL_EEPROM_GET, &desc);
+    FILE* file = fopen(eeprom_file, "wb");
+    if (!file
+        || fwrite(bytes, 1, desc.size, file) != desc.size) {
+        fprintf(stderr, "cannot save the EEPROM to %s\n", eeprom_file);
+        if (file)
+            fclose(file);
+        return 0;
+    }
+    return fclose(file) == 0;
+}
+
 static int usage(const char* program)
 {
     fprintf(stderr,
         "usage: %s [-m MCU] [-f HZ] [-d oled|lcd] [-l COLSxROWS] [-c MAX_CYCLES] [-s STEPS] "
+        "[-E EEPROM.bin] "
         "FIRMWARE.elf\n",
         program);
     return 2;
@@ -140,7 +179,7 @@ int main(int argc, char** argv)
     unsigned long frequency = 16000000UL;
     int cols = 16, rows = 2;
     int opt;
-    while ((opt = getopt(argc, argv, "m:f:d:l:c:s:")) != -1) {
+    while ((opt = getopt(argc, argv, "m:f:d:l:c:s:E:")) != -1) {
         switch (opt) {
         case 'm':
             mcu = optarg;
@@ -163,6 +202,9 @@ int main(int argc, char** argv)
             steps_per_detent = atoi(optarg);
             if (steps_per_detent != 1 && steps_per_detent != 2 && steps_per_detent != 4)
                 return usage(argv[0]);
+            break;
+        case 'E':
+            eeprom_file = optarg;
             break;
         default:
             return usage(argv[0]);
@@ -191,6 +233,8 @@ int main(int argc, char** argv)
     firmware.eeprom = NULL;
     firmware.eesize = 0;
     avr_load_firmware(avr, &firmware);
+    if (eeprom_file)
+        load_eeprom();
 
     const int mega = strcmp(mcu, "atmega2560") == 0 || strcmp(mcu, "atmega1280") == 0;
     const char enc_port = mega ? 'B' : 'D';
@@ -256,6 +300,8 @@ int main(int argc, char** argv)
         }
     }
     fflush(stdout);
+    if (eeprom_file && !save_eeprom())
+        return 2;
     const unsigned faults = lcd ? character.faults : oled.faults;
     fprintf(stderr,
         "cycles %llu, %s %u, faults %u, stack need %u (main %u, interrupts %u), deepest %u\n",

@@ -15,7 +15,15 @@
 #include <string.h>
 
 TPROPERTY menu_property[MENU_PROPERTY_COUNT];
-TPROPERTY menu_property_E[MENU_PROPERTY_COUNT] EEMEM;
+/* The simulated EEPROM: the EEMEM property table from address 0, and at the top the layout
+ * record that the board's EEPROM check keeps (an eight-byte header, a key per property). */
+static struct
+{
+    TPROPERTY table[MENU_PROPERTY_COUNT];
+    uint8_t record[2 * MENU_PROPERTY_COUNT + 8];
+} eeprom;
+#undef menu_property_E
+#define menu_property_E (eeprom.table)
 /* The factory table: program memory on the chip, filled from the loaded menu here. */
 static TPROPERTY factory_table[MENU_PROPERTY_COUNT];
 static int second_sample;
@@ -62,6 +70,14 @@ void execute_node(uint8_t fun_id, uint8_t prop_id, TNODE *this_node)
         vq_edit_property(prop_id, get_actual_cursor_y());
 }
 
+/* The board's EEPROM check over the simulated EEPROM, with the loaded menu's layout. */
+#define VQ_EEPROM_END (eeprom.record + sizeof eeprom.record)
+#define VQ_EEPROM_ADDRESS(pointer) ((uint16_t)((const uint8_t *)(pointer) - (const uint8_t *)&eeprom))
+#define VQ_EEPROM_POINTER(address) ((const uint8_t *)&eeprom + (address))
+#undef menu_property_P
+#define menu_property_P factory_table
+#include "../../../../templates/board/VQ_MENU_LIB/vq_eeprom_layout.c"
+
 static void Reset(void)
 {
     /* The engine's own calls bring its state back to that after a reset of the chip. */
@@ -75,7 +91,7 @@ static void Reset(void)
 
 static void EraseEeprom(void)
 {
-    memset(menu_property_E, 0xFF, sizeof menu_property_E);
+    memset(&eeprom, 0xFF, sizeof eeprom);
 }
 
 static int SetFactoryTable(const uint8_t *kinds, int count, int secondSample)
@@ -104,8 +120,8 @@ static int PropertyBytes(int index, uint8_t *value4, uint8_t *kind)
 
 static uint8_t *Eeprom(size_t *size)
 {
-    *size = sizeof menu_property_E;
-    return (uint8_t *)menu_property_E;
+    *size = sizeof eeprom;
+    return (uint8_t *)&eeprom;
 }
 
 const TSimFirmwareApi SIM_NAME(api) = {
