@@ -99,6 +99,10 @@ private:
     // The firmware for the chip built in that folder: plain make for the Makefile's own chip,
     // MCU= for another, run once a folder and chip; what make reported the first time.
     const TProcessResult& Built(const QString& root, const QString& mcu);
+    // A project folder of its own below dir, for rows that build it with other settings or
+    // need it unbuilt; its path, or empty with an error text.
+    QString WriteProject(
+        const QTemporaryDir& dir, const QStringList& menu, const QString& preset, QString* error);
     TProcessResult Make(const QString& root, const QStringList& args);
 
     QString FCli;
@@ -146,6 +150,19 @@ const TProcessResult& TstBoard::Built(const QString& root, const QString& mcu)
         FBuilds.insert(key, Make(root, args));
     }
     return FBuilds[key];
+}
+
+QString TstBoard::WriteProject(
+    const QTemporaryDir& dir, const QStringList& menu, const QString& preset, QString* error)
+{
+    if (!dir.isValid()) {
+        *error = QStringLiteral("no temporary folder");
+        return {};
+    }
+    const QString root = dir.filePath(QStringLiteral("project"));
+    if (!WriteBoardProject(FCli, root, menu, { QStringLiteral("--preset"), preset }, error))
+        return {};
+    return root;
 }
 
 TProcessResult TstBoard::Make(const QString& root, const QStringList& args)
@@ -402,7 +419,8 @@ void TstBoard::makeTargets()
     // A folder per display that is never built, so that make -n shows every command of a
     // build; the rows of a display share it, as make -n changes nothing.
     if (!FUnbuilt.contains(preset)) {
-        const QString root = FDir.filePath(QStringLiteral("unbuilt-") + QString(preset).replace(u' ', u'-'));
+        const QString root
+            = FDir.filePath(QStringLiteral("unbuilt-") + QString(preset).replace(u' ', u'-'));
         QString error;
         QVERIFY2(WriteBoardProject(FCli, root, SecondSampleMenuLines(),
                      { QStringLiteral("--preset"), preset }, &error),
@@ -479,12 +497,10 @@ void TstBoard::longPressAndIdleTimeout()
 {
     QFETCH(QByteArray, keys);
     QFETCH(QString, screen);
-    QTemporaryDir dir;
     QString error;
-    const QString root
-        = WriteProject(dir, SecondSampleMenuLines(), QStringLiteral("LCD 2x16"), &error);
+    const QString root = Project(SecondSampleMenuLines(), QStringLiteral("LCD 2x16"), &error);
     QVERIFY2(!root.isEmpty(), qPrintable(error));
-    const TProcessResult build = Make(root, {});
+    const TProcessResult& build = Built(root, QStringLiteral("atmega328p"));
     QVERIFY2(build.finished && build.exitCode == 0, qPrintable(Describe(build)));
     const TProcessResult run = RunProgram(FRunner,
         { QStringLiteral("-d"), QStringLiteral("lcd"),
@@ -525,6 +541,7 @@ void TstBoard::editorTakesBiggerStepsOnFastTurns()
         QStringLiteral("ZASILACZ        \n>NAPIECIE  (456)\n"));
     QCOMPARE(screens.value(QStringLiteral("byte")),
         QStringLiteral("ZASILACZ        \n>PRAD      [253]\n"));
+}
 
 void TstBoard::makeKeepsTheWrittenDisplay_data()
 {

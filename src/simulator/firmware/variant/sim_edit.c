@@ -8,4 +8,10 @@
 #define VZ_COLS sim_lcd_columns
 #endif
 
+/* The simulated EEPROM's property table lives in the variant's glue. */
+#include "VQ_MENU_LIB/vq_menu_include.h"
+extern TPROPERTY *const SIM_NAME(eeprom_table);
+#undef menu_property_E
+#define menu_property_E SIM_NAME(eeprom_table)
+
 #include "../../../../templates/board/VQ_EDIT/vq_edit.c"

@@ -24,6 +24,8 @@ static struct
 } eeprom;
 #undef menu_property_E
 #define menu_property_E (eeprom.table)
+/* The same table for the property editors, which save a confirmed value into it. */
+TPROPERTY *const SIM_NAME(eeprom_table) = eeprom.table;
 /* The factory table: program memory on the chip, filled from the loaded menu here. */
 static TPROPERTY factory_table[MENU_PROPERTY_COUNT];
 static int second_sample;
