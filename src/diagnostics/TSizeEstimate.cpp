@@ -151,8 +151,8 @@ const TBoardStack kBoardStacks[] = {
     { false, false, 167 }, // atmega328p, OLED: the second sample's byte editor and 25 bytes of
                            // interrupt
     { false, true, 182 }, // atmega2560, OLED: 31 bytes of interrupt
-    { true, false, 144 }, // atmega328p, LCD
-    { true, true, 158 }, // atmega2560, LCD
+    { true, false, 157 }, // atmega328p, LCD: the editors of a menu of one's own
+    { true, true, 172 }, // atmega2560, LCD
 };
 
 // Flash the menu lines count adds to or takes from a board base.

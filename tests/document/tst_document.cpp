@@ -435,7 +435,14 @@ void TestDocument::callbackWiredWhenFolderChosenFirst()
         = FileBytes(tmp.path() + QStringLiteral("/VQ_MENU_USER_FILES/vq_menu_exe.c"));
     const QStringList lines = document.SwitchList();
     QVERIFY(lines.size() > 2);
-    QVERIFY2(callback.contains(EncodeWin1250(lines.at(1))), callback.constData());
+    // Every case label of the menu's switch is in the file (the body of a property's case
+    // opens its editor there, so only the labels are the switch's own).
+    for (const QString& line : lines) {
+        if (!line.trimmed().startsWith(QStringLiteral("case ")))
+            continue;
+        const QString label = line.left(line.indexOf(u':') + 1).trimmed();
+        QVERIFY2(callback.contains(EncodeWin1250(label)), qPrintable(label));
+    }
 }
 
 void TestDocument::writeProjectCountsNewAndReplaced()

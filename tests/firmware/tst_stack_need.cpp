@@ -160,6 +160,16 @@ QStringList LabSupplyMenu()
     return DecodeWin1250(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
+// A property of every type, so that each editor of the board files is walked, the address
+// and colour editors included, which neither of the other two menus has.
+QStringList EveryTypeMenu()
+{
+    return { QStringLiteral("TYPES"), QStringLiteral("-ON OFF * [1]"),
+        QStringLiteral("-LEVEL *BYTE [1]"), QStringLiteral("-OFFSET *INT [1]"),
+        QStringLiteral("-ADDRESS *IP [1]"), QStringLiteral("-COLOUR *RGB [1]"),
+        QStringLiteral("-NAME *STR [1]"), QStringLiteral("-BACK"), QStringLiteral("EXIT") };
+}
+
 // "... stack need 165 (main 142, interrupts 23), deepest 156" -> 165, -1 without it.
 int StackNeed(const QString& runnerErr, QString* detail)
 {
@@ -227,7 +237,7 @@ void TstStackNeed::stackNeed_data()
     QTest::addColumn<QString>("menuName");
     QTest::addColumn<QString>("preset");
     QTest::addColumn<QString>("mcu");
-    for (const char* menu : { "second sample", "lab supply" }) {
+    for (const char* menu : { "second sample", "lab supply", "every type" }) {
         for (const char* preset : { "OLED 128x64", "LCD 2x16" }) {
             for (const char* mcu : { "atmega328p", "atmega2560" })
                 QTest::addRow("%s, %s, %s", menu, preset, mcu) << menu << preset << mcu;
@@ -241,8 +251,9 @@ void TstStackNeed::stackNeed()
     QFETCH(QString, preset);
     QFETCH(QString, mcu);
     const bool lcd = preset.startsWith(QStringLiteral("LCD"));
-    const QStringList menu
-        = menuName == QLatin1String("lab supply") ? LabSupplyMenu() : SecondSampleMenuLines();
+    const QStringList menu = menuName == QLatin1String("lab supply") ? LabSupplyMenu()
+        : menuName == QLatin1String("every type")                    ? EveryTypeMenu()
+                                                                     : SecondSampleMenuLines();
 
     const QString key = menuName + u'/' + preset;
     if (FProjects.find(key) == FProjects.end()) {

@@ -206,6 +206,7 @@ void TestCliCheck::findings_data()
     QTest::newRow("EEPROM of a small part")
         << QStringList { "--mcu", "atmega88" } << QByteArray("P0 *INT [1]\r\n").repeated(57) << 3
         << QStringList { "MENU: error: The 57 properties need 513 bytes of EEPROM",
+               "MENU: error: The firmware needs about ",
                "MENU: warning: The firmware uses about " };
     QTest::newRow("unknown chip") << QStringList { "--mcu", "atmega9" } << clean << 2
                                   << QStringList { "Unknown chip \"atmega9\"" };
