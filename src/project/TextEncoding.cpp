@@ -73,6 +73,21 @@ QByteArray EncodeCrLfLinesWin1250(const QStringList& lines)
     return EncodeWin1250(text);
 }
 
+namespace {
+
+// Every byte ASCII or one of the Polish letters of Windows-1250.
+bool IsAsciiOrPolish(QByteArrayView bytes)
+{
+    static const QByteArray polish = EncodeWin1250(QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż"));
+    for (const char byte : bytes) {
+        if (uchar(byte) >= 0x80 && !polish.contains(byte))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IsMultiByteUtf8(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const uchar*>(bytes.data());
@@ -140,7 +155,15 @@ TTextEncoding DetectTextEncoding(const QByteArray& bytes)
     case TBomEncoding::None:
         break;
     }
-    return IsMultiByteUtf8(bytes) ? TTextEncoding::Utf8 : TTextEncoding::Win1250;
+    if (!IsMultiByteUtf8(bytes))
+        return TTextEncoding::Win1250;
+    // Polish capitals in Windows-1250 can form well-formed UTF-8 by chance: "GĘŚ" is 0xCA 0x8C,
+    // the UTF-8 of U+028C, and "DÓŁ" holds 0xD3 0xA3, that of U+04E3. When the UTF-8 reading
+    // holds a character Windows-1250 lacks while the Windows-1250 reading holds nothing but
+    // ASCII and Polish letters, the file is a Windows-1250 menu.
+    if (!CharsOutsideWin1250(QString::fromUtf8(bytes)).isEmpty() && IsAsciiOrPolish(bytes))
+        return TTextEncoding::Win1250;
+    return TTextEncoding::Utf8;
 }
 
 namespace {

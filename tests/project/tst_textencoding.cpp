@@ -89,6 +89,13 @@ void TestTextEncoding::detectsAndDecodes_data()
     QTest::newRow("Windows-1250, wyświetlacz")
         << QByteArray("wy\x9Cwietlacz") << TTextEncoding::Win1250
         << QString::fromUtf8("wyświetlacz");
+    // Windows-1250 bytes that are also well-formed UTF-8, of letters Windows-1250 lacks.
+    QTest::newRow("Windows-1250 that reads as UTF-8, GĘŚ") << QByteArray(
+        "RS485 G\xCA\x8C\r\n") << TTextEncoding::Win1250 << QString::fromUtf8("RS485 GĘŚ\r\n");
+    QTest::newRow("Windows-1250 that reads as UTF-8, DÓŁ")
+        << QByteArray("D\xD3\xA3 [1]") << TTextEncoding::Win1250 << QString::fromUtf8("DÓŁ [1]");
+    QTest::newRow("UTF-8 without BOM, GĘŚ")
+        << QByteArray("G\xC4\x98\xC5\x9A") << TTextEncoding::Utf8 << QString::fromUtf8("GĘŚ");
 
     // Not well-formed UTF-8: each is read byte for byte as Windows-1250.
     const struct
