@@ -12,7 +12,6 @@
 #include "menu/Win1250.h"
 #include "project/ProjectFolderWriter.h"
 #include "project/SampleMenus.h"
-#include "project/TTemplateStore.h"
 #include "settings/TVqFormSR.h"
 
 #include "update/TUpdateCheck.h"
@@ -997,9 +996,10 @@ void TestForm1::sampleArchiveExport()
             ChooseInFileDialog(dialog, path);
         });
         ClickMiddle(oled);
-        QFile zip(path);
-        QVERIFY(zip.open(QIODevice::ReadOnly));
-        QVERIFY(zip.readAll().startsWith("PK\x03\x04"));
+        const QByteArray written = ReadFile(path);
+        QVERIFY(written.startsWith("PK\x03\x04"));
+        // The OLED archive: the property editor's template is only in the LCD one.
+        QVERIFY(!written.contains("VQ_MENU_USER_FILES/change_prop_template.c"));
     }
     QCOMPARE(
         TVqFormSR(nullptr).ReadRegINI(AppSettings::zip_sample_save_path), folder.path() + u'/');
@@ -1012,10 +1012,6 @@ void TestForm1::lcdSampleArchiveExport()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.path() + QStringLiteral("/sample.zip");
-    QByteArray stored;
-    QString error;
-    QVERIFY2(TTemplateStore::Find(QStringLiteral("VQ_MENU_USER_FILES_LCD.zip"), &stored, &error),
-        qPrintable(error));
     TZelmoraWindows w = StartWindows(true);
     TForm1* form = w.Form1.get();
     auto* lcd = Control<QPushButton>(form, "AdvGlowButton7");
@@ -1036,9 +1032,14 @@ void TestForm1::lcdSampleArchiveExport()
         ClickMiddle(lcd);
     };
     WriteFile(path, QByteArray("an older file"));
-    for (int run = 0; run < 2; ++run) { // each save replaces the file without a question
+    // Each save replaces the file without a question; the second dialog opens in the folder
+    // the first one remembered. The archive's bytes are checked in tst_projecthelpers.
+    for (int run = 0; run < 2; ++run) {
         save(path);
-        QCOMPARE(ReadFile(path), stored);
+        const QByteArray written = ReadFile(path);
+        QVERIFY(written.startsWith("PK\x03\x04"));
+        // The LCD archive, not the OLED one: only it holds the property editor's template.
+        QVERIFY(written.contains("VQ_MENU_USER_FILES/change_prop_template.c"));
     }
     QCOMPARE(proposed.first(), QStringLiteral("VQ_MENU_USER_FILES_LCD.zip"));
     QCOMPARE(openedIn.last(), QDir(folder.path()).absolutePath());

@@ -8,7 +8,6 @@
 #include "project/DestinationFolder.h"
 #include "project/FileIo.h"
 #include "project/SampleMenus.h"
-#include "project/TTemplateStore.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +52,7 @@ private slots:
     void writeSourcesIntoAFile();
     void writeSourcesKeepsTheOldSet_data();
     void writeSourcesKeepsTheOldSet();
+    void exportSampleArchive_data();
     void exportSampleArchive();
 };
 
@@ -707,20 +707,32 @@ void TestDocument::writeSourcesKeepsTheOldSet()
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
 }
 
+void TestDocument::exportSampleArchive_data()
+{
+    QTest::addColumn<bool>("lcd");
+    QTest::newRow("OLED") << false;
+    QTest::newRow("LCD") << true;
+}
+
+// The document reports the one file it wrote, or the path it could not write; the archive's
+// bytes are compared with the stored item in tst_projecthelpers.
 void TestDocument::exportSampleArchive()
 {
+    QFETCH(bool, lcd);
+    const auto exportArchive
+        = lcd ? &TMenuDocument::ExportLcdSampleArchive : &TMenuDocument::ExportSampleArchive;
     QTemporaryDir tmp;
     const QString path = tmp.path() + QStringLiteral("/sample.zip");
-    const TWriteResult written = TMenuDocument::ExportSampleArchive(path);
+    const TWriteResult written = exportArchive(path);
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(written.writtenFiles, QStringList { path });
-    QByteArray stored;
-    QString error;
-    QVERIFY(TTemplateStore::Find(QStringLiteral("VQ_MENU_USER_FILES.zip"), &stored, &error));
-    QCOMPARE(FileBytes(path), stored);
+    const QByteArray bytes = FileBytes(path);
+    QVERIFY(bytes.startsWith("PK\x03\x04"));
+    // Only the LCD archive holds the property editor's template.
+    QCOMPARE(bytes.contains("VQ_MENU_USER_FILES/change_prop_template.c"), lcd);
 
     const QString missing = tmp.path() + QStringLiteral("/no/such/folder/sample.zip");
-    const TWriteResult failed = TMenuDocument::ExportSampleArchive(missing);
+    const TWriteResult failed = exportArchive(missing);
     QVERIFY(!failed.ok);
     QVERIFY(failed.writtenFiles.isEmpty());
     QVERIFY2(failed.error.contains(QDir::toNativeSeparators(missing)), qPrintable(failed.error));

@@ -594,20 +594,24 @@ void TestCliProject::exportSampleArchive_data()
     QTest::newRow("LCD into a folder") << "export-lcd" << lcd << true;
 }
 
+// The command writes the archive it names where it was told, over an earlier file, and says
+// nothing; the archive's bytes are compared with the stored item in tst_projecthelpers.
 void TestCliProject::exportSampleArchive()
 {
     QFETCH(QString, command);
     QFETCH(QString, archive);
     QFETCH(bool, toFolder);
-    const QByteArray stored = StoredItemBytes(archive);
-    QVERIFY2(!stored.isEmpty(), "the sample archive is not embedded");
     const QString target = toFolder ? FDir->path() : Path(QStringLiteral("sample.zip"));
-    for (int run = 0; run < 2; ++run) { // the second save replaces the first without a question
-        const TRun result = RunCli({ command, target });
-        QVERIFY2(result.exitCode == 0, result.err.constData());
-    }
     const QString written = toFolder ? Path(archive) : target;
-    QCOMPARE(ReadFileBytes(written), stored);
+    QVERIFY(WriteFileBytes(written, QByteArray("an older file")));
+    const TRun result = RunCli({ command, target });
+    QVERIFY2(result.exitCode == 0, result.err.constData());
+    QCOMPARE(result.out + result.err, QByteArray());
+    const QByteArray bytes = ReadFileBytes(written);
+    QVERIFY(bytes.startsWith("PK\x03\x04"));
+    // Only the LCD archive holds the property editor's template.
+    QCOMPARE(bytes.contains("VQ_MENU_USER_FILES/change_prop_template.c"),
+        command == QLatin1String("export-lcd"));
 }
 
 void TestCliProject::exportSampleArchiveFailure_data()

@@ -6,8 +6,6 @@
 #include "project/DisplayPresets.h"
 #include "project/SampleArchive.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,7 +38,9 @@ private slots:
     void displayPresetRule_data();
     void displayPresetRule();
     void presetThenCustomKeepsFields();
+    void exportSampleArchive_data();
     void exportSampleArchive();
+    void exportSampleArchiveFailure_data();
     void exportSampleArchiveFailure();
 
 private:
@@ -293,45 +293,55 @@ void TestProjectHelpers::presetThenCustomKeepsFields()
         QStringList({ "6", "2", "8" }));
 }
 
+void TestProjectHelpers::exportSampleArchive_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("lcd");
+    QTest::newRow("OLED") << kSampleArchiveItem << kSampleArchiveFileName << false;
+    QTest::newRow("LCD") << kLcdSampleArchiveItem << kLcdSampleArchiveFileName << true;
+}
+
+// The one place the exported archives are compared with the stored items byte for byte; the
+// window, the document and the command line only check that they write the archive asked for.
+// What the stored items hold is checked in tst_templatestore and tst_boardfiles.
 void TestProjectHelpers::exportSampleArchive()
 {
-    const QByteArray stored = StoredItemBytes(kSampleArchiveItem);
+    QFETCH(QString, item);
+    QFETCH(QString, fileName);
+    QFETCH(bool, lcd);
+    const QByteArray stored = StoredItemBytes(item);
     QVERIFY2(!stored.isEmpty(), "the sample archive is not embedded");
+    QVERIFY(stored.startsWith("PK\x03\x04"));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(kSampleArchiveFileName);
+    const QString path = dir.filePath(fileName);
     // A longer file of that name is replaced without a question.
     QVERIFY(WriteFileBytes(path, QByteArray(stored.size() + 100, 'x')));
 
     QString error;
-    QVERIFY2(ExportSampleArchive(path, &error), qPrintable(error));
+    QVERIFY2(lcd ? ExportLcdSampleArchive(path, &error) : ExportSampleArchive(path, &error),
+        qPrintable(error));
     QCOMPARE(ReadFileBytes(path), stored);
-    QVERIFY(stored.startsWith("PK\x03\x04"));
+}
 
-    // A real unzip sees the six user files in their folder.
-    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-    QVERIFY2(!unzip.isEmpty(), "unzip not found: install it (scripts/install-deps.sh)");
-    QProcess process;
-    process.start(unzip, { QStringLiteral("-Z1"), path });
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitCode(), 0);
-    QStringList entries
-        = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    entries.removeAll(QStringLiteral("VQ_MENU_USER_FILES/"));
-    entries.sort();
-    QCOMPARE(entries,
-        QStringList({ "VQ_MENU_USER_FILES/change_ip.c", "VQ_MENU_USER_FILES/change_ip.h",
-            "VQ_MENU_USER_FILES/vq_menu_display.c", "VQ_MENU_USER_FILES/vq_menu_display.h",
-            "VQ_MENU_USER_FILES/vq_menu_exe.c", "VQ_MENU_USER_FILES/vq_menu_exe.h" }));
+void TestProjectHelpers::exportSampleArchiveFailure_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("lcd");
+    QTest::newRow("OLED") << kSampleArchiveFileName << false;
+    QTest::newRow("LCD") << kLcdSampleArchiveFileName << true;
 }
 
 void TestProjectHelpers::exportSampleArchiveFailure()
 {
+    QFETCH(QString, fileName);
+    QFETCH(bool, lcd);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("missing-folder/") + kSampleArchiveFileName);
+    const QString path = dir.filePath(QStringLiteral("missing-folder/") + fileName);
     QString error;
-    QVERIFY(!ExportSampleArchive(path, &error));
+    QVERIFY(lcd ? !ExportLcdSampleArchive(path, &error) : !ExportSampleArchive(path, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY(!QFileInfo::exists(path));
 }
