@@ -1,8 +1,8 @@
 // The menu document: the rules and the state between runs that the window and the command
 // line share, on real files in temporary folders.
-#include "GoldenFiles.h"
 #include "document/TMenuDocument.h"
 #include "document/WriteSummary.h"
+#include "generator/MenuSources.h"
 #include "menu/MenuParser.h"
 #include "menu/Win1250.h"
 #include "project/DestinationFolder.h"
@@ -637,14 +637,18 @@ void TestDocument::writeSources()
     const TWriteResult written = document.WriteSources(folder);
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(written.writtenFiles.size(), 4);
-    // The files are the generator's golden case of the second sample, byte for byte.
-    for (const QString& name : kGoldenOutputs) {
-        QString report;
-        QVERIFY2(MatchesGolden(QStringLiteral("sample2"), name, FileBytes(folder + u'/' + name),
-                     QString(), &report),
-            qPrintable(report));
+    // Each file holds the output of the last run under its own name, created with the missing
+    // folders; what those outputs are byte for byte is for the generator's golden cases.
+    const QList<QPair<QString, QByteArray>> files = {
+        { QStringLiteral("menu_items.c"), document.MenuItemsC() },
+        { QStringLiteral("menu_items.h"), document.MenuItemsH() },
+        { QStringLiteral("vq_properties.c"), document.Properties() },
+        { QStringLiteral("switch.txt"), document.SwitchSource() },
+    };
+    for (const auto& [name, generated] : files) {
+        QVERIFY2(!generated.isEmpty(), qPrintable(name));
+        QVERIFY2(FileBytes(folder + u'/' + name) == generated, qPrintable(name));
     }
-    QCOMPARE(FileBytes(folder + QStringLiteral("/switch.txt")), document.SwitchSource());
     QVERIFY(FileBytes(folder + QStringLiteral("/vq_properties.c")).endsWith("}\r\n \r\n"));
 }
 
