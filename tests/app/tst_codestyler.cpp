@@ -220,6 +220,9 @@ void TestCodeStyler::viewerColoursShownLines()
     reference.setPlainText(text);
     styler.rehighlight();
 
+    // 200 pixels show about a dozen lines of the 13-pixel font: line 1500 lies far below the
+    // first view, and the last view (from some line after 1900) lies below the comment opened
+    // on line 1000 and closes it on line 1990.
     TCodeViewer viewer;
     viewer.resize(400, 200);
     viewer.show();

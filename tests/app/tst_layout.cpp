@@ -30,6 +30,14 @@
 
 namespace {
 
+// The main window's sizes as TForm1 sets them: it opens at the 750 x 600 client area the
+// layout table in TForm1Layout.cpp is drawn for, and cannot be made narrower than 720.
+const QSize kDesignedSize(750, 600);
+const QSize kMinimumSize(720, 600);
+// A window much larger than designed, as on a full-HD screen, where the anchored controls
+// stretch and move furthest.
+const QSize kWideSize(1400, 900);
+
 // The controls a user sees and uses: buttons, labels, edit boxes, lists, editors, the tab
 // row, the title-bar pictures. Parts of a control (scroll bars, viewports) are not counted
 // separately, nor are the title-bar background and the mouse-transparent hover glows, which
@@ -103,10 +111,12 @@ QStringList LayoutFaults(QWidget* form)
             if (label->IsElided() && label->toolTip().isEmpty())
                 faults << Describe(w, form) + QStringLiteral(" is shortened without a tooltip");
         }
+        // A line edit needs its text and, on each side, its frame and text margin (3 pixels).
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             needed.setWidth(w->fontMetrics().horizontalAdvance(edit->text()) + 6);
+        // A few words on a few lines still show: the test's own floor, not a designed size.
         if (qobject_cast<QAbstractScrollArea*>(w))
-            needed = QSize(60, 40); // a few lines of text still show
+            needed = QSize(60, 40);
         if (qobject_cast<TVqImage*>(w) || qobject_cast<QTabBar*>(w))
             needed = QSize(1, 1);
         if (w->width() < needed.width() || w->height() < needed.height())
@@ -213,19 +223,18 @@ void TestLayout::controlsWholeAndApart_data()
     QTest::addColumn<bool>("towardsStart");
     for (int page : { 0, 1, 2 }) {
         const QByteArray name = page == 0 ? "builder" : page == 1 ? "generator" : "simulator";
-        QTest::newRow(name + ", designed size") << page << QSize(750, 600) << QString() << false;
-        QTest::newRow(name + ", minimum size") << page << QSize(720, 600) << QString() << false;
-        QTest::newRow(name + ", wide") << page << QSize(1400, 900) << QString() << false;
-        QTest::newRow(name + ", Splitter1 left") << page << QSize(720, 600) << "Splitter1" << true;
-        QTest::newRow(name + ", Splitter1 right")
-            << page << QSize(720, 600) << "Splitter1" << false;
+        QTest::newRow(name + ", designed size") << page << kDesignedSize << QString() << false;
+        QTest::newRow(name + ", minimum size") << page << kMinimumSize << QString() << false;
+        QTest::newRow(name + ", wide") << page << kWideSize << QString() << false;
+        QTest::newRow(name + ", Splitter1 left") << page << kMinimumSize << "Splitter1" << true;
+        QTest::newRow(name + ", Splitter1 right") << page << kMinimumSize << "Splitter1" << false;
         QTest::newRow(name + ", Splitter1 right, wide")
-            << page << QSize(1400, 900) << "Splitter1" << false;
+            << page << kWideSize << "Splitter1" << false;
     }
-    QTest::newRow("generator, Splitter2 up") << 1 << QSize(720, 600) << "Splitter2" << true;
-    QTest::newRow("generator, Splitter2 down") << 1 << QSize(720, 600) << "Splitter2" << false;
+    QTest::newRow("generator, Splitter2 up") << 1 << kMinimumSize << "Splitter2" << true;
+    QTest::newRow("generator, Splitter2 down") << 1 << kMinimumSize << "Splitter2" << false;
     QTest::newRow("generator, Splitter2 up, tree narrow")
-        << 1 << QSize(720, 600) << "Splitter2+1" << true;
+        << 1 << kMinimumSize << "Splitter2+1" << true;
 }
 
 void TestLayout::controlsWholeAndApart()
@@ -241,7 +250,7 @@ void TestLayout::controlsWholeAndApart()
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
     form->resize(size);
     // The window cannot become smaller than its minimum.
-    QCOMPARE(form->size(), size.expandedTo(QSize(720, 600)));
+    QCOMPARE(form->size(), size.expandedTo(kMinimumSize));
     Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(page);
     SettleLayout();
     if (page == 1)
@@ -270,12 +279,16 @@ void TestLayout::tabsHaveDesignedSize()
     auto* tabs = Control<QTabWidget>(w.Form1.get(), "PageControl1");
     // The two pages with a caption have the designed tab; the simulator's shows its picture
     // only, on a tab as high as the others.
+    // From the tab rule of the window's style sheet (TForm1Layout.cpp): 134 wide plus 6 padding
+    // and 1 border each side and a 2 margin to the next tab; 37 high plus the top border (a
+    // tab has no bottom border, it opens onto its page).
+    const QSize designedTab(134 + 2 * 6 + 2 * 1 + 2, 37 + 1);
     QCOMPARE(tabs->count(), 3);
     for (int i = 0; i < 2; ++i)
-        QCOMPARE(tabs->tabBar()->tabRect(i).size(), QSize(150, 38));
-    QCOMPARE(tabs->tabBar()->tabRect(2).height(), 38);
+        QCOMPARE(tabs->tabBar()->tabRect(i).size(), designedTab);
+    QCOMPARE(tabs->tabBar()->tabRect(2).height(), designedTab.height());
     QVERIFY(tabs->tabText(2).isEmpty());
-    QCOMPARE(tabs->iconSize(), QSize(24, 24));
+    QCOMPARE(tabs->iconSize(), QSize(24, 24)); // as PageControl1 is set up in TForm1Layout.cpp
 }
 
 void TestLayout::copyLabelsShowWholeCaptionAndConfirm_data()
@@ -296,7 +309,7 @@ void TestLayout::copyLabelsShowWholeCaptionAndConfirm()
     QFETCH(QString, hoverCaption);
     TZelmoraWindows w = StartWindows(true);
     TForm1* form = w.Form1.get();
-    form->resize(720, 600);
+    form->resize(kMinimumSize);
     ClickMiddle(Control<QPushButton>(form, "AdvGlowButton1"));
     ClickMiddle(Control<QToolButton>(form, "AdvGlowButton2"));
     Control<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);

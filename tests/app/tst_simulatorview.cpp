@@ -201,16 +201,21 @@ void TestSimulatorView::presetPicksTheDisplay()
     emit presets->activated(presets->currentIndex());
     QCOMPARE(FView->Display(), TSimDisplay::Oled128x64);
     QTest::keyClick(panel, Qt::Key_Return);
-    QVERIFY(panel->Frame().Pixel(3, 17)); // the arrow on the first menu line
-    QVERIFY(!panel->Frame().Pixel(3, 25));
+    // The preset's fields (first menu line 2, lines 8 pixels high) put the first menu line on
+    // pixel rows 16 to 23 and the second on 24 to 31; the arrow before the chosen line lights
+    // column 3 of its line's second pixel row.
+    const int lineHeight = 8;
+    const int firstLineTop = 2 * lineHeight;
+    QVERIFY(panel->Frame().Pixel(3, firstLineTop + 1)); // the arrow on the first menu line
+    QVERIFY(!panel->Frame().Pixel(3, firstLineTop + lineHeight + 1));
     QTest::keyClick(panel, Qt::Key_Down);
-    QVERIFY(panel->Frame().Pixel(3, 25));
+    QVERIFY(panel->Frame().Pixel(3, firstLineTop + lineHeight + 1));
 
     // The display box itself: LCD 4x20, the menu starts again on it.
     auto* box = Control<QComboBox>(FForm, "cbxSimDisplay");
-    box->setCurrentIndex(3);
+    box->setCurrentIndex(box->findText(QStringLiteral("LCD 4x20")));
     QCOMPARE(FView->Display(), TSimDisplay::Lcd4x20);
-    QCOMPARE(panel->Frame().rows.size(), 4);
+    QCOMPARE(panel->Frame().rows.size(), 4); // 4 rows of 20 characters, as the name says
     QCOMPARE(panel->Frame().rows.at(0).size(), 20);
 }
 
