@@ -41,9 +41,11 @@ constexpr int kEditorsFlashLcd328 = 1469;
 constexpr int kEditorsFlashLcd2560 = 1507;
 constexpr int kEditorsRamBeyondRecord = 7;
 // The board's EEPROM check at start (VQ_MENU_LIB/vq_eeprom_layout.c): its code, measured with
-// avr-size on both displays (some 490 bytes for a menu without properties, 570 to 660 with
-// them), and the key table in flash, a word per property and one more.
+// avr-size on both displays (570 to 660 bytes for a menu with properties; 444 on both chips for
+// a menu without, where the loops over the table fall away), and the key table in flash, a
+// word per property and one more.
 constexpr int kEepromCheckFlash = 620;
+constexpr int kEepromCheckFlashWithoutProperties = 444;
 
 // The firmware of a written project without any menu table: engine, starter files, main.c and
 // the libraries, built with -Os. Measured with avr-size and kept per chip, per library set (the
@@ -263,8 +265,12 @@ TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& o
     const bool hostName = gcSections && !secondSample && estimate.propertyCount > 9;
     const auto [boardFlash, boardRam] = BoardExtras(options.chip, libraries, secondSample,
         estimate.propertyCount, estimate.propertyRecordBytes);
-    const int eepromCheck
-        = options.boardFiles ? kEepromCheckFlash + 2 * (estimate.propertyCount + 1) : 0;
+    int eepromCheck = 0;
+    if (options.boardFiles) {
+        eepromCheck = estimate.propertyCount > 0
+            ? kEepromCheckFlash + 2 * (estimate.propertyCount + 1)
+            : kEepromCheckFlashWithoutProperties;
+    }
     estimate.flash = { base.flash + menuConstants + propertyTable + (hostName ? kHostNameFlash : 0)
             + LinesCountFlash(libraries, options.generator.menuLinesCount) + boardFlash
             + eepromCheck,
