@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/TMenuDocument.h"
+#include "project/DestinationFolder.h"
 #include "project/TextEncoding.h"
 
 #include <QPointer>
@@ -56,10 +57,12 @@ public:
     // The menu document behind the window: tree, last run's outputs, destination folder.
     const TMenuDocument& Document() const { return FDocument; }
     const TMenuTree& MenuTree() const { return FDocument.Tree(); }
-    QString EclipsePath() const { return FDocument.Destination(); }
+    // The destination as the settings keep it (eclipse_path): "c:\\" while none is chosen.
+    QString EclipsePath() const
+    {
+        return FDocument.HasDestination() ? FDocument.Destination() : kNoDestinationFolder;
+    }
     const QStringList& SwitchList() const { return FDocument.SwitchList(); }
-    const QStringList& Nodes() const { return FDocument.Nodes(); }
-    const QStringList& NodesStringList() const { return FDocument.NodesStringList(); }
     TVqFormSR* Store() const { return VqFormSR1; }
     // The once-per-run update check behind status panel 1.
     TUpdateCheck* UpdateCheck() const { return FUpdateCheck; }

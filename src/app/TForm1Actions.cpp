@@ -85,13 +85,13 @@ void TForm1::LoadSimulator()
 {
     if (!FDocument.CanCreateFiles())
         return;
+    TGeneratorOptions options;
+    options.menuLinesCount = edMLC->text();
+    options.firstLinePos = edFLP->text();
+    options.lineHeight = edLH->text();
+    options.mainMenuName = edMMN->text();
     TSimSource source;
-    source.numberedListing = FDocument.Listing(true);
-    source.options.menuLinesCount = edMLC->text();
-    source.options.firstLinePos = edFLP->text();
-    source.options.lineHeight = edLH->text();
-    source.options.mainMenuName = edMMN->text();
-    source.secondSample = IsSecondSampleMenu(EditorText());
+    source.loaded = FDocument.LoadSimulator(options);
     source.asteriskDefaults = cbxAsteriskDefaults->isChecked();
     FSimulatorView->LoadMenu(source);
 }
@@ -141,7 +141,7 @@ bool TForm1::WriteProjectFolder()
     options.boardFiles = cbxBoardFiles->isChecked();
     options.lineHeight = edLH->text();
     options.displayPreset = BoardDisplayPreset();
-    const TWriteResult result = FDocument.WriteProject(options, EditorText());
+    const TWriteResult result = FDocument.WriteProject(options);
     // Kept user files that no longer match the menu join the problems list.
     if (!result.findings.isEmpty()) {
         FFindings << result.findings;

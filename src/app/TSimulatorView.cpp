@@ -157,12 +157,10 @@ void TSimulatorView::LoadMenu(const TSimSource& source)
 
 void TSimulatorView::Reload()
 {
-    TSimMenu menu;
-    QString error;
-    bool ok = BuildSimMenu(
-        FSource.numberedListing, FSource.options, FSource.secondSample, &menu, &error);
+    QString error = FSource.loaded.error;
+    bool ok = FSource.loaded.ok;
     if (ok)
-        ok = FSimulator.Load(menu, { Display(), FSource.asteriskDefaults }, &error);
+        ok = FSimulator.Load(FSource.loaded.menu, { Display(), FSource.asteriskDefaults }, &error);
     else
         FSimulator.Unload(); // a refused menu leaves no earlier one for Restart to run
     ShowResult(ok, error);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generator/MenuSources.h"
+#include "document/TDocumentResults.h"
 #include "simulator/TSimulator.h"
 
 #include <QWidget>
@@ -10,12 +10,11 @@ class QLabel;
 class QPushButton;
 class TSimPanel;
 
-// What the simulator loads: the checked menu and the generator page's settings.
+// What the simulator loads: the checked menu as the document made it ready (or why it could
+// not), and whether the EEPROM starts with the "*" defaults.
 struct TSimSource
 {
-    QString numberedListing; // BuildMenuListing of the tree, numbered
-    TGeneratorOptions options; // the display fields and the main menu name
-    bool secondSample = false;
+    TSimulatorLoadResult loaded;
     bool asteriskDefaults = true;
 };
 

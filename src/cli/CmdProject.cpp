@@ -94,7 +94,7 @@ int RunProject(const QStringList& args)
     projectOptions.displayPreset = input.displayPreset;
     input.document.ChooseDestination(destination.absoluteFilePath());
     const QString folder = input.document.Destination();
-    const TWriteResult result = input.document.WriteProject(projectOptions, created.editorText);
+    const TWriteResult result = input.document.WriteProject(projectOptions);
     if (parser.isSet(verbose)) {
         for (const QString& path : result.writtenFiles)
             PrintOut(QDir::toNativeSeparators(path) + u'\n');

@@ -4,7 +4,6 @@
 #include "MenuCommandInput.h"
 
 #include "project/FileIo.h"
-#include "project/SampleMenus.h"
 #include "simulator/SimKeys.h"
 #include "simulator/TSimPicture.h"
 #include "simulator/TSimulator.h"
@@ -94,15 +93,14 @@ int RunSimulate(const QStringList& args)
         return exitCode;
     if (!parser.isSet(displayOption))
         DisplayForPreset(input.displayPreset, &setup.display);
-    TSimMenu menu;
-    if (!BuildSimMenu(input.document.Listing(true), input.options.generator,
-            IsSecondSampleMenu(input.check.editorText), &menu, &error)) {
-        PrintError(error);
+    const TSimulatorLoadResult loaded = input.document.LoadSimulator(input.options.generator);
+    if (!loaded.ok) {
+        PrintError(loaded.error);
         return CliError;
     }
 
     TSimulator simulator;
-    bool ok = simulator.Load(menu, setup, &error);
+    bool ok = simulator.Load(loaded.menu, setup, &error);
     QString out;
     for (int n = 0; ok; ++n) {
         out += n == 0 ? QStringLiteral("# 0 start\n")

@@ -9,5 +9,7 @@ void CheckCNames(const TMenuFacts& items, TFindings& findings);
 void CheckDisplayWidths(
     const TMenuFacts& items, const TDiagnosticsOptions& options, TFindings& findings);
 
-// Every finding about the items and the options, in line order.
-TFindings DiagnoseMenuFacts(const TMenuFacts& items, const TDiagnosticsOptions& options);
+// Every finding about the items and the options, in line order; with size, also the size
+// estimate that the size findings judge.
+TFindings DiagnoseMenuFacts(
+    const TMenuFacts& items, const TDiagnosticsOptions& options, TSizeEstimate* size);

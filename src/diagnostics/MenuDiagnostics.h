@@ -4,12 +4,10 @@
 #include "TFinding.h"
 
 #include "generator/MenuSources.h"
-#include "generator/TItemAnalyser.h"
-#include "generator/TItemValues.h"
+#include "model/TItemValues.h"
 
 #include <vector>
 
-class TMenuTree;
 struct TSizeEstimate;
 
 // What the diagnostics need besides the menu: the generator options (PROGMEM, display fields,
@@ -35,17 +33,10 @@ inline constexpr int kMaxLevelNodes = 128; // nodes_cursor is int8_t: indexes 0 
 inline constexpr int kMaxNodeIds = 256; // TNODE.node_id is uint8_t
 
 // Every finding about the menu: limits, levels, C names, display widths and options. Line n
-// is item n-1 of the listing. Pure: the same items and options give the same findings.
-TFindings DiagnoseMenuItems(
-    const std::vector<TItemValues>& items, const TDiagnosticsOptions& options);
-
-// The same for the tree that Visual check left. Reads the items straight from the nodes in one
-// pass, without the numbered listing, and gives the very findings of DiagnoseMenuItems on that
-// listing's items.
-TFindings DiagnoseMenuTree(const TMenuTree& tree, const TDiagnosticsOptions& options);
-// The same, and the size estimate of that one reading of the items.
-TFindings DiagnoseMenuTree(
-    const TMenuTree& tree, const TDiagnosticsOptions& options, TSizeEstimate* size);
+// is item n-1 of the listing. Pure: the same items and options give the same findings. With
+// size, also the size estimate of the same items.
+TFindings DiagnoseMenuItems(const std::vector<TItemValues>& items,
+    const TDiagnosticsOptions& options, TSizeEstimate* size = nullptr);
 
 // The menu text as typed: lines deeper than 6 levels (dropped by Visual check) and lines
 // without the item they nest under. Line n is line n of that text.

@@ -37,7 +37,7 @@ void CheckCNames(const TMenuFacts& items, TFindings& findings)
                 QStringLiteral("\"%1\" gives the C name %2, which avr-gcc rejects: %3. The "
                                "files write %4 in its place. Change the title.")
                     .arg(items.Title(i), items.NodeName(i), CNameProblem(item),
-                        CIdentifier(items.Identifier(i)) + u'_' + QString::number(i)));
+                        items.CNodeName(i)));
         }
         if (item.hasPropertyMarker && !item.knownType) {
             const QString typeWord = items.TypeWord(i);

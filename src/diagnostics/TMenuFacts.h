@@ -1,25 +1,19 @@
 #pragma once
 
-#include "generator/TItemValues.h"
+#include "model/TItemValues.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <vector>
 
-class TMenuTree;
-
 // Why a generated C name is no C identifier.
 enum class TNameProblem : unsigned char { None, LeadingDigit, BadChar };
 
 // What the checks and the size estimate read of one item: numbers and flags only, packed, for a
-// long menu has many. The texts a message quotes are built on demand by TMenuFacts, for the
-// items that get a finding.
+// long menu has many. The texts a message quotes come from the item's values.
 struct TItemFacts
 {
-    // The node's text when the facts were read from the tree: the title and the identifier are
-    // made from its first titleSize characters.
-    const QString* text = nullptr;
     int depth = 0;
     int childCount = 0; // the child count text read as a number (0 when it is none)
     int functionIndex = -1;
@@ -38,32 +32,30 @@ struct TItemFacts
     bool strDigitName : 1 = false; // "str" and a digit: may meet another item's string name
 };
 
-// The items of a menu as the checks see them, read either from per-item values that a generator
-// run derived, or straight from the tree in one pass over its nodes.
+// The items of a menu as the checks see them: the facts of each item of the menu model, with
+// the texts of its values for the messages.
 class TMenuFacts
 {
 public:
-    TMenuFacts() = default;
+    // The items must outlive the facts.
     explicit TMenuFacts(const std::vector<TItemValues>& items);
-
-    // The facts of the tree that Visual check left, read from the node texts without the
-    // numbered listing. False when a node holds text that this reading does not cover (the
-    // caller then derives the items from the listing).
-    bool ReadTree(const TMenuTree& tree);
 
     int Count() const { return int(FItems.size()); }
     const TItemFacts& operator[](int i) const { return FItems[std::size_t(i)]; }
 
-    QString Title(int i) const;
-    void AppendTitle(QString& out, int i) const;
-    QString Identifier(int i) const;
-    QString NodeName(int i) const;
-    QString StringName(int i) const;
-    QString TypeWord(int i) const;
+    const QString& Title(int i) const { return Values(i).title; }
+    void AppendTitle(QString& out, int i) const { out += Values(i).title; }
+    const QString& Identifier(int i) const { return Values(i).identifier; }
+    QString NodeName(int i) const { return Values(i).NodeName(); }
+    QString CNodeName(int i) const { return Values(i).CNodeName(); }
+    QString StringName(int i) const { return Values(i).StringName(); }
+    const QString& TypeWord(int i) const { return Values(i).typeWord; }
 
 private:
+    const TItemValues& Values(int i) const { return (*FValues)[std::size_t(i)]; }
+
     std::vector<TItemFacts> FItems;
-    const std::vector<TItemValues>* FValues = nullptr;
+    const std::vector<TItemValues>* FValues;
 };
 
 // Sets the flags that follow from an item's identifier or its property type word.

@@ -4,6 +4,7 @@
 #include "diagnostics/TSizeEstimate.h"
 #include "generator/MenuSources.h"
 #include "project/ProjectFolderWriter.h"
+#include "simulator/TSimMenu.h"
 
 #include <QDateTime>
 #include <QString>
@@ -54,6 +55,12 @@ struct TCreateResult : TDocumentResult
     QString editorText; // the plain listing the editor shows after the run
 };
 
+// The checked menu made ready for the simulator (see TMenuDocument::LoadSimulator).
+struct TSimulatorLoadResult : TDocumentResult
+{
+    TSimMenu menu;
+};
+
 // Writing files: the project folder, the four generated files, or the sample archive.
 struct TWriteResult : TDocumentResult
 {
@@ -86,12 +93,12 @@ struct TWriteResult : TDocumentResult
     QStringList otherDisplayFiles;
 };
 
-// The choices of the generator page that the project folder writer reads.
+// The project options that the project folder writer reads.
 struct TProjectOptions
 {
-    bool generateDocFiles = true; // "Generate DOC Files"
-    bool useAsteriskDefaults = true; // "Use Asterisk Defaults"
+    bool generateDocFiles = true; // copies of the documentation in VQ_MENU_DOC
+    bool useAsteriskDefaults = true; // the "*" defaults line of vq_properties.h set to 1
     bool boardFiles = false; // the board files: libraries, main.c, Makefile
-    QString lineHeight; // the "Line height" field: a height of one is a character display
-    int displayPreset = 0; // DisplayPresetFor the display fields; 0: by the line height
+    QString lineHeight; // the generator's line height: a height of one is a character display
+    int displayPreset = 0; // the display the board files are for (DisplayPresetFor); 0: by the line height
 };

@@ -1,10 +1,7 @@
 #include "TMenuDocument.h"
 
 #include "diagnostics/KeptFileChecks.h"
-#include "generator/NodeTable.h"
 #include "generator/PropertiesLayout.h"
-#include "generator/TItemAnalyser.h"
-#include "generator/TreeItemValues.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/MenuText.h"
@@ -22,7 +19,6 @@
 #include <QFileInfo>
 
 TMenuDocument::TMenuDocument()
-    : FDestination(kNoDestinationFolder)
 {
     Clear();
 }
@@ -30,6 +26,8 @@ TMenuDocument::TMenuDocument()
 void TMenuDocument::Clear()
 {
     ResetMenuTree(FTree);
+    FModel = ReadMenuModel(FTree);
+    FSecondSample = false;
     FPlainListing.clear();
     // Nothing is left of the checked text, so nothing is left to say about it.
     FTypedText.clear();
@@ -52,6 +50,8 @@ TCheckResult TMenuDocument::VisualCheck(const QString& editorText, bool enOnly)
     result.editorText = check.text;
     // The check's text is the tree's plain listing; "Create files" shows it again.
     FPlainListing = check.text;
+    FModel = ReadMenuModel(FTree);
+    FSecondSample = IsSecondSampleMenu(FPlainListing);
     FSourcesShown = false;
     return result;
 }
@@ -66,12 +66,11 @@ TDiagnoseResult TMenuDocument::Diagnose(
     const TDiagnosticsOptions& options, TFindingLines lines) const
 {
     TDiagnosticsOptions menuOptions = options;
-    menuOptions.secondSampleMenu = IsSecondSampleMenu(FPlainListing);
+    menuOptions.secondSampleMenu = FSecondSample;
 
     TDiagnoseResult result;
     result.hasItems = CanCreateFiles();
-    // One reading of the tree's items gives the findings and the size estimate.
-    TFindings itemFindings = DiagnoseMenuTree(FTree, menuOptions, &result.size);
+    TFindings itemFindings = DiagnoseMenuItems(FModel.items, menuOptions, &result.size);
     if (!result.hasItems)
         itemFindings.clear();
     if (lines == TFindingLines::Typed) {
@@ -106,12 +105,9 @@ TFindings TMenuDocument::SavedLayoutFindings(const QString& folder) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString kept = DecodeWin1250(file.readAll());
-    std::vector<TItemValues> items;
-    if (!ItemValuesFromTree(FTree, &items))
-        items = AnalyseMenuItems(BuildMenuListing(FTree, true));
-    QList<TPropertyLayoutEntry> layout = PropertyLayoutOfItems(items);
+    QList<TPropertyLayoutEntry> layout = PropertyLayoutOf(FModel);
     QString error;
-    if (IsSecondSampleMenu(FPlainListing) && !SecondSampleLayout(QList(layout), &layout, &error))
+    if (FSecondSample && !SecondSampleLayout(QList(layout), &layout, &error))
         return {};
     return CheckKeptPropertiesLayout(QDir::toNativeSeparators(path), kept, layout);
 }
@@ -121,12 +117,17 @@ bool TMenuDocument::CanCreateFiles() const
     return FTree.NodeCount() > 1;
 }
 
+TSimulatorLoadResult TMenuDocument::LoadSimulator(const TGeneratorOptions& options) const
+{
+    TSimulatorLoadResult result;
+    result.ok = BuildSimMenu(FModel, options, FSecondSample, &result.menu, &result.error);
+    return result;
+}
+
 TCreateResult TMenuDocument::CreateFiles(const TGeneratorOptions& options)
 {
     TCreateResult result;
-    TGeneratorOptions runOptions = options;
-    runOptions.nodeLists = false;
-    result.generated = GenerateMenuSources(FTree, runOptions, &FRunItems);
+    result.generated = GenerateMenuSources(FModel, options);
     result.editorText = FPlainListing;
 
     FMenuItemsC = result.generated.source;
@@ -139,8 +140,6 @@ TCreateResult TMenuDocument::CreateFiles(const TGeneratorOptions& options)
     FSwitchSource = result.generated.switchList;
     FSwitchList.clear();
     FSwitchListMade = false;
-    FNodes.clear();
-    FNodesStringList.clear();
     return result;
 }
 
@@ -153,24 +152,9 @@ const QStringList& TMenuDocument::SwitchList() const
     return FSwitchList;
 }
 
-const QStringList& TMenuDocument::Nodes() const
-{
-    if (!FRunItems.empty()) {
-        BuildNodeLists(FRunItems, &FNodes, &FNodesStringList);
-        FRunItems = {};
-    }
-    return FNodes;
-}
-
-const QStringList& TMenuDocument::NodesStringList() const
-{
-    Nodes();
-    return FNodesStringList;
-}
-
 bool TMenuDocument::HasDestination() const
 {
-    return IsDestinationChosen(FDestination);
+    return !FDestination.isEmpty();
 }
 
 void TMenuDocument::RestoreDestination(const QString& stored)
@@ -192,22 +176,20 @@ bool TMenuDocument::AutoSaves(bool autoSave) const
     return autoSave && HasDestination();
 }
 
-TWriteResult TMenuDocument::WriteProject(
-    const TProjectOptions& options, const QString& editorText) const
+TWriteResult TMenuDocument::WriteProject(const TProjectOptions& options) const
 {
-    return WriteProjectTo(FDestination, options, editorText);
+    return WriteProjectTo(FDestination, options);
 }
 
 TWriteResult TMenuDocument::WriteProjectTo(
-    const QString& folder, const TProjectOptions& options, const QString& editorText) const
+    const QString& folder, const TProjectOptions& options) const
 {
     TProjectFolderInputs inputs;
-    // The writer takes texts; the generated bytes come back unchanged through the code page.
-    inputs.menuItemsC = DecodeWin1250(FMenuItemsC);
-    inputs.menuItemsH = DecodeWin1250(FMenuItemsH);
-    inputs.properties = DecodeWin1250(FProperties);
+    inputs.menuItemsC = FMenuItemsC;
+    inputs.menuItemsH = FMenuItemsH;
+    inputs.properties = FProperties;
     inputs.propertiesLayout = FPropertiesLayout;
-    inputs.editorText = editorText;
+    inputs.secondSample = FSecondSample;
     inputs.generateDocFiles = options.generateDocFiles;
     inputs.useAsteriskDefaults = options.useAsteriskDefaults;
     inputs.boardFiles = options.boardFiles;

@@ -4,6 +4,7 @@
 
 #include "diagnostics/MenuDiagnostics.h"
 #include "menu/TMenuTree.h"
+#include "model/TMenuModel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -12,12 +13,14 @@
 #include <vector>
 
 // The menu as the window and the command line work on it, without any widget: the tree of
-// the last "Visual check", the outputs of the last "Create files" and the destination folder.
+// the last "Visual check" and the model of its items, the outputs of the last "Create files"
+// and the destination folder.
 // Each operation a button or a command starts is one call that returns a result value; the
 // callers only gather inputs and show results.
 //
-// A run goes: VisualCheck (the tree), Diagnose (findings and size estimate, as often as the
-// options change), CreateFiles (the four outputs), then WriteProject or WriteSources. Rules
+// A run goes: VisualCheck (the tree and its model), Diagnose (findings and size estimate, as
+// often as the options change), LoadSimulator, CreateFiles (the four outputs), then
+// WriteProject or WriteSources. Every one of them reads the items of the one model. Rules
 // that decide something (when "Create files" is allowed, what a destination means, which
 // findings belong to the menu) live here, once, for the window and the command line alike.
 class TMenuDocument
@@ -26,12 +29,18 @@ public:
     TMenuDocument();
 
     const TMenuTree& Tree() const { return FTree; }
+    // The items of the tree as the last "Visual check" read them, with their counts and links.
+    const TMenuModel& Model() const { return FModel; }
+    // Whether the checked menu is the second sample menu, which brings its own callback file,
+    // property editors and property table; decided at "Visual check".
+    bool IsSecondSample() const { return FSecondSample; }
 
     // "clear": the tree goes back to its lone main menu node and the findings about the checked
     // text go. The outputs of the last run stay.
     void Clear();
 
-    // "Visual check" of the editor text. On success the tree is rebuilt and the generated
+    // "Visual check" of the editor text. On success the tree and its model are rebuilt, and
+    // whether it is the second sample menu is decided; the generated
     // source and header shown are emptied (the properties source and the switch skeleton stay
     // until the next "Create files"); the last run's files stay for a later project write. The
     // findings about the typed text are taken before it is rewritten, also when the text is
@@ -42,11 +51,10 @@ public:
     // user's edits from what is generated (and from the editor).
     bool NeedsVisualCheck(const QString& editorText) const;
 
-    // The diagnostics of the checked menu with the page's options and chip: the findings
-    // about the typed text of the last check, and, while the tree holds items, every finding
-    // about them and the size estimate; sorted by line. Whether the menu is the second sample
-    // (which brings its own files) is decided from the checked text: options.secondSampleMenu
-    // is not read.
+    // The diagnostics of the checked menu with the given options and chip: the findings about
+    // the typed text of the last check, and, while the tree holds items, every finding about
+    // them and the size estimate; sorted by line. Whether the menu is the second sample is the
+    // check's decision: options.secondSampleMenu is not read.
     TDiagnoseResult Diagnose(
         const TDiagnosticsOptions& options, TFindingLines lines = TFindingLines::Listing) const;
 
@@ -62,11 +70,13 @@ public:
     // "Create files" is allowed when the tree holds an item besides its root.
     bool CanCreateFiles() const;
 
-    // "Create files": one generator run over the tree. Its outputs replace the last run's.
+    // The checked menu as the simulator runs it, with the generator options as the written
+    // project would get them; an error (see BuildSimMenu) for a menu the board cannot run.
+    TSimulatorLoadResult LoadSimulator(const TGeneratorOptions& options) const;
+
+    // "Create files": one generator run over the model. Its outputs replace the last run's.
     // Callers offer it only while CanCreateFiles() holds; a tree of its root alone gives the
-    // fixed parts of the files. The result holds no node lists: Nodes() and NodesStringList()
-    // make them from the run when first asked for, as nothing on the way to the files needs
-    // them and a long menu's lists are many times the size of its text.
+    // fixed parts of the files.
     TCreateResult CreateFiles(const TGeneratorOptions& options);
 
     // Outputs of the last run, the bytes written to disk (Windows-1250, lines ended by CR LF).
@@ -81,29 +91,25 @@ public:
     const QByteArray& SwitchSource() const { return FSwitchSource; }
     // The switch skeleton line by line (switchList).
     const QStringList& SwitchList() const;
-    // The last run's node lists (nodes, nodesStringList; see BuildNodeLists).
-    const QStringList& Nodes() const;
-    const QStringList& NodesStringList() const;
-
-    // The destination folder (eclipse_path); "c:\" while none is chosen.
+    // The destination folder; empty while none is chosen.
     const QString& Destination() const { return FDestination; }
     bool HasDestination() const;
-    // The remembered folder at start: kept when it still exists, else none is chosen.
+    // The remembered folder at start (as the settings keep it): kept when it still exists,
+    // else none is chosen.
     void RestoreDestination(const QString& stored);
     // A folder the user picked. False, and nothing changes, when the pick names no folder.
     bool ChooseDestination(const QString& selected);
     // Whether a "Create files" with "Auto save" as given writes the project folder.
     bool AutoSaves(bool autoSave) const;
 
-    // Writes the project folder into the destination from the last run's outputs. The editor
-    // text is what the editor shows now (the second sample menu brings its own files). Kept
-    // user files that no longer match the menu come back as findings, with their file named.
-    // Before any "Create files" the generated files (and a missing vq_properties.c) are left
-    // alone rather than written empty; the result says which run's files were written.
-    TWriteResult WriteProject(const TProjectOptions& options, const QString& editorText) const;
+    // Writes the project folder into the destination from the last run's outputs (the second
+    // sample menu brings its own files). Kept user files that no longer match the menu come
+    // back as findings, with their file named. Before any "Create files" the generated files
+    // (and a missing vq_properties.c) are left alone rather than written empty; the result
+    // says which run's files were written.
+    TWriteResult WriteProject(const TProjectOptions& options) const;
     // The same into any folder.
-    TWriteResult WriteProjectTo(
-        const QString& folder, const TProjectOptions& options, const QString& editorText) const;
+    TWriteResult WriteProjectTo(const QString& folder, const TProjectOptions& options) const;
 
     // Writes menu_items.c, menu_items.h, vq_properties.c and switch.txt of the last run into
     // folder (created when missing), each as the bytes the project folder gets.
@@ -116,6 +122,8 @@ public:
 
 private:
     TMenuTree FTree;
+    TMenuModel FModel; // the tree's items
+    bool FSecondSample = false;
     QString FPlainListing; // the tree's plain listing, as the last check left it
     QString FTypedText; // the text of the last check, as typed
     TFindings FTextFindings; // about that text, on its lines
@@ -128,9 +136,6 @@ private:
     // Made from the run's outputs when first asked for.
     mutable QStringList FSwitchList;
     mutable bool FSwitchListMade = true;
-    mutable std::vector<TItemValues> FRunItems; // the run's items until the node lists are made
-    mutable QStringList FNodes;
-    mutable QStringList FNodesStringList;
     QString FDestination;
     bool FSourcesShown = false;
     bool FGenerated = false;

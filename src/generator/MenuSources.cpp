@@ -1,17 +1,12 @@
 #include "MenuSources.h"
 
 #include "FileBanner.h"
-#include "NodeTable.h"
 #include "PropertiesLayout.h"
 #include "SwitchSkeleton.h"
-#include "TItemAnalyser.h"
 #include "TMenuItemsCEmitter.h"
 #include "TMenuItemsHEmitter.h"
 #include "TPropertiesEmitter.h"
-#include "TreeItemValues.h"
 
-#include "menu/MenuListing.h"
-#include "menu/MenuText.h"
 #include "menu/VqTools.h"
 #include "menu/Win1250.h"
 
@@ -24,28 +19,7 @@ QString OrDefault(const QString& field, const QString& fallback)
     return IsLowCharsOnly(field) ? fallback : field;
 }
 
-// The run's counts over every item's values.
-TMenuPass PassOver(std::vector<TItemValues> items)
-{
-    TMenuPass pass;
-    pass.items = std::move(items);
-    for (const TItemValues& item : pass.items) {
-        if (item.depth == 0)
-            ++pass.topLevelCount;
-        if (item.isProperty)
-            ++pass.propertyCount;
-        pass.largestChildCount = std::max(pass.largestChildCount, item.childCount);
-    }
-    return pass;
-}
-
-// One pass over the numbered listing: every item's values and the run's counts.
-TMenuPass ReadListing(const QString& numberedListing)
-{
-    return PassOver(AnalyseMenuItems(numberedListing));
-}
-
-TGeneratorResult Generate(const TMenuPass& pass, const TGeneratorOptions& options)
+TGeneratorResult Generate(const TMenuModel& model, const TGeneratorOptions& options)
 {
     TGeneratorResult result;
     result.mainMenuName = OrDefault(options.mainMenuName, QStringLiteral("MENU"));
@@ -54,17 +28,14 @@ TGeneratorResult Generate(const TMenuPass& pass, const TGeneratorOptions& option
     result.lineHeight = OrDefault(options.lineHeight, QStringLiteral("1"));
     const QString bannerDate = BannerDateText(options.createdOn, options.fixedDateFormat);
 
-    if (options.nodeLists)
-        BuildNodeLists(pass.items, &result.nodes, &result.nodesStringList);
-
     result.source
-        = TMenuItemsCEmitter(options.progmemText, result.mainMenuName, bannerDate).Emit(pass);
+        = TMenuItemsCEmitter(options.progmemText, result.mainMenuName, bannerDate).Emit(model);
     result.header = TMenuItemsHEmitter(
         result.menuLinesCount, result.firstLinePos, result.lineHeight, bannerDate)
-                        .Emit(pass);
-    result.properties = TPropertiesEmitter().Emit(pass);
-    result.switchList = BuildSwitchSkeleton(pass);
-    result.propertiesLayout = EmitPropertiesLayoutHeader(PropertyLayoutOf(pass));
+                        .Emit(model);
+    result.properties = TPropertiesEmitter().Emit(model);
+    result.switchList = BuildSwitchSkeleton(model);
+    result.propertiesLayout = EmitPropertiesLayoutHeader(PropertyLayoutOf(model));
     return result;
 }
 
@@ -101,21 +72,13 @@ QString GeneratedViewerText(const QByteArray& bytes)
     return DecodeWin1250(text);
 }
 
-TGeneratorResult GenerateMenuSources(
-    const QString& numberedListing, const TGeneratorOptions& options)
+TGeneratorResult GenerateMenuSources(const TMenuModel& model, const TGeneratorOptions& options)
 {
-    return Generate(ReadListing(numberedListing), options);
+    return Generate(model, options);
 }
 
 TGeneratorResult GenerateMenuSources(
-    const TMenuTree& tree, const TGeneratorOptions& options, std::vector<TItemValues>* runItems)
+    const QString& numberedListing, const TGeneratorOptions& options)
 {
-    std::vector<TItemValues> items;
-    if (!ItemValuesFromTree(tree, &items))
-        items = AnalyseMenuItems(BuildMenuListing(tree, true));
-    TMenuPass pass = PassOver(std::move(items));
-    TGeneratorResult result = Generate(pass, options);
-    if (runItems)
-        *runItems = std::move(pass.items);
-    return result;
+    return Generate(MenuModelOfListing(numberedListing), options);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TItemValues.h"
+#include "model/TMenuModel.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -8,8 +8,6 @@
 #include <QStringList>
 
 #include <vector>
-
-class TMenuTree;
 
 // Inputs of one generator run: the texts of the option fields as the user left them.
 struct TGeneratorOptions
@@ -23,9 +21,6 @@ struct TGeneratorOptions
     QDateTime createdOn;
     // A reproducible run (SOURCE_DATE_EPOCH): the banner date in UTC in one fixed format.
     bool fixedDateFormat = false;
-    // Whether the run also gives the node lists (nodes, nodesStringList) that the window keeps;
-    // the command line writes files only and does without them.
-    bool nodeLists = true;
 };
 
 // Outputs of one run. The four files are the exact bytes written to disk: Windows-1250,
@@ -39,8 +34,6 @@ struct TGeneratorResult
     // vq_properties_layout.h: the property table's layout for the board's EEPROM check; not
     // one of the four files above, written only with the board files.
     QByteArray propertiesLayout;
-    QStringList nodes; // depth code + "," + node name, one per item
-    QStringList nodesStringList; // one node record per item: node name and its 8 TNODE values
 
     // The option fields after the blank-to-default corrections, for the window to show.
     // A field that is blank (nothing but characters up to U+0020) gets its default ("1",
@@ -61,15 +54,12 @@ QStringList GeneratedLines(const QByteArray& bytes);
 // a text viewer holds it.
 QString GeneratedViewerText(const QByteArray& bytes);
 
-// One generator run over the numbered listing of the menu item tree (BuildMenuListing with
-// numbering on): reads it line by line, derives each item's values and writes the four files.
-// Validates nothing, but a title or name cannot break out of its C string or comment.
+// One generator run over the menu model of a Visual check: writes the four files (and the
+// property layout header) from the items in listing order. Validates nothing, but a title or
+// name cannot break out of its C string or comment.
+TGeneratorResult GenerateMenuSources(const TMenuModel& model, const TGeneratorOptions& options);
+
+// The same run over a numbered listing of the menu item tree (BuildMenuListing with numbering
+// on), read line by line into its model.
 TGeneratorResult GenerateMenuSources(
     const QString& numberedListing, const TGeneratorOptions& options);
-
-// The same run over the tree that Visual check left: the items are read straight from its
-// nodes where their texts allow (ItemValuesFromTree), else from its numbered listing. The
-// outputs are those of the run over the numbered listing, byte for byte. runItems, when given,
-// receives the run's per-item values (for node lists built later, see BuildNodeLists).
-TGeneratorResult GenerateMenuSources(const TMenuTree& tree, const TGeneratorOptions& options,
-    std::vector<TItemValues>* runItems = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMenuPass.h"
+#include "model/TMenuModel.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,9 +23,9 @@ QString PropertyTypeConstant(const QString& typeWord);
 
 // The properties of the run's items, in table order.
 QList<TPropertyLayoutEntry> PropertyLayoutOfItems(const std::vector<TItemValues>& items);
-inline QList<TPropertyLayoutEntry> PropertyLayoutOf(const TMenuPass& pass)
+inline QList<TPropertyLayoutEntry> PropertyLayoutOf(const TMenuModel& model)
 {
-    return PropertyLayoutOfItems(pass.items);
+    return PropertyLayoutOfItems(model.items);
 }
 
 // The properties of a properties source as its table lists them: every line with

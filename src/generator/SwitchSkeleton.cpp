@@ -15,12 +15,12 @@ void WriteSwitchCase(TOutputBuffer& out, const TItemValues& item)
         << '_' << index << item.Suffix() << ":  break;";
 }
 
-QByteArray BuildSwitchSkeleton(const TMenuPass& pass)
+QByteArray BuildSwitchSkeleton(const TMenuModel& model)
 {
     TOutputBuffer out;
-    out.Reserve(64 + qsizetype(pass.items.size()) * 48);
+    out.Reserve(64 + qsizetype(model.items.size()) * 48);
     out.Line("switch( fun_id ) {");
-    for (const TItemValues& item : pass.items) {
+    for (const TItemValues& item : model.items) {
         if (item.functionIndex >= 0) {
             WriteSwitchCase(out, item);
             out.EndLine();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMenuPass.h"
+#include "model/TMenuModel.h"
 
 #include <QByteArray>
 
@@ -15,4 +15,4 @@ void WriteEnumEntry(TOutputBuffer& out, const TItemValues& item);
 void WriteSwitchCase(TOutputBuffer& out, const TItemValues& item);
 
 // The ready switch( fun_id ) statement for the user's node callback.
-QByteArray BuildSwitchSkeleton(const TMenuPass& pass);
+QByteArray BuildSwitchSkeleton(const TMenuModel& model);

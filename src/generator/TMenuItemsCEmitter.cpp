@@ -34,13 +34,12 @@ void NumberFieldLine(TOutputBuffer& out, int number, const char* comment)
     FieldEnd(out, value.Size(), comment);
 }
 
-// An item's node name, cName + "_" + index, written straight into the file; returns its
-// length.
+// An item's node name as the files write it (TItemValues::CNodeName); returns its length.
 qsizetype WriteNodeName(TOutputBuffer& out, const TItemValues& item)
 {
-    const TDecimal index(item.index);
-    out << item.cName << '_' << index;
-    return item.cName.size() + 1 + index.Size();
+    const QString name = item.CNodeName();
+    out << name;
+    return name.size();
 }
 
 // An item's string name, "str" + index + "_" + cName; returns its length.
@@ -60,9 +59,9 @@ TMenuItemsCEmitter::TMenuItemsCEmitter(
     , FBannerDate(bannerDate)
 { }
 
-QByteArray TMenuItemsCEmitter::Emit(const TMenuPass& pass) const
+QByteArray TMenuItemsCEmitter::Emit(const TMenuModel& model) const
 {
-    const std::vector<TItemValues>& items = pass.items;
+    const std::vector<TItemValues>& items = model.items;
     TOutputBuffer out;
     // About 500 bytes an item (its node constant and its string); one allocation for all.
     out.Reserve(2048 + qsizetype(items.size()) * 560);
@@ -111,7 +110,7 @@ QByteArray TMenuItemsCEmitter::Emit(const TMenuPass& pass) const
     out.EmptyLines(2);
 
     // Node table: each constant between two empty lines.
-    const std::vector<std::array<int, 4>> links = NodeLinks(items);
+    const std::vector<std::array<int, 4>>& links = model.links;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const TItemValues& item = items[i];
         out.EmptyLines(1) << "const TNODE ";

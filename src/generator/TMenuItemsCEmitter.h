@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMenuPass.h"
+#include "model/TMenuModel.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +15,7 @@ public:
         const QString& progmemText, const QString& mainMenuName, const QString& bannerDate);
 
     // The whole file.
-    QByteArray Emit(const TMenuPass& pass) const;
+    QByteArray Emit(const TMenuModel& model) const;
 
 private:
     QString FProgmemText;

@@ -25,9 +25,9 @@ TMenuItemsHEmitter::TMenuItemsHEmitter(const QString& menuLinesCount, const QStr
     , FBannerDate(bannerDate)
 { }
 
-QByteArray TMenuItemsHEmitter::Emit(const TMenuPass& pass) const
+QByteArray TMenuItemsHEmitter::Emit(const TMenuModel& model) const
 {
-    const std::vector<TItemValues>& items = pass.items;
+    const std::vector<TItemValues>& items = model.items;
     TOutputBuffer out;
     out.Reserve(2048 + qsizetype(items.size()) * 128);
 
@@ -52,9 +52,9 @@ QByteArray TMenuItemsHEmitter::Emit(const TMenuPass& pass) const
 
     // The sizes and the engine's globals come before the per-item externs.
     out.Line("extern const TNODE * const first_node_ptr;").EmptyLines(1);
-    (out << "#define MENU_PROPERTY_COUNT    " << pass.propertyCount).EndLine().EmptyLines(2);
+    (out << "#define MENU_PROPERTY_COUNT    " << model.propertyCount).EndLine().EmptyLines(2);
     out.Line("// maximum nodes in one menu level");
-    (out << "#define MAX_LEVEL_NODES    " << pass.LevelExtent()).EndLine().EmptyLines(1);
+    (out << "#define MAX_LEVEL_NODES    " << model.LevelExtent()).EndLine().EmptyLines(1);
     out.Line("extern int8_t screen_cursor;")
         .Line("extern int8_t nodes_cursor;")
         .Line("extern TNODE * nodes_list[];")

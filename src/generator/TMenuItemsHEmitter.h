@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMenuPass.h"
+#include "model/TMenuModel.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +14,7 @@ public:
     TMenuItemsHEmitter(const QString& menuLinesCount, const QString& firstLinePos,
         const QString& lineHeight, const QString& bannerDate);
 
-    QByteArray Emit(const TMenuPass& pass) const;
+    QByteArray Emit(const TMenuModel& model) const;
 
 private:
     QString FMenuLinesCount;

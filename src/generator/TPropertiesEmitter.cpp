@@ -3,13 +3,13 @@
 #include "PropertiesLayout.h"
 #include "TOutputBuffer.h"
 
-QByteArray TPropertiesEmitter::Emit(const TMenuPass& pass) const
+QByteArray TPropertiesEmitter::Emit(const TMenuModel& model) const
 {
     // Several lines of this file hold a single space, not nothing.
     const char* const space = " ";
     const char* const size = "sizeof(TPROPERTY)*MENU_PROPERTY_COUNT";
     TOutputBuffer out;
-    out.Reserve(2048 + qsizetype(pass.items.size()) * 64);
+    out.Reserve(2048 + qsizetype(model.items.size()) * 64);
     out.Line("#include <avr/io.h>")
         .Line("#include <avr/pgmspace.h>")
         .Line("#include <avr/eeprom.h>")
@@ -30,7 +30,7 @@ QByteArray TPropertiesEmitter::Emit(const TMenuPass& pass) const
     out.Line("const TPROPERTY menu_property_P[ MENU_PROPERTY_COUNT ] PROGMEM = {\t// Properties in "
              "FLASH");
 
-    for (const TItemValues& item : pass.items) {
+    for (const TItemValues& item : model.items) {
         if (!item.hasPropertyMarker)
             continue;
         (out << "\t{ .type = " << PropertyTypeConstant(item.typeWord) << " }, \t")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMenuPass.h"
+#include "model/TMenuModel.h"
 
 #include <QByteArray>
 
@@ -9,5 +9,5 @@
 class TPropertiesEmitter
 {
 public:
-    QByteArray Emit(const TMenuPass& pass) const;
+    QByteArray Emit(const TMenuModel& model) const;
 };

@@ -24,7 +24,7 @@ QString AcceptChosenDestination(const QString& selected)
 
 QString StartDestination(const QString& stored)
 {
-    return IsDestinationChosen(stored) && QFileInfo(stored).isDir() ? stored : kNoDestinationFolder;
+    return IsDestinationChosen(stored) && QFileInfo(stored).isDir() ? stored : QString();
 }
 
 QString WithTrailingSeparator(const QString& folder)
@@ -94,10 +94,13 @@ QString ShortenDestinationText(
 QString DestinationLabelText(
     const QString& folder, int maxWidth, const std::function<int(const QString&)>& measure)
 {
-#ifndef Q_OS_WIN
-    // Without drive letters "c:\" names no folder the user could recognise.
-    if (!IsDestinationChosen(folder))
+    if (!IsDestinationChosen(folder)) {
+#ifdef Q_OS_WIN
+        return ShortenDestinationText(kNoDestinationFolder + kDestinationMask, maxWidth, measure);
+#else
+        // Without drive letters "c:\" names no folder the user could recognise.
         return kNoFolderChosenText;
 #endif
+    }
     return ShortenDestinationText(folder + kDestinationMask, maxWidth, measure);
 }

@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// The remembered destination folder (eclipse_path) when none has been chosen yet. Compared
-// exactly, letter case included.
+// The value the settings keep for the destination folder (eclipse_path) while none has been
+// chosen. Compared exactly, letter case included. Only the settings' side of the destination
+// knows it: elsewhere no destination is an empty path.
 inline const QString kNoDestinationFolder = QStringLiteral("c:\\");
 
 // The name shown after the destination folder in the destination label.
@@ -18,8 +19,8 @@ bool IsDestinationChosen(const QString& folder);
 // dialog was cancelled or gave the "none chosen" value, else ending with a separator.
 QString AcceptChosenDestination(const QString& selected);
 
-// The remembered destination at start: the stored value when that folder still exists, else
-// the "none chosen" value, so that auto save stays idle.
+// The destination at start from the value the settings keep: that folder when it still
+// exists, else empty (none chosen), so that auto save stays idle.
 QString StartDestination(const QString& stored);
 
 // A folder path that ends with a path separator ('/' or '\'); one '/' is appended when it
@@ -41,6 +42,7 @@ QString ShortenDestinationText(
 inline const QString kNoFolderChosenText = QStringLiteral("(no folder chosen)");
 
 // The text of the destination label: the folder followed by "*.*", shortened to maxWidth.
-// Where paths have no drive letters, kNoFolderChosenText while no folder is chosen.
+// While no folder is chosen (empty), kNoFolderChosenText where paths have no drive letters,
+// else the settings' "none chosen" drive.
 QString DestinationLabelText(
     const QString& folder, int maxWidth, const std::function<int(const QString&)>& measure);

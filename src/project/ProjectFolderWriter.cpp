@@ -679,13 +679,11 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
     const QString& lib = kLibraryFolder;
     const QString& user = kUserFilesFolder;
     if (inputs.generated
-        && (!run.WriteBytes(
-                lib, QStringLiteral("menu_items.c"), WindowTextFileBytes(inputs.menuItemsC))
-            || !run.WriteBytes(
-                lib, QStringLiteral("menu_items.h"), WindowTextFileBytes(inputs.menuItemsH))))
+        && (!run.WriteBytes(lib, QStringLiteral("menu_items.c"), inputs.menuItemsC)
+            || !run.WriteBytes(lib, QStringLiteral("menu_items.h"), inputs.menuItemsH)))
         return false;
 
-    const bool secondSample = IsSecondSampleMenu(inputs.editorText);
+    const bool secondSample = inputs.secondSample;
     if (inputs.boardFiles && inputs.generated && !WriteEepromLayoutFiles(run, inputs, secondSample))
         return false;
 
@@ -726,7 +724,7 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
     // Nothing generated yet: there is no switch to compare the kept file with.
     if (callbackKept && inputs.generated) {
         const QString callbackPath = run.PathOf(user, kCallbackSource);
-        const QStringList ids = CallbackIdNames(inputs.menuItemsH);
+        const QStringList ids = CallbackIdNames(DecodeWin1250(inputs.menuItemsH));
         const bool checked = run.CheckKeptFile(
             user, kCallbackSource,
             [&](const QString& kept) {
@@ -747,7 +745,7 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
             return false;
     }
 
-    const QByteArray properties = WindowTextFileBytes(inputs.properties);
+    const QByteArray& properties = inputs.properties;
     if (run.IsMissing(user, kPropertiesSource)) {
         if (inputs.generated && !run.WriteBytes(user, kPropertiesSource, properties))
             return false;
@@ -757,7 +755,8 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
         const bool checked = run.CheckKeptFile(
             user, kPropertiesSource,
             [&](const QString& kept) {
-                return CheckKeptPropertiesSource(Native(propertiesPath), kept, inputs.properties);
+                return CheckKeptPropertiesSource(
+                    Native(propertiesPath), kept, DecodeWin1250(properties));
             },
             [&](const QString&, QString* freshName, QByteArray* fresh) {
                 *freshName = kFreshPropertiesName;

@@ -12,30 +12,34 @@ inline const QString kUserFilesFolder = QStringLiteral("VQ_MENU_USER_FILES");
 inline const QString kLibraryFolder = QStringLiteral("VQ_MENU_LIB");
 inline const QString kDocFolder = QStringLiteral("VQ_MENU_DOC");
 
-// What the window holds when the project folder is written.
+// What the project folder is written from: the generated files of the last "Create files" as
+// their bytes, and the project options.
 struct TProjectFolderInputs
 {
-    QString menuItemsC; // memoC: menu_items.c
-    QString menuItemsH; // memoH: menu_items.h
-    QString properties; // the properties viewer: vq_properties.c
-    QString editorText; // Memo; only compared with the second sample menu
-    bool generateDocFiles = true; // cbxDocFiles
-    bool useAsteriskDefaults = true; // cbxAsteriskDefaults
+    // The generated files, each as the bytes written to disk (Windows-1250, CR LF).
+    QByteArray menuItemsC;
+    QByteArray menuItemsH;
+    QByteArray properties; // vq_properties.c
+    // The menu is the second sample menu: the project gets its stored callback file, property
+    // editors and property table.
+    bool secondSample = false;
+    bool generateDocFiles = true; // copies of the documentation in VQ_MENU_DOC
+    bool useAsteriskDefaults = true; // the "*" defaults line of vq_properties.h set to 1
 
     // Board files: the display and encoder libraries, main.c and a Makefile in the project
     // root (each only where missing), a vq_menu_exe.c with this menu's switch instead of the
     // second sample's, and for a character display the LCD variant of vq_menu_display.c.
     bool boardFiles = false;
-    bool characterDisplay = false; // IsCharacterDisplayLineHeight of the line height field
+    bool characterDisplay = false; // IsCharacterDisplayLineHeight of the line height
     // The display preset the board files are for (DisplayPresetFor); 0 takes "LCD 2x16" for a
     // character display and "OLED 128x64" for the other.
     int displayPreset = 0;
-    QStringList switchLines; // the switch skeleton of "Create files"
+    QStringList switchLines; // the switch skeleton of "Create files", line by line
     // vq_properties_layout.h of "Create files" (bytes as written), for the board's EEPROM
     // check; the second sample's comes from its stored table instead.
     QByteArray propertiesLayout;
     // False while nothing has been generated: menu_items.c, menu_items.h and a missing
-    // vq_properties.c are then left alone instead of written from empty texts.
+    // vq_properties.c are then left alone instead of written empty.
     bool generated = true;
 };
 
@@ -92,6 +96,6 @@ inline const QString kFreshCallbackName = QStringLiteral("vq_menu_exe.c.new");
 TProjectWriteResult WriteProjectFolder(
     const QString& destination, const TProjectFolderInputs& inputs);
 
-// A text from the window as written to disk: 8-bit (Windows-1250) without a byte-order mark,
-// every line followed by CR LF. An empty text is one empty line.
+// A text as a generated file is written to disk: 8-bit (Windows-1250) without a byte-order
+// mark, every line followed by CR LF. An empty text is one empty line.
 QByteArray WindowTextFileBytes(const QString& text);

@@ -6,9 +6,6 @@
 #include "firmware/SimHost.h"
 
 #include "diagnostics/MenuChecks.h"
-#include "generator/TItemAnalyser.h"
-#include "generator/TNodeLinker.h"
-#include "menu/MenuText.h"
 #include "menu/VqTools.h"
 #include "menu/Win1250.h"
 
@@ -34,17 +31,6 @@ bool ReadField(const QString& text, const QString& label, int* value, QString* e
     return true;
 }
 
-int PropertyKind(const QString& typeWord)
-{
-    static const char* const kinds[] = { "bool", "byte", "int", "str", "ip", "rgb" };
-    const QString word = typeWord.toLower();
-    for (int k = 0; k < 6; ++k) {
-        if (word == QLatin1String(kinds[k]))
-            return k;
-    }
-    return -1;
-}
-
 // The findings of the menu's structure that the board's engine cannot run at all, as opposed
 // to ones it runs other than the user may think: a level longer than the int8_t cursor reaches
 // makes a click read outside nodes_list. The diagnostics' own check decides, so that the
@@ -64,8 +50,8 @@ bool FindUnrunnable(const std::vector<TItemValues>& items, QString* error)
 
 } // namespace
 
-bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& options,
-    bool secondSample, TSimMenu* menu, QString* error)
+bool BuildSimMenu(const TMenuModel& model, const TGeneratorOptions& options, bool secondSample,
+    TSimMenu* menu, QString* error)
 {
     *menu = TSimMenu();
     menu->secondSample = secondSample;
@@ -78,31 +64,27 @@ bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& optio
     menu->mainMenuName = EncodeWin1250(
         IsLowCharsOnly(options.mainMenuName) ? QStringLiteral("MENU") : options.mainMenuName);
 
-    const QStringList lines = SplitEditorLines(numberedListing);
-    TItemAnalyser analyser;
-    std::vector<TItemValues> items;
-    std::vector<TLinkRecord> linkRecords;
-    items.reserve(std::size_t(lines.size()));
-    menu->nodes.reserve(std::size_t(lines.size()));
-    for (const QString& line : lines) {
-        const TItemValues& item = items.emplace_back(analyser.Analyse(line));
+    const std::vector<TItemValues>& items = model.items;
+    menu->nodes.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TItemValues& item = items[i];
         if (item.hasPropertyMarker) {
-            const int kind = PropertyKind(item.typeWord);
-            if (kind < 0) {
+            const TPropertyType type = PropertyTypeOf(item.typeWord);
+            if (type == TPropertyType::Unknown) {
                 *error = QStringLiteral("The item \"%1\" has the property type \"%2\", which the "
                                         "library does not define: the project would not compile.")
                              .arg(item.title, item.typeWord);
                 return false;
             }
-            menu->propertyKinds.push_back(uint8_t(kind));
+            menu->propertyKinds.push_back(uint8_t(type));
         }
         TSimNode node;
         node.title = EncodeWin1250(item.title);
         // The table holds the indexes as int8_t constants: C converts larger ones modulo 256.
         node.function = int8_t(item.functionIndex);
         node.property = int8_t(item.propertyIndex);
+        std::copy(model.links[i].begin(), model.links[i].end(), node.links);
         menu->nodes.push_back(std::move(node));
-        linkRecords.push_back({ item.depth, item.opensBranch, item.isLevelEnd });
     }
     if (menu->nodes.empty()) {
         *error = QStringLiteral("Enter data with MENU items!");
@@ -116,7 +98,7 @@ bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& optio
     }
     if (FindUnrunnable(items, error))
         return false;
-    QList<TPropertyLayoutEntry> layout = PropertyLayoutOfItems(items);
+    QList<TPropertyLayoutEntry> layout = PropertyLayoutOf(model);
     // The second sample runs its stored table, as its project compiles it.
     if (secondSample && !SecondSampleLayout(QList(layout), &layout, error))
         return false;
@@ -124,15 +106,7 @@ bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& optio
         menu->layoutKeys.push_back(PropertyLayoutKey(entry));
     menu->layoutSignature = PropertyLayoutSignature(layout);
 
-    const TNodeLinker linker(std::move(linkRecords));
     const int count = int(menu->nodes.size());
-    for (int j = 0; j < count; ++j) {
-        int* links = menu->nodes[std::size_t(j)].links;
-        links[0] = linker.FindFirstChild(j);
-        links[1] = linker.FindParent(j);
-        links[2] = linker.FindNextSameDepth(j);
-        links[3] = linker.FindPrevSibling(j);
-    }
     // The engine lists a level from its first node along node_next, counting in a byte.
     for (int j = 0; j < count; ++j) {
         if (menu->nodes[std::size_t(j)].links[3] >= 0)

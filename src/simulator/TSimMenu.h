@@ -37,12 +37,11 @@ struct TSimMenu
     bool secondSample = false;
 };
 
-// Builds the menu from the numbered listing of the tree (BuildMenuListing with numbering),
-// with the generator options as the written project would get them. Fails, with a
-// message for the user, where the written project would not build or the engine could not
-// hold the menu: an empty menu, a display field that is not a whole number, a property
-// type the library lacks, more properties than a signed byte indexes, a level that the
-// diagnostics find longer than the engine's cursor reaches ("The board cannot run this
-// menu: ..."), a level of more than 255 nodes.
-bool BuildSimMenu(const QString& numberedListing, const TGeneratorOptions& options,
-    bool secondSample, TSimMenu* menu, QString* error);
+// Builds the menu from the menu model of a Visual check, with the generator options as the
+// written project would get them. Fails, with a message for the user, where the written
+// project would not build or the engine could not hold the menu: an empty menu, a display
+// field that is not a whole number, a property type the library lacks, more properties than a
+// signed byte indexes, a level that the diagnostics find longer than the engine's cursor
+// reaches ("The board cannot run this menu: ..."), a level of more than 255 nodes.
+bool BuildSimMenu(const TMenuModel& model, const TGeneratorOptions& options, bool secondSample,
+    TSimMenu* menu, QString* error);

@@ -362,7 +362,7 @@ void TestForm1::createFilesFillsViewers()
     QCOMPARE(form->SwitchList().value(1),
         QStringLiteral("\tcase /* func 00 */ id_pin_nr_0_FP:  break;"));
     QCOMPARE(EditorLines(form), SecondSampleMenuLines());
-    QCOMPARE(form->Nodes().size(), SecondSampleMenuLines().size());
+    QCOMPARE(qsizetype(form->Document().Model().items.size()), SecondSampleMenuLines().size());
 
     // A second run with "Show Properties" off leaves the clipboard alone; one viewer stays.
     Control<QCheckBox>(form, "cbxShowProperties")->click();

@@ -7,6 +7,7 @@
 #include "diagnostics/MenuDiagnostics.h"
 #include "diagnostics/TSizeEstimate.h"
 #include "menu/MenuParser.h"
+#include "model/TMenuModel.h"
 #include "menu/TMenuTree.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ int main(int argc, char* argv[])
             const double checkMs = double(timer.nsecsElapsed()) / 1e6;
             timer.restart();
             TSizeEstimate size;
-            findings = DiagnoseMenuTree(tree, options, &size).size();
+            findings = DiagnoseMenuItems(ReadMenuModel(tree).items, options, &size).size();
             const double diagnoseMs = double(timer.nsecsElapsed()) / 1e6;
             if (r > 0) {
                 check.push_back(checkMs);

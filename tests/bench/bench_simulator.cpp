@@ -9,7 +9,7 @@
 #include "TSimPanel.h"
 #include "TSimulatorView.h"
 
-#include "menu/MenuListing.h"
+#include "document/TMenuDocument.h"
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
 
@@ -53,10 +53,10 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM",
         qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    TMenuTree tree;
-    VisualCheck(MenuOf300(), false, tree);
+    TMenuDocument document;
+    document.VisualCheck(MenuOf300(), false);
     TSimSource source;
-    source.numberedListing = BuildMenuListing(tree, true);
+    source.loaded = document.LoadSimulator(TGeneratorOptions());
 
     TSimulatorView view;
     view.resize(600, 420);

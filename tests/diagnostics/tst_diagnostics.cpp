@@ -5,7 +5,9 @@
 #include "diagnostics/TDisplayModel.h"
 #include "diagnostics/TMenuFacts.h"
 #include "diagnostics/TSizeEstimate.h"
-#include "generator/TreeItemValues.h"
+#include "model/TItemAnalyser.h"
+#include "model/TMenuModel.h"
+#include "model/TreeItemValues.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
@@ -678,8 +680,9 @@ void TstDiagnostics::treeReadLikeListing_data()
         QTest::addRow("random odd %d", i) << RandomMenu(random, 1 + random.bounded(40), odd) << -1;
 }
 
-// Diagnostics read the items straight from the tree; the generator reads them from the numbered
-// listing. Both give the very same findings, messages and size estimate, with every option.
+// The model reads the items straight from the tree where the node texts allow, else from the
+// numbered listing: every value, and so every finding and every output byte, is the same
+// either way.
 void TstDiagnostics::treeReadLikeListing()
 {
     QFETCH(QString, menu);
@@ -687,28 +690,11 @@ void TstDiagnostics::treeReadLikeListing()
 
     TMenuTree tree;
     VisualCheck(menu, false, tree);
-    TMenuFacts facts;
-    if (readsTree >= 0)
-        QCOMPARE(facts.ReadTree(tree), readsTree == 1);
     const std::vector<TItemValues> items = AnalyseMenuItems(BuildMenuListing(tree, true));
-    for (const char* words : { "", "lcd", "oled", "oled noprogmem noasterisk mcu=atmega88",
-             "lcd name=ABCDEFGHIJKLMNOPQRSTUV" }) {
-        const TDiagnosticsOptions options = OptionsFor(QString::fromLatin1(words));
-        const TFindings fromTree = DiagnoseMenuTree(tree, options);
-        const TFindings fromListing = DiagnoseMenuItems(items, options);
-        QVERIFY2(fromTree == fromListing,
-            qPrintable(
-                QStringLiteral("options \"%1\"\ntree:\n%2\nlisting:\n%3")
-                    .arg(QString::fromLatin1(words), Describe(fromTree), Describe(fromListing))));
-        TSizeEstimate size;
-        QCOMPARE(DiagnoseMenuTree(tree, options, &size), fromListing);
-        QCOMPARE(Describe(size), Describe(EstimateSize(items, options)));
-    }
-
-    // "Create files" reads the same items from the tree, or from the listing where the
-    // diagnostics do: every value, and so every output byte, is the same either way.
     std::vector<TItemValues> treeItems;
-    QCOMPARE(ItemValuesFromTree(tree, &treeItems), facts.ReadTree(tree));
+    const bool fromTree = ItemValuesFromTree(tree, &treeItems);
+    if (readsTree >= 0)
+        QCOMPARE(fromTree, readsTree == 1);
     if (!treeItems.empty()) {
         QCOMPARE(treeItems.size(), items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -732,15 +718,14 @@ void TstDiagnostics::treeReadLikeListing()
     TGeneratorOptions generatorOptions;
     generatorOptions.createdOn = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53), Qt::UTC);
     generatorOptions.fixedDateFormat = true;
-    const TGeneratorResult fromTree = GenerateMenuSources(tree, generatorOptions);
+    const TGeneratorResult generated = GenerateMenuSources(ReadMenuModel(tree), generatorOptions);
     const TGeneratorResult fromListing
         = GenerateMenuSources(BuildMenuListing(tree, true), generatorOptions);
-    QCOMPARE(fromTree.source, fromListing.source);
-    QCOMPARE(fromTree.header, fromListing.header);
-    QCOMPARE(fromTree.properties, fromListing.properties);
-    QCOMPARE(fromTree.switchList, fromListing.switchList);
-    QCOMPARE(fromTree.nodes, fromListing.nodes);
-    QCOMPARE(fromTree.nodesStringList, fromListing.nodesStringList);
+    QCOMPARE(generated.source, fromListing.source);
+    QCOMPARE(generated.header, fromListing.header);
+    QCOMPARE(generated.properties, fromListing.properties);
+    QCOMPARE(generated.switchList, fromListing.switchList);
+    QCOMPARE(generated.propertiesLayout, fromListing.propertiesLayout);
 }
 
 void TstDiagnostics::oddNodeTexts_data()
@@ -790,13 +775,14 @@ void TstDiagnostics::oddNodeTexts()
         path.resize(std::size_t(level));
         path.push_back(tree.AddChild(level > 0 ? path.back() : nullptr, entry.mid(4), kind));
     }
-    TMenuFacts facts;
-    QCOMPARE(facts.ReadTree(tree), readsTree);
+    std::vector<TItemValues> treeItems;
+    QCOMPARE(ItemValuesFromTree(tree, &treeItems), readsTree);
     for (const char* words : { "lcd", "oled noprogmem" }) {
         const TDiagnosticsOptions options = OptionsFor(QString::fromLatin1(words));
         const TFindings fromListing
             = DiagnoseMenuItems(AnalyseMenuItems(BuildMenuListing(tree, true)), options);
-        QCOMPARE(Describe(DiagnoseMenuTree(tree, options)), Describe(fromListing));
+        QCOMPARE(Describe(DiagnoseMenuItems(ReadMenuModel(tree).items, options)),
+            Describe(fromListing));
     }
 }
 
@@ -840,7 +826,7 @@ void TstDiagnostics::titleWidthMessages()
     QFETCH(QString, message);
     TMenuTree tree;
     VisualCheck(menu, false, tree);
-    for (const TFindings& findings : { DiagnoseMenuTree(tree, OptionsFor(options)),
+    for (const TFindings& findings : { DiagnoseMenuItems(ReadMenuModel(tree).items, OptionsFor(options)),
              DiagnoseMenuItems(
                  AnalyseMenuItems(BuildMenuListing(tree, true)), OptionsFor(options)) }) {
         QStringList messages;
@@ -938,7 +924,7 @@ void TstDiagnostics::percentSignsInMessages()
     TMenuTree tree;
     const TVisualCheckResult check = VisualCheck(typed, false, tree);
     const TDiagnosticsOptions diagnosticsOptions = OptionsFor(options);
-    for (const TFindings& findings : { DiagnoseMenuTree(tree, diagnosticsOptions),
+    for (const TFindings& findings : { DiagnoseMenuItems(ReadMenuModel(tree).items, diagnosticsOptions),
              DiagnoseMenuItems(
                  AnalyseMenuItems(BuildMenuListing(tree, true)), diagnosticsOptions) }) {
         QStringList messages;
@@ -1103,7 +1089,7 @@ void TstDiagnostics::typedText()
     TMenuTree tree;
     const TVisualCheckResult check = VisualCheck(typed, false, tree);
     const TFindings findings
-        = FindingsForTypedText(DiagnoseMenuTree(tree, OptionsFor(QString())), typed, check.text);
+        = FindingsForTypedText(DiagnoseMenuItems(ReadMenuModel(tree).items, OptionsFor(QString())), typed, check.text);
     QStringList got;
     for (const TFinding& f : findings)
         got << f.code + u' ' + QString::number(f.line);

@@ -135,9 +135,10 @@ void TestDocument::createFilesKeepsOutputs()
     QCOMPARE(document.SwitchList(), GeneratedLines(created.generated.switchList));
     QCOMPARE(document.SwitchList().value(1),
         QStringLiteral("\tcase /* func 00 */ id_pin_nr_0_FP:  break;"));
-    QCOMPARE(document.Nodes().size(), 51); // one a line of the second sample's listing
-    QCOMPARE(document.Nodes().value(0), QStringLiteral("b0,sck_out_0"));
-    QCOMPARE(document.NodesStringList().size(), document.Nodes().size());
+    // The model of the check: one item a line of the second sample's listing.
+    QCOMPARE(document.Model().items.size(), std::size_t(51));
+    QCOMPARE(document.Model().items.front().CNodeName(), QStringLiteral("sck_out_0"));
+    QVERIFY(document.IsSecondSample());
 }
 
 void TestDocument::visualCheckEmptiesSourceAndHeader()
@@ -152,16 +153,11 @@ void TestDocument::visualCheckEmptiesSourceAndHeader()
     QVERIFY(document.VisualCheck(QStringLiteral("X\r\n-Y [2]"), false).ok);
     QVERIFY(document.MenuItemsC().isEmpty());
     QVERIFY(document.MenuItemsH().isEmpty());
-    // The properties source, the switch skeleton and the node lists stay until the next run,
-    // also when the lists are first asked for after the tree has changed.
+    // The properties source and the switch skeleton stay until the next run; the model is the
+    // new check's.
     QCOMPARE(document.Properties(), properties);
     QCOMPARE(document.SwitchList(), switchList);
-    TMenuDocument firstRun;
-    firstRun.VisualCheck(FirstSampleMenuText(), false);
-    firstRun.CreateFiles(FixedTimeOptions());
-    QVERIFY(firstRun.Nodes().size() > 2);
-    QCOMPARE(document.Nodes(), firstRun.Nodes());
-    QCOMPARE(document.NodesStringList(), firstRun.NodesStringList());
+    QCOMPARE(document.Model().items.size(), std::size_t(4)); // X, Y and the added BACK, EXIT
 
     document.CreateFiles(FixedTimeOptions());
     QCOMPARE(
@@ -173,8 +169,7 @@ void TestDocument::rootOnlyTreeGivesFixedParts()
     TMenuDocument document;
     const TCreateResult created = document.CreateFiles(FixedTimeOptions());
     QVERIFY(created.ok);
-    QVERIFY(document.Nodes().isEmpty());
-    QVERIFY(document.NodesStringList().isEmpty());
+    QVERIFY(document.Model().IsEmpty());
     QVERIFY(document.MenuItemsH().contains("#define MAX_LEVEL_NODES    1\r\n"));
     QVERIFY(!document.MenuItemsC().contains("first_node_ptr"));
 }
@@ -301,7 +296,7 @@ void TestDocument::writeProjectReportsKeptFiles()
     options.generateDocFiles = false;
     document.VisualCheck(QStringLiteral("A *BYTE [1]"), false);
     TCreateResult created = document.CreateFiles(FixedTimeOptions());
-    TWriteResult written = document.WriteProject(options, created.editorText);
+    TWriteResult written = document.WriteProject(options);
     QVERIFY2(written.ok, qPrintable(written.error));
     QVERIFY(written.findings.isEmpty());
 
@@ -310,7 +305,7 @@ void TestDocument::writeProjectReportsKeptFiles()
     const QByteArray keptBytes = FileBytes(kept);
     document.VisualCheck(QStringLiteral("A *BYTE [1]\r\nB *BYTE [1]"), false);
     created = document.CreateFiles(FixedTimeOptions());
-    written = document.WriteProject(options, created.editorText);
+    written = document.WriteProject(options);
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(FileBytes(kept), keptBytes);
     QVERIFY(std::any_of(written.findings.begin(), written.findings.end(),
@@ -339,7 +334,7 @@ void TestDocument::restoreDestination()
 
     TMenuDocument document;
     document.RestoreDestination(stored);
-    QCOMPARE(document.Destination(), kept ? stored : kNoDestinationFolder);
+    QCOMPARE(document.Destination(), kept ? stored : QString());
     QCOMPARE(document.HasDestination(), kept);
     QCOMPARE(document.AutoSaves(true), kept);
     QVERIFY(!document.AutoSaves(false));
@@ -365,7 +360,7 @@ void TestDocument::chooseDestination()
     TMenuDocument document;
     QCOMPARE(document.ChooseDestination(selected), !destination.isEmpty());
     QCOMPARE(document.Destination(),
-        destination.isEmpty() ? kNoDestinationFolder : QDir::toNativeSeparators(destination));
+        destination.isEmpty() ? QString() : QDir::toNativeSeparators(destination));
 }
 
 void TestDocument::writeProjectFromLastRun()
@@ -378,7 +373,7 @@ void TestDocument::writeProjectFromLastRun()
 
     TProjectOptions noDocFiles;
     noDocFiles.generateDocFiles = false;
-    const TWriteResult written = document.WriteProject(noDocFiles, created.editorText);
+    const TWriteResult written = document.WriteProject(noDocFiles);
     QVERIFY2(written.ok, qPrintable(written.error));
     const QString c = tmp.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.c");
     QCOMPARE(written.writtenFiles.value(0), c);
@@ -406,7 +401,7 @@ void TestDocument::writeProjectBeforeAnyRun()
     QVERIFY(document.ChooseDestination(tmp.path()));
     document.VisualCheck(FirstSampleMenuText(), false);
     QVERIFY(!document.HasGenerated());
-    const TWriteResult written = document.WriteProject({}, QString());
+    const TWriteResult written = document.WriteProject({});
     QVERIFY2(written.ok, qPrintable(written.error));
     QVERIFY(!written.generatedFiles);
     QCOMPARE(FileBytes(lib + QStringLiteral("menu_items.c")), earlier);
@@ -427,9 +422,9 @@ void TestDocument::callbackWiredWhenFolderChosenFirst()
     const TCheckResult checked = document.VisualCheck(FirstSampleMenuText(), false);
     TProjectOptions options;
     options.boardFiles = true;
-    QVERIFY(document.WriteProject(options, checked.editorText).ok);
+    QVERIFY(document.WriteProject(options).ok);
     const TCreateResult created = document.CreateFiles(FixedTimeOptions());
-    const TWriteResult written = document.WriteProject(options, created.editorText);
+    const TWriteResult written = document.WriteProject(options);
     QVERIFY2(written.ok, qPrintable(written.error));
     const QByteArray callback
         = FileBytes(tmp.path() + QStringLiteral("/VQ_MENU_USER_FILES/vq_menu_exe.c"));
@@ -452,12 +447,12 @@ void TestDocument::writeProjectCountsNewAndReplaced()
     QVERIFY(document.ChooseDestination(tmp.path()));
     const TCheckResult checked = document.VisualCheck(FirstSampleMenuText(), false);
     document.CreateFiles(FixedTimeOptions());
-    const TWriteResult first = document.WriteProject({}, checked.editorText);
+    const TWriteResult first = document.WriteProject({});
     QVERIFY2(first.ok, qPrintable(first.error));
     QVERIFY(first.replacedFiles.isEmpty());
     QVERIFY(ProjectWriteSummary(tmp.path(), first)
                 .contains(QStringLiteral(": %1 files written, 0 kept").arg(first.newFiles.size())));
-    const TWriteResult second = document.WriteProject({}, checked.editorText);
+    const TWriteResult second = document.WriteProject({});
     QVERIFY(
         second.replacedFiles.contains(tmp.path() + QStringLiteral("/VQ_MENU_LIB/menu_items.c")));
     QVERIFY(ProjectWriteSummary(tmp.path(), second)
@@ -476,7 +471,7 @@ void TestDocument::writeProjectAfterCheckWritesLastRun()
     const QByteArray generated = document.MenuItemsC();
     QVERIFY(document.VisualCheck(QStringLiteral("X\r\n-Y [2]"), false).ok);
     QVERIFY(document.MenuItemsC().isEmpty());
-    const TWriteResult written = document.WriteProject({}, QString());
+    const TWriteResult written = document.WriteProject({});
     QVERIFY2(written.ok, qPrintable(written.error));
     QVERIFY(written.generatedFiles);
     QCOMPARE(written.generatedAt, FixedTimeOptions().createdOn);
@@ -488,7 +483,7 @@ void TestDocument::writeProjectWithoutDestination()
     TMenuDocument document;
     document.VisualCheck(FirstSampleMenuText(), false);
     document.CreateFiles(FixedTimeOptions());
-    const TWriteResult written = document.WriteProject({}, QString());
+    const TWriteResult written = document.WriteProject({});
     QVERIFY(written.libraryFolderMissing);
     QVERIFY(written.writtenFiles.isEmpty());
     QVERIFY(!QFileInfo::exists(kNoDestinationFolder + QStringLiteral("VQ_MENU_LIB")));

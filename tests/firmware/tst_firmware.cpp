@@ -123,7 +123,7 @@ bool LayOutProject(
     options.generateDocFiles = false;
     options.useAsteriskDefaults = asteriskDefaults;
     const TWriteResult written
-        = menu.document->WriteProjectTo(root + QLatin1Char('/'), options, menu.editorText);
+        = menu.document->WriteProjectTo(root + QLatin1Char('/'), options);
     if (!written.ok || written.libraryFolderMissing || written.coreFilesSkipped) {
         *error = QStringLiteral("project folder not written: ") + written.error;
         return false;
@@ -224,7 +224,7 @@ std::vector<TItemValues> ItemsOf(const QStringList& lines)
 {
     TMenuDocument document;
     document.VisualCheck(lines.join(QStringLiteral("\r\n")), false);
-    return AnalyseMenuItems(document.Listing(true));
+    return document.Model().items;
 }
 
 bool HasFinding(const TFindings& findings, const char* code)
@@ -916,7 +916,7 @@ void TstFirmware::sizeEstimateMatchesAvrSize()
     QString error;
     QVERIFY2(LayOutProject(dir.path(), generated, asteriskDefaults, &error), qPrintable(error));
     TDiagnosticsOptions options = DiagnosticsFor(geometry, asteriskDefaults, mcu);
-    options.secondSampleMenu = IsSecondSampleMenu(generated.editorText);
+    options.secondSampleMenu = generated.document->IsSecondSample();
     if (!options.secondSampleMenu)
         QVERIFY2(UseGeneratedSwitch(dir.path(), generated, &error), qPrintable(error));
     QString diagnostics;

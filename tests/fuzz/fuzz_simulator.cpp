@@ -5,7 +5,7 @@
 // simulator takes has no level longer than the engine's int8_t cursor reaches, the firmware
 // comes back to wait for the encoder after every key, and nothing reads or writes outside
 // its memory (the sanitizers watch the engine, the user files and the host drivers).
-#include "menu/MenuListing.h"
+#include "document/TMenuDocument.h"
 #include "menu/MenuParser.h"
 #include "menu/MenuText.h"
 #include "menu/TMenuTree.h"
@@ -63,13 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text
         = EditorPlainText(DecodeMenuProjectBytes(QByteArray(begin, qsizetype(menuSize))));
 
-    TMenuTree tree;
-    const TVisualCheckResult check = VisualCheck(text, false, tree);
-    TSimMenu menu;
-    QString error;
-    if (!BuildSimMenu(
-            BuildMenuListing(tree, true), options, IsSecondSampleMenu(check.text), &menu, &error))
+    TMenuDocument document;
+    document.VisualCheck(text, false);
+    const TSimulatorLoadResult loaded = document.LoadSimulator(options);
+    if (!loaded.ok)
         return 0;
+    const TSimMenu& menu = loaded.menu;
+    QString error;
     if (LongestLevel(menu) > kCursorReach)
         std::abort();
 

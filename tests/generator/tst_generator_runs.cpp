@@ -30,7 +30,6 @@ private slots:
     void emptyTree();
     void optionFields_data();
     void optionFields();
-    void nodesList();
 };
 
 namespace {
@@ -42,8 +41,6 @@ struct TRunLines
     QStringList header;
     QStringList properties;
     QStringList switchList;
-    QStringList nodes;
-    QStringList nodesStringList;
     QString menuLinesCount;
     QString firstLinePos;
     QString lineHeight;
@@ -53,30 +50,18 @@ struct TRunLines
 TRunLines AsLines(const TGeneratorResult& result)
 {
     return { GeneratedLines(result.source), GeneratedLines(result.header),
-        GeneratedLines(result.properties), GeneratedLines(result.switchList), result.nodes,
-        result.nodesStringList, result.menuLinesCount, result.firstLinePos, result.lineHeight,
+        GeneratedLines(result.properties), GeneratedLines(result.switchList),
+        result.menuLinesCount, result.firstLinePos, result.lineHeight,
         result.mainMenuName };
 }
 
-// The run of "Create files" on the menu; the node lists as the document gives them.
+// The run of "Create files" on the menu.
 TRunLines Generate(const QStringList& menu, const TGeneratorOptions& options = {})
 {
     TMenuDocument document;
     if (!document.VisualCheck(menu.join(QStringLiteral("\r\n")), false).ok)
         qFatal("test menu is empty");
-    TRunLines lines = AsLines(document.CreateFiles(options).generated);
-    lines.nodes = document.Nodes();
-    lines.nodesStringList = document.NodesStringList();
-    return lines;
-}
-
-// One generator run straight over the checked tree of the menu.
-TRunLines GenerateFromTree(const QStringList& menu, const TGeneratorOptions& options)
-{
-    TMenuDocument document;
-    if (!document.VisualCheck(menu.join(QStringLiteral("\r\n")), false).ok)
-        qFatal("test menu is empty");
-    return AsLines(GenerateMenuSources(document.Tree(), options));
+    return AsLines(document.CreateFiles(options).generated);
 }
 
 // The eight field values of a node constant in menu_items.c, in TNODE order.
@@ -347,8 +332,6 @@ void TestGeneratorRuns::emptyTree()
     QCOMPARE(result.header.mid(globals + 1),
         QStringList({ "", "", "#endif /* VQ_MENU_LIB_MENU_ITEMS_H_ */" }));
     QCOMPARE(result.switchList, QStringList({ "switch( fun_id ) {", "};" }));
-    QVERIFY(result.nodes.isEmpty());
-    QVERIFY(result.nodesStringList.isEmpty());
 }
 
 void TestGeneratorRuns::optionFields_data()
@@ -403,30 +386,6 @@ void TestGeneratorRuns::optionFields()
     QVERIFY(result.header.contains("#define LINE_HEIGHT           " + corrected));
     QVERIFY(result.source.contains(
         "const char main_menu_string[] PROGMEM = {\"" + correctedName + "\"};"));
-}
-
-void TestGeneratorRuns::nodesList()
-{
-    const TRunLines result = Generate({ "SCK OUT", "-PIN NR *BYTE [1]" });
-    QCOMPARE(
-        result.nodes, QStringList({ "b0,sck_out_0", "n1,pin_nr_1", "n1,back_2", "n0,exit_3" }));
-    QCOMPARE(result.nodesStringList.size(), 4);
-    QCOMPARE(result.nodesStringList[1],
-        QStringLiteral("pin_nr_1,1,str1_pin_nr,0,0,NULL,&sck_out_0,&back_2,NULL"));
-
-    // A generator run gives the same lists; without them it writes the very same files.
-    const TRunLines withLists = GenerateFromTree({ "SCK OUT", "-PIN NR *BYTE [1]" }, {});
-    QCOMPARE(withLists.nodes, result.nodes);
-    QCOMPARE(withLists.nodesStringList, result.nodesStringList);
-    TGeneratorOptions withoutLists;
-    withoutLists.nodeLists = false;
-    const TRunLines files = GenerateFromTree({ "SCK OUT", "-PIN NR *BYTE [1]" }, withoutLists);
-    QVERIFY(files.nodes.isEmpty());
-    QVERIFY(files.nodesStringList.isEmpty());
-    QCOMPARE(files.source, result.source);
-    QCOMPARE(files.header, result.header);
-    QCOMPARE(files.properties, result.properties);
-    QCOMPARE(files.switchList, result.switchList);
 }
 
 QTEST_GUILESS_MAIN(TestGeneratorRuns)

@@ -31,10 +31,10 @@ QByteArray BoardSourceBytes(const QString& item)
 TProjectFolderInputs BoardInputs(const QString& editorText, bool characterDisplay)
 {
     TProjectFolderInputs inputs;
-    inputs.menuItemsC = QStringLiteral("/* menu_items.c */");
-    inputs.menuItemsH = QStringLiteral("/* menu_items.h */");
-    inputs.properties = QStringLiteral("/* vq_properties.c */");
-    inputs.editorText = editorText;
+    inputs.menuItemsC = WindowTextFileBytes(QStringLiteral("/* menu_items.c */"));
+    inputs.menuItemsH = WindowTextFileBytes(QStringLiteral("/* menu_items.h */"));
+    inputs.properties = WindowTextFileBytes(QStringLiteral("/* vq_properties.c */"));
+    inputs.secondSample = IsSecondSampleMenu(editorText);
     inputs.generateDocFiles = false;
     inputs.boardFiles = true;
     inputs.characterDisplay = characterDisplay;

@@ -47,7 +47,7 @@ TWriteResult WriteMenu(
     if (!document.VisualCheck(text, false).ok)
         return {};
     const TCreateResult created = document.CreateFiles(TGeneratorOptions());
-    return document.WriteProjectTo(folder, BoardOptions(boardFiles), created.editorText);
+    return document.WriteProjectTo(folder, BoardOptions(boardFiles));
 }
 
 QList<TPropertyLayoutEntry> WrittenLayout(const QString& folder)

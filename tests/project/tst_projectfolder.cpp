@@ -70,10 +70,10 @@ QStringList ExpectedOrder(bool doc, bool secondSample)
 TProjectFolderInputs SmallInputs(const QString& editorText = QStringLiteral("A\r\n-B [2]"))
 {
     TProjectFolderInputs inputs;
-    inputs.menuItemsC = QString::fromUtf8("/* menu_items.c */\r\nconst char s[] = \"ŻÓŁW\";");
-    inputs.menuItemsH = QStringLiteral("#ifndef X\n#define X\n#endif\n");
-    inputs.properties = QStringLiteral("int p;  \r\n");
-    inputs.editorText = editorText;
+    inputs.menuItemsC = WindowTextFileBytes(QString::fromUtf8("/* menu_items.c */\r\nconst char s[] = \"ŻÓŁW\";"));
+    inputs.menuItemsH = WindowTextFileBytes(QStringLiteral("#ifndef X\n#define X\n#endif\n"));
+    inputs.properties = WindowTextFileBytes(QStringLiteral("int p;  \r\n"));
+    inputs.secondSample = IsSecondSampleMenu(editorText);
     return inputs;
 }
 
@@ -280,7 +280,7 @@ void TestProjectFolder::secondRunKeepsUserEdits()
         QVERIFY(WriteFileBytes(At(file), "stale"));
 
     TProjectFolderInputs inputs = SmallInputs();
-    inputs.menuItemsC = QStringLiteral("int second;");
+    inputs.menuItemsC = WindowTextFileBytes(QStringLiteral("int second;"));
     const TProjectWriteResult result = WriteProjectFolder(Dest(), inputs);
     QVERIFY2(result.ok, qPrintable(result.error));
 

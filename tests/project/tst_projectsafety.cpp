@@ -32,10 +32,10 @@ const QString kDoc = QStringLiteral("VQ_MENU_DOC/");
 TProjectFolderInputs SmallInputs(const QString& editorText = QStringLiteral("A\r\n-B [2]"))
 {
     TProjectFolderInputs inputs;
-    inputs.menuItemsC = QStringLiteral("/* menu_items.c */\r\nconst char s[] = \"A\";");
-    inputs.menuItemsH = QStringLiteral("/* menu_items.h */\r\n\tid_b_1_F=0,");
-    inputs.properties = QStringLiteral("/* vq_properties.c */");
-    inputs.editorText = editorText;
+    inputs.menuItemsC = WindowTextFileBytes(QStringLiteral("/* menu_items.c */\r\nconst char s[] = \"A\";"));
+    inputs.menuItemsH = WindowTextFileBytes(QStringLiteral("/* menu_items.h */\r\n\tid_b_1_F=0,"));
+    inputs.properties = WindowTextFileBytes(QStringLiteral("/* vq_properties.c */"));
+    inputs.secondSample = IsSecondSampleMenu(editorText);
     inputs.switchLines = { QStringLiteral("switch( fun_id ) {"),
         QStringLiteral("\tcase /* func 00 */ id_b_1_F:  break;"), QStringLiteral("};") };
     return inputs;
@@ -314,7 +314,7 @@ void TestProjectSafety::engineSourceSurvivesFullDisk()
     const QMap<QString, QByteArray> old = Snapshot(Dest());
 
     // Room for every file but the engine source, the largest one.
-    inputs.menuItemsC += QStringLiteral("\r\n/* another menu */");
+    inputs.menuItemsC += "/* another menu */\r\n";
     const qint64 limit = StoredItemBytes(QStringLiteral("vq_menu.c")).size() - 1;
     const TLimitedRun run = RunWithFileSizeLimit(limit, [&](QString* error) {
         const TProjectWriteResult result = WriteProjectFolder(Dest(), inputs);
@@ -348,8 +348,8 @@ void TestProjectSafety::failureLeavesTheOldSet()
     const QMap<QString, QByteArray> old = Snapshot(Dest());
 
     TProjectFolderInputs inputs = SmallInputs();
-    inputs.menuItemsC = QStringLiteral("/* the next menu */");
-    inputs.menuItemsH = QStringLiteral("/* its header */");
+    inputs.menuItemsC = WindowTextFileBytes(QStringLiteral("/* the next menu */"));
+    inputs.menuItemsH = WindowTextFileBytes(QStringLiteral("/* its header */"));
     const TProjectWriteResult result = WriteProjectFolder(Dest(), inputs);
     QVERIFY(!result.ok);
     QVERIFY2(

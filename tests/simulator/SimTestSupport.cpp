@@ -1,10 +1,7 @@
 #include "SimTestSupport.h"
 
-#include "menu/MenuListing.h"
-#include "menu/MenuParser.h"
-#include "menu/TMenuTree.h"
+#include "document/TMenuDocument.h"
 #include "project/DisplayPresets.h"
-#include "project/SampleMenus.h"
 
 #include <QTest>
 
@@ -21,14 +18,12 @@ TSimMenu SimMenuFor(const QString& menuText, int presetIndex)
 
 TSimMenu SimMenuFor(const QString& menuText, const TGeneratorOptions& options)
 {
-    TMenuTree tree;
-    const TVisualCheckResult check = VisualCheck(menuText, false, tree);
-    TSimMenu menu;
-    QString error;
-    if (!BuildSimMenu(
-            BuildMenuListing(tree, true), options, IsSecondSampleMenu(check.text), &menu, &error))
-        qWarning("BuildSimMenu: %s", qPrintable(error));
-    return menu;
+    TMenuDocument document;
+    document.VisualCheck(menuText, false);
+    const TSimulatorLoadResult loaded = document.LoadSimulator(options);
+    if (!loaded.ok)
+        qWarning("LoadSimulator: %s", qPrintable(loaded.error));
+    return loaded.menu;
 }
 
 QString Rows(const TSimFrame& frame)

@@ -8,6 +8,7 @@
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
+#include "model/TMenuModel.h"
 #include "project/SampleMenus.h"
 #include "simulator/SimFrameImage.h"
 #include "simulator/SimKeys.h"
@@ -111,35 +112,43 @@ void TestSimulator::tablesMatchGeneratedSource()
     QFETCH(QString, menu);
     TMenuTree tree;
     VisualCheck(menu, false, tree);
-    const QString listing = BuildMenuListing(tree, true);
-    const TGeneratorResult generated = GenerateMenuSources(listing, TGeneratorOptions());
+    const TMenuModel model = ReadMenuModel(tree);
+    const TGeneratorResult generated = GenerateMenuSources(model, TGeneratorOptions());
     TSimMenu sim;
     QString error;
-    QVERIFY2(BuildSimMenu(listing, TGeneratorOptions(), false, &sim, &error), qPrintable(error));
+    QVERIFY2(BuildSimMenu(model, TGeneratorOptions(), false, &sim, &error), qPrintable(error));
 
-    // Node names in order, and the title of every string of the generated source.
-    QStringList names;
-    for (const QString& entry : generated.nodes)
-        names << entry.section(u',', 1);
-    QHash<QString, QString> titles;
+    // The node constants of the generated source in order, each with its eight field values,
+    // and the title of every string.
+    const QStringList source = GeneratedLines(generated.source);
+    static const QRegularExpression nodeLine(QStringLiteral("^const TNODE (\\w+) PROGMEM = \\{$"));
     static const QRegularExpression stringLine(
         QStringLiteral("const char (\\w+)\\[\\] PROGMEM = \"(.*)\";"));
-    for (const QString& line : GeneratedLines(generated.source)) {
-        const auto m = stringLine.match(line);
-        if (m.hasMatch())
+    QStringList names;
+    QList<QStringList> records;
+    QHash<QString, QString> titles;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (const auto m = stringLine.match(source[i]); m.hasMatch())
             titles.insert(m.captured(1), m.captured(2));
+        const auto m = nodeLine.match(source[i]);
+        if (!m.hasMatch())
+            continue;
+        names << m.captured(1);
+        QStringList fields;
+        for (qsizetype f = 1; f <= 8; ++f)
+            fields << source.value(i + f).section(u',', 0, 0).trimmed();
+        records << fields;
     }
 
-    QCOMPARE(int(sim.nodes.size()), generated.nodesStringList.size());
-    for (int i = 0; i < generated.nodesStringList.size(); ++i) {
-        const QStringList values = generated.nodesStringList.at(i).split(u',');
+    QCOMPARE(qsizetype(sim.nodes.size()), records.size());
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QStringList& values = records[i];
         const TSimNode& node = sim.nodes[std::size_t(i)];
-        QCOMPARE(values.at(0), names.at(i));
-        QCOMPARE(QString::fromLatin1(node.title), titles.value(values.at(2)));
-        QCOMPARE(int(node.function), values.at(3).toInt());
-        QCOMPARE(int(node.property), values.at(4).toInt());
+        QCOMPARE(QString::fromLatin1(node.title), titles.value(values.at(1)));
+        QCOMPARE(int(node.function), values.at(2).toInt());
+        QCOMPARE(int(node.property), values.at(3).toInt());
         for (int link = 0; link < 4; ++link) {
-            const QString target = values.at(5 + link);
+            const QString target = values.at(4 + link);
             const int expected
                 = target == QLatin1String("NULL") ? -1 : int(names.indexOf(target.mid(1)));
             QCOMPARE(node.links[link], expected);
@@ -176,7 +185,7 @@ void TestSimulator::buildRejects()
     options.menuLinesCount = lines;
     TSimMenu menu;
     QString error;
-    QVERIFY(!BuildSimMenu(listing, options, false, &menu, &error));
+    QVERIFY(!BuildSimMenu(MenuModelOfListing(listing), options, false, &menu, &error));
     QVERIFY2(error.contains(expected), qPrintable(error));
 }
 
@@ -316,7 +325,7 @@ void TestSimulator::levelLongerThanTheCursorIsRefused()
     TSimMenu sim;
     QString error;
     const bool built
-        = BuildSimMenu(BuildMenuListing(tree, true), TGeneratorOptions(), false, &sim, &error);
+        = BuildSimMenu(ReadMenuModel(tree), TGeneratorOptions(), false, &sim, &error);
     if (shown == 0) {
         QVERIFY(!built);
         QVERIFY2(error.startsWith(QStringLiteral("The board cannot run this menu: ")),

@@ -42,26 +42,6 @@ QString ItemIdentifier(const QString& itemText)
     return StripDashes(text);
 }
 
-bool IsCNameChar(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-        || c == u'_';
-}
-
-QString CIdentifier(const QString& identifier)
-{
-    const bool leadingDigit
-        = !identifier.isEmpty() && identifier.front() >= u'0' && identifier.front() <= u'9';
-    if (!leadingDigit && std::all_of(identifier.begin(), identifier.end(), IsCNameChar))
-        return identifier;
-    QString name = leadingDigit ? QStringLiteral("_") + identifier : identifier;
-    for (QChar& c : name) {
-        if (!IsCNameChar(c))
-            c = u'_';
-    }
-    return name;
-}
-
 QString TitleString(const QString& itemText)
 {
     return UpperCaseChars(StripDashes(TrimSpaces(TextBefore(itemText, QStringLiteral("[")))));

@@ -1,6 +1,6 @@
 // The link searches against a plain record-by-record walk that follows their definition
 // word for word (quadratic, kept here as the reference).
-#include "generator/TNodeLinker.h"
+#include "model/TNodeLinker.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
-// What the generator knows of one item: everything is derived from its line of the
-// numbered listing by TItemAnalyser. Only what cannot be made again from the rest is stored;
+// The node name of the item at index with this name: name + "_" + index.
+inline QString NodeNameOf(const QString& name, int index)
+{
+    return name + u'_' + QString::number(index);
+}
+
+// What the generator, the checks and the simulator know of one item: everything is derived
+// from its line of the numbered listing by TItemAnalyser, or read straight from the tree the
+// same way (ItemValuesFromTree). Only what cannot be made again from the rest is stored;
 // the names the files use (node name, string name, depth code) are made where they are
 // written, so that an item costs about a hundred bytes and two short texts.
 struct TItemValues
@@ -35,14 +43,14 @@ struct TItemValues
     QString DepthIndent() const { return QString(indentWidth, u' '); }
     // identifier + "_" + index: the node name as the title gives it, which the checks of the
     // menu judge; the files write cName in its place.
-    QString NodeName() const { return identifier + u'_' + QString::number(index); }
+    QString NodeName() const { return NodeNameOf(identifier, index); }
     // "str" + index + "_" + identifier
     QString StringName() const
     {
         return QStringLiteral("str") + QString::number(index) + u'_' + identifier;
     }
     // The node name as the files write it: cName + "_" + index.
-    QString CNodeName() const { return cName + u'_' + QString::number(index); }
+    QString CNodeName() const { return NodeNameOf(cName, index); }
     // "_FP" for "[1]", "_F" for "[2]", else "".
     const char* Suffix() const { return isProperty ? "_FP" : isFunction ? "_F" : ""; }
 };
@@ -54,6 +62,14 @@ bool IsCNameChar(QChar c);
 // becomes "_", and a leading digit gets "_" in front, so that the node name (the name followed
 // by "_" and the index) never starts with one. A valid name comes back as it is (shared).
 QString CIdentifier(const QString& identifier);
+
+// The property types that the library's vq_properties.h declares, in the order of its type
+// constants (_bool, _byte, _int, _str, _ip, _rgb).
+enum class TPropertyType : signed char { Unknown = -1, Bool, Byte, Int, Str, Ip, Rgb };
+
+// The property type a marker's type word names, letter case ignored; Unknown for any other
+// word (and for the empty one).
+TPropertyType PropertyTypeOf(QStringView typeWord);
 
 // Whether the node name of an item with this identifier (identifier + "_" + index) contains
 // "back_", told without making the name: the digits after the "_" hold no "_".

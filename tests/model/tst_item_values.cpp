@@ -1,5 +1,5 @@
 // Per-item values that the generator derives from lines of the numbered listing.
-#include "generator/TItemAnalyser.h"
+#include "model/TItemAnalyser.h"
 
 #include <QTest>
 
