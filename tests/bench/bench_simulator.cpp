@@ -1,7 +1,8 @@
 // Benchmark of the device simulator, as the user waits for it on the simulator page:
-//  - load: a 300-item menu from its numbered listing into the simulator (run-time tables,
+//  - load: a 300-item menu from the document's model into the simulator (run-time tables,
 //    firmware start up to its first wait for the encoder) and the first frame painted on
-//    the page (TSimulatorView::LoadMenu, then a synchronous repaint of the panel);
+//    the page (TMenuDocument::LoadSimulator, TSimulatorView::LoadMenu, then a synchronous
+//    repaint of the panel);
 //  - key: one key event on the panel to the repainted new frame.
 // For the OLED and the LCD 4x16; prints medians and the goals (load < 20 ms, key < 2 ms).
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/tests/bench/bench_simulator
@@ -56,7 +57,6 @@ int main(int argc, char* argv[])
     TMenuDocument document;
     document.VisualCheck(MenuOf300(), false);
     TSimSource source;
-    source.loaded = document.LoadSimulator(TGeneratorOptions());
 
     TSimulatorView view;
     view.resize(600, 420);
@@ -80,17 +80,19 @@ int main(int argc, char* argv[])
         { "LCD 4x16", TSimDisplay::Lcd4x16, "3", "1", "1" } };
     bool ok = true;
     std::printf(
-        "Simulator, %zu items (tree nodes without the root)\n", std::size_t(tree.NodeCount() - 1));
+        "Simulator, %zu items (tree nodes without the root)\n", document.Model().items.size());
     for (const TCase& c : cases) {
         view.SetDisplay(c.display);
-        source.options.menuLinesCount = QString::fromLatin1(c.lines);
-        source.options.firstLinePos = QString::fromLatin1(c.first);
-        source.options.lineHeight = QString::fromLatin1(c.height);
+        TGeneratorOptions options;
+        options.menuLinesCount = QString::fromLatin1(c.lines);
+        options.firstLinePos = QString::fromLatin1(c.first);
+        options.lineHeight = QString::fromLatin1(c.height);
 
         std::vector<double> loads;
         for (int run = 0; run < 40; ++run) {
             QElapsedTimer timer;
             timer.start();
+            source.loaded = document.LoadSimulator(options);
             view.LoadMenu(source);
             panel->repaint();
             loads.push_back(Ms(timer));

@@ -118,18 +118,6 @@ QString RandomMenu(QRandomGenerator& random, int count, const QStringList& words
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QString Describe(const TSizeEstimate& e)
-{
-    return QStringLiteral("%1/%2/%3 nodes %4 titles %5 properties %6 levels %7")
-        .arg(e.flash.used)
-        .arg(e.ram.used)
-        .arg(e.eeprom.used)
-        .arg(e.nodeTableBytes)
-        .arg(e.titleBytes)
-        .arg(e.propertyCount)
-        .arg(e.levelListBytes);
-}
-
 } // namespace
 
 class TstDiagnostics : public QObject

@@ -33,6 +33,8 @@ private slots:
     void misplacedItemKeepsItsListingLine();
     void diagnoseWithoutItems();
     void diagnoseKnowsTheSecondSample();
+    void loadSimulator_data();
+    void loadSimulator();
     void writeProjectReportsKeptFiles();
     void restoreDestination_data();
     void restoreDestination();
@@ -285,6 +287,46 @@ void TestDocument::diagnoseKnowsTheSecondSample()
     document.VisualCheck(FirstSampleMenuText(), false);
     options.secondSampleMenu = true;
     QVERIFY(!document.Diagnose(options).size.secondSample);
+}
+
+void TestDocument::loadSimulator_data()
+{
+    QTest::addColumn<QString>("menu"); // empty: no Visual check
+    QTest::addColumn<QString>("lines"); // the menu lines count
+    QTest::addColumn<QString>("error"); // part of the error; empty: the menu loads
+    QTest::addColumn<bool>("secondSample");
+
+    QTest::newRow("first sample") << FirstSampleMenuText() << "1" << QString() << false;
+    QTest::newRow("second sample") << SecondSampleMenuText() << "1" << QString() << true;
+    QTest::newRow("not checked") << QString() << "1" << "Enter data with MENU items" << false;
+    QTest::newRow("lines not a number") << FirstSampleMenuText() << "six" << "Menu lines count"
+                                        << false;
+    QTest::newRow("unknown property type")
+        << QStringLiteral("A\r\n-B *WORD [1]") << "1" << "WORD" << false;
+}
+
+// The simulator runs the model of the last check, with the second sample's own table.
+void TestDocument::loadSimulator()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, lines);
+    QFETCH(QString, error);
+    QFETCH(bool, secondSample);
+
+    TMenuDocument document;
+    if (!menu.isEmpty())
+        QVERIFY(document.VisualCheck(menu, false).ok);
+    QCOMPARE(document.IsSecondSample(), secondSample);
+    TGeneratorOptions options;
+    options.menuLinesCount = lines;
+    const TSimulatorLoadResult loaded = document.LoadSimulator(options);
+    QCOMPARE(loaded.ok, error.isEmpty());
+    QVERIFY2(loaded.error.contains(error), qPrintable(loaded.error));
+    if (!loaded.ok)
+        return;
+    QCOMPARE(loaded.menu.nodes.size(), document.Model().items.size());
+    QCOMPARE(loaded.menu.secondSample, secondSample);
+    QCOMPARE(int(loaded.menu.propertyKinds.size()), document.Model().propertyCount);
 }
 
 void TestDocument::writeProjectReportsKeptFiles()

@@ -324,12 +324,12 @@ void TestProjectFolder::nothingGeneratedYet()
     QCOMPARE(ReadFileBytes(At(kLib + "vq_menu.c")), StoredItemBytes("vq_menu.c"));
     QCOMPARE(ReadFileBytes(At(kUser + "vq_menu_exe.c")), StoredItemBytes("vq_menu_exe.c.txt"));
 
-    // Generated, but from texts still empty: each is one empty line, as the window held it.
+    // Generated: the bytes are written as they are, even none.
     const TProjectWriteResult empty = WriteProjectFolder(Dest(), TProjectFolderInputs {});
     QVERIFY2(empty.ok, qPrintable(empty.error));
     for (const QString& file :
         { kLib + "menu_items.c", kLib + "menu_items.h", kUser + "vq_properties.c" })
-        QCOMPARE(ReadFileBytes(At(file)), QByteArray("\r\n"));
+        QCOMPARE(ReadFileBytes(At(file)), QByteArray());
 }
 
 void TestProjectFolder::secondSampleMenu_data()
