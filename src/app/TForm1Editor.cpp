@@ -259,6 +259,7 @@ void TForm1::LoadSample(QPlainTextEdit* holder, const QString& sample)
     if (!MaybeSaveChanges())
         return;
     holder->setPlainText(sample);
+    FDocument.SampleLoaded(IsSecondSampleMenu(sample));
     // An untouched sample is no work of the user's: nothing to ask about when it goes.
     ReplaceEditorText(holder->toPlainText(), true);
     FMenuEncoding = TTextEncoding::Win1250;

@@ -34,6 +34,9 @@ public:
     // Whether the checked menu is the second sample menu, which brings its own callback file,
     // property editors and property table; decided at "Visual check".
     bool IsSecondSample() const { return FSecondSample; }
+    // A stored sample menu put in the editor: until the next "Visual check" the menu is known
+    // to be that sample, so that a project written before the check gets its own files.
+    void SampleLoaded(bool secondSample) { FSecondSample = secondSample; }
 
     // "clear": the tree goes back to its lone main menu node and the findings about the checked
     // text go. The outputs of the last run stay.

@@ -19,26 +19,6 @@ QString OrDefault(const QString& field, const QString& fallback)
     return IsLowCharsOnly(field) ? fallback : field;
 }
 
-TGeneratorResult Generate(const TMenuModel& model, const TGeneratorOptions& options)
-{
-    TGeneratorResult result;
-    result.mainMenuName = OrDefault(options.mainMenuName, QStringLiteral("MENU"));
-    result.menuLinesCount = OrDefault(options.menuLinesCount, QStringLiteral("1"));
-    result.firstLinePos = OrDefault(options.firstLinePos, QStringLiteral("1"));
-    result.lineHeight = OrDefault(options.lineHeight, QStringLiteral("1"));
-    const QString bannerDate = BannerDateText(options.createdOn, options.fixedDateFormat);
-
-    result.source
-        = TMenuItemsCEmitter(options.progmemText, result.mainMenuName, bannerDate).Emit(model);
-    result.header = TMenuItemsHEmitter(
-        result.menuLinesCount, result.firstLinePos, result.lineHeight, bannerDate)
-                        .Emit(model);
-    result.properties = TPropertiesEmitter().Emit(model);
-    result.switchList = BuildSwitchSkeleton(model);
-    result.propertiesLayout = EmitPropertiesLayoutHeader(PropertyLayoutOf(model));
-    return result;
-}
-
 } // namespace
 
 QString LinesToText(const QStringList& lines)
@@ -74,11 +54,26 @@ QString GeneratedViewerText(const QByteArray& bytes)
 
 TGeneratorResult GenerateMenuSources(const TMenuModel& model, const TGeneratorOptions& options)
 {
-    return Generate(model, options);
+    TGeneratorResult result;
+    result.mainMenuName = OrDefault(options.mainMenuName, QStringLiteral("MENU"));
+    result.menuLinesCount = OrDefault(options.menuLinesCount, QStringLiteral("1"));
+    result.firstLinePos = OrDefault(options.firstLinePos, QStringLiteral("1"));
+    result.lineHeight = OrDefault(options.lineHeight, QStringLiteral("1"));
+    const QString bannerDate = BannerDateText(options.createdOn, options.fixedDateFormat);
+
+    result.source
+        = TMenuItemsCEmitter(options.progmemText, result.mainMenuName, bannerDate).Emit(model);
+    result.header = TMenuItemsHEmitter(
+        result.menuLinesCount, result.firstLinePos, result.lineHeight, bannerDate)
+                        .Emit(model);
+    result.properties = TPropertiesEmitter().Emit(model);
+    result.switchList = BuildSwitchSkeleton(model);
+    result.propertiesLayout = EmitPropertiesLayoutHeader(PropertyLayoutOf(model));
+    return result;
 }
 
 TGeneratorResult GenerateMenuSources(
     const QString& numberedListing, const TGeneratorOptions& options)
 {
-    return Generate(MenuModelOfListing(numberedListing), options);
+    return GenerateMenuSources(MenuModelOfListing(numberedListing), options);
 }

@@ -10,19 +10,18 @@ namespace {
 const QString kPropertyMark = QStringLiteral("[1]");
 const QString kFunctionMark = QStringLiteral("[2]");
 
-// Characters that cannot stand in a C name and become "_" in an identifier.
-bool IsReplacedInIdentifier(QChar c)
-{
-    static const QString replaced = QStringLiteral(" .,/\\+%^!&*{}\"?<>$#");
-    return replaced.contains(c);
-}
-
 bool IsAscii(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 } // namespace
+
+bool IsReplacedInIdentifier(QChar c)
+{
+    static const QString replaced = QStringLiteral(" .,/\\+%^!&*{}\"?<>$#");
+    return replaced.contains(c);
+}
 
 QString ItemIdentifier(const QString& itemText)
 {

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+// Characters that cannot stand in a C name and become "_" in an identifier (besides inner
+// dashes).
+bool IsReplacedInIdentifier(QChar c);
+
 // The lower-case C name of a listing line's item text (the part before its first "[").
 QString ItemIdentifier(const QString& itemText);
 

@@ -18,9 +18,8 @@ class TCharTable
 public:
     TCharTable()
     {
-        // As ItemIdentifier maps them: inner dashes and these characters become "_", Polish
-        // letters fold to ASCII, A to Z become lower case.
-        const QString replaced = QStringLiteral("-.,/\\+%^!&*{}\"?<>$# ");
+        // As ItemIdentifier maps them: inner dashes and the characters no C name holds become
+        // "_", Polish letters fold to ASCII, A to Z become lower case.
         const QString polish = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
         const QString folded = TransliteratePolishText(polish);
         for (char16_t c = 0x20; c < 0x7F; ++c)
@@ -29,7 +28,7 @@ public:
             FIdentifier[polish.at(i).unicode()] = folded.at(i).unicode();
         for (char16_t c = 0; c < kSize; ++c) {
             FUpper[c] = FIdentifier[c] != 0 ? QChar(c).toUpper().unicode() : 0;
-            if (replaced.contains(QChar(FIdentifier[c])))
+            if (FIdentifier[c] == u'-' || IsReplacedInIdentifier(QChar(FIdentifier[c])))
                 FIdentifier[c] = u'_';
             else if (FIdentifier[c] >= u'A' && FIdentifier[c] <= u'Z')
                 FIdentifier[c] = char16_t(FIdentifier[c] + ('a' - 'A'));
@@ -80,18 +79,17 @@ template <typename TMap> QString Mapped(const QChar* text, qsizetype from, qsize
     return out;
 }
 
-} // namespace
-
-char16_t TreeIdentifierChar(QChar c)
+// Where the parts of a node's text end, for a text that reads the same straight from the node
+// as through the numbered listing (see ReadNodeText).
+struct TNodeTextParts
 {
-    return CharTable().Identifier(c);
-}
+    qsizetype titleEnd = 0; // the title (and the identifier) is text[0, titleEnd)
+    qsizetype star = -1; // a property marker's "*", or -1 when the item has none
+    qsizetype markedEnd = 0; // the type word is made of text(star, markedEnd) without blanks
+};
 
-char16_t TreeTitleChar(QChar c)
-{
-    return CharTable().Upper(c);
-}
-
+// The parts of the node's text as the numbered listing would write it and the analyser read it
+// back; false for a text outside what ItemValuesFromTree covers.
 bool ReadNodeText(const TMenuNode& node, TNodeTextParts* parts)
 {
     const QString& text = node.Text();
@@ -132,6 +130,8 @@ bool ReadNodeText(const TMenuNode& node, TNodeTextParts* parts)
     return true;
 }
 
+// The level of each item of the numbered listing, the tree's nodes in pre-order after the
+// main menu (1 for the main menu's children); false when the tree cannot stand for its listing.
 bool ListedNodeLevels(const TMenuTree& tree, std::vector<int>* levels)
 {
     levels->clear();
@@ -147,6 +147,8 @@ bool ListedNodeLevels(const TMenuTree& tree, std::vector<int>* levels)
     }
     return true;
 }
+
+} // namespace
 
 bool ItemValuesFromTree(const TMenuTree& tree, std::vector<TItemValues>* items)
 {

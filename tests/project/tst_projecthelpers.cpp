@@ -141,16 +141,15 @@ void TestProjectHelpers::chosenDestination_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("chosen");
     QTest::addColumn<QString>("accepted"); // what the folder dialog's answer becomes
-    QTest::addColumn<QString>("atStart"); // what a stored value becomes at start
-    QTest::newRow("cancelled") << QString() << false << QString() << kNoDestinationFolder;
-    QTest::newRow("none chosen") << kNoDestinationFolder << false << QString()
-                                 << kNoDestinationFolder;
+    QTest::addColumn<QString>("atStart"); // what a stored value becomes at start; empty: none
+    QTest::newRow("cancelled") << QString() << false << QString() << QString();
+    QTest::newRow("none chosen") << kNoDestinationFolder << false << QString() << QString();
     // Only the exact "c:\" means none chosen. On Windows "C:\" is a folder that exists and
     // stays the destination at start; elsewhere it is no folder at all.
 #ifdef Q_OS_WIN
     const QString upperDriveAtStart = QStringLiteral("C:\\");
 #else
-    const QString upperDriveAtStart = kNoDestinationFolder;
+    const QString upperDriveAtStart;
 #endif
     QTest::newRow("upper-case drive is a choice")
         << QStringLiteral("C:\\") << true << QStringLiteral("C:\\") << upperDriveAtStart;
@@ -158,7 +157,7 @@ void TestProjectHelpers::chosenDestination_data()
     QTest::newRow("existing folder without separator")
         << FDir.path() << true << existing << FDir.path();
     QTest::newRow("deleted folder") << existing + QStringLiteral("gone/") << true
-                                    << existing + QStringLiteral("gone/") << kNoDestinationFolder;
+                                    << existing + QStringLiteral("gone/") << QString();
 }
 
 void TestProjectHelpers::chosenDestination()

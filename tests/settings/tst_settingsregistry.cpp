@@ -318,16 +318,16 @@ void TestSettingsRegistry::startWithWindows()
 void TestSettingsRegistry::noFolderChosen_data()
 {
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("start"); // empty: none chosen
     QTest::addColumn<bool>("chosen");
 
     // "c:\" means none chosen, though the folder exists on Windows; the comparison is exact,
     // so "C:\" is a chosen destination like any other existing folder.
-    QTest::newRow("default") << QString() << QStringLiteral("c:\\") << false;
-    QTest::newRow("c:\\ stored") << QStringLiteral("c:\\") << QStringLiteral("c:\\") << false;
+    QTest::newRow("default") << QString() << QString() << false;
+    QTest::newRow("c:\\ stored") << QStringLiteral("c:\\") << QString() << false;
     QTest::newRow("C:\\ stored") << QStringLiteral("C:\\") << QStringLiteral("C:\\") << true;
     QTest::newRow("missing folder")
-        << QStringLiteral("C:\\no such folder 8f3a\\") << QStringLiteral("c:\\") << false;
+        << QStringLiteral("C:\\no such folder 8f3a\\") << QString() << false;
 }
 
 void TestSettingsRegistry::noFolderChosen()
