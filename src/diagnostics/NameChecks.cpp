@@ -36,8 +36,8 @@ void CheckCNames(const TMenuFacts& items, TFindings& findings)
             findings << Make(TSeverity::Error, "c-name", i,
                 QStringLiteral("\"%1\" gives the C name %2, which avr-gcc rejects: %3. The "
                                "files write %4 in its place. Change the title.")
-                    .arg(items.Title(i), items.NodeName(i), CNameProblem(item),
-                        items.CNodeName(i)));
+                    .arg(
+                        items.Title(i), items.NodeName(i), CNameProblem(item), items.CNodeName(i)));
         }
         if (item.hasPropertyMarker && !item.knownType) {
             const QString typeWord = items.TypeWord(i);

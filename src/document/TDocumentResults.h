@@ -100,5 +100,6 @@ struct TProjectOptions
     bool useAsteriskDefaults = true; // the "*" defaults line of vq_properties.h set to 1
     bool boardFiles = false; // the board files: libraries, main.c, Makefile
     QString lineHeight; // the generator's line height: a height of one is a character display
-    int displayPreset = 0; // the display the board files are for (DisplayPresetFor); 0: by the line height
+    int displayPreset
+        = 0; // the display the board files are for (DisplayPresetFor); 0: by the line height
 };

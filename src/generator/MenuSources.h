@@ -9,14 +9,14 @@
 
 #include <vector>
 
-// Inputs of one generator run: the texts of the option fields as the user left them.
+// Inputs of one generator run: the generator options as the user gave them, texts as typed.
 struct TGeneratorOptions
 {
     QString progmemText = QStringLiteral("PROGMEM"); // empty when "AVR PROGMEM" is off
-    QString menuLinesCount = QStringLiteral("1"); // edMLC
-    QString firstLinePos = QStringLiteral("1"); // edFLP
-    QString lineHeight = QStringLiteral("1"); // edLH
-    QString mainMenuName = QStringLiteral("MENU"); // edMMN
+    QString menuLinesCount = QStringLiteral("1"); // MENU_LINES_COUNT: lines the menu shows
+    QString firstLinePos = QStringLiteral("1"); // FIRST_LINE_POS: the display line it starts on
+    QString lineHeight = QStringLiteral("1"); // LINE_HEIGHT: display lines per menu line
+    QString mainMenuName = QStringLiteral("MENU"); // main_menu_string
     // Banner date and time: the time of the run, or SOURCE_DATE_EPOCH on the command line.
     QDateTime createdOn;
     // A reproducible run (SOURCE_DATE_EPOCH): the banner date in UTC in one fixed format.
@@ -35,8 +35,8 @@ struct TGeneratorResult
     // one of the four files above, written only with the board files.
     QByteArray propertiesLayout;
 
-    // The option fields after the blank-to-default corrections, for the window to show.
-    // A field that is blank (nothing but characters up to U+0020) gets its default ("1",
+    // The options after the blank-to-default corrections, to be shown again. An option that is
+    // blank (nothing but characters up to U+0020) gets its default ("1",
     // or "MENU" for the name); any other text is used as it stands, blanks included.
     QString menuLinesCount;
     QString firstLinePos;

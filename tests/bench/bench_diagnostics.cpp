@@ -7,8 +7,8 @@
 #include "diagnostics/MenuDiagnostics.h"
 #include "diagnostics/TSizeEstimate.h"
 #include "menu/MenuParser.h"
-#include "model/TMenuModel.h"
 #include "menu/TMenuTree.h"
+#include "model/TMenuModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,13 +5,13 @@
 #include "diagnostics/TDisplayModel.h"
 #include "diagnostics/TMenuFacts.h"
 #include "diagnostics/TSizeEstimate.h"
-#include "model/TItemAnalyser.h"
-#include "model/TMenuModel.h"
-#include "model/TreeItemValues.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
 #include "menu/Win1250.h"
+#include "model/TItemAnalyser.h"
+#include "model/TMenuModel.h"
+#include "model/TreeItemValues.h"
 #include "project/SampleMenus.h"
 #include "project/TTemplateStore.h"
 
@@ -769,8 +769,8 @@ void TstDiagnostics::oddNodeTexts()
         const TDiagnosticsOptions options = OptionsFor(QString::fromLatin1(words));
         const TFindings fromListing
             = DiagnoseMenuItems(AnalyseMenuItems(BuildMenuListing(tree, true)), options);
-        QCOMPARE(Describe(DiagnoseMenuItems(ReadMenuModel(tree).items, options)),
-            Describe(fromListing));
+        QCOMPARE(
+            Describe(DiagnoseMenuItems(ReadMenuModel(tree).items, options)), Describe(fromListing));
     }
 }
 
@@ -814,9 +814,10 @@ void TstDiagnostics::titleWidthMessages()
     QFETCH(QString, message);
     TMenuTree tree;
     VisualCheck(menu, false, tree);
-    for (const TFindings& findings : { DiagnoseMenuItems(ReadMenuModel(tree).items, OptionsFor(options)),
-             DiagnoseMenuItems(
-                 AnalyseMenuItems(BuildMenuListing(tree, true)), OptionsFor(options)) }) {
+    for (const TFindings& findings :
+        { DiagnoseMenuItems(ReadMenuModel(tree).items, OptionsFor(options)),
+            DiagnoseMenuItems(
+                AnalyseMenuItems(BuildMenuListing(tree, true)), OptionsFor(options)) }) {
         QStringList messages;
         for (const TFinding& f : findings) {
             if (f.code == QLatin1String("title-width"))
@@ -912,9 +913,10 @@ void TstDiagnostics::percentSignsInMessages()
     TMenuTree tree;
     const TVisualCheckResult check = VisualCheck(typed, false, tree);
     const TDiagnosticsOptions diagnosticsOptions = OptionsFor(options);
-    for (const TFindings& findings : { DiagnoseMenuItems(ReadMenuModel(tree).items, diagnosticsOptions),
-             DiagnoseMenuItems(
-                 AnalyseMenuItems(BuildMenuListing(tree, true)), diagnosticsOptions) }) {
+    for (const TFindings& findings :
+        { DiagnoseMenuItems(ReadMenuModel(tree).items, diagnosticsOptions),
+            DiagnoseMenuItems(
+                AnalyseMenuItems(BuildMenuListing(tree, true)), diagnosticsOptions) }) {
         QStringList messages;
         for (const TFinding& f : FindingsForTypedText(findings, typed, check.text)) {
             if (f.code == code)
@@ -1076,8 +1078,8 @@ void TstDiagnostics::typedText()
     QFETCH(QStringList, expected);
     TMenuTree tree;
     const TVisualCheckResult check = VisualCheck(typed, false, tree);
-    const TFindings findings
-        = FindingsForTypedText(DiagnoseMenuItems(ReadMenuModel(tree).items, OptionsFor(QString())), typed, check.text);
+    const TFindings findings = FindingsForTypedText(
+        DiagnoseMenuItems(ReadMenuModel(tree).items, OptionsFor(QString())), typed, check.text);
     QStringList got;
     for (const TFinding& f : findings)
         got << f.code + u' ' + QString::number(f.line);

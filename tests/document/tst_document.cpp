@@ -298,11 +298,12 @@ void TestDocument::loadSimulator_data()
 
     QTest::newRow("first sample") << FirstSampleMenuText() << "1" << QString() << false;
     QTest::newRow("second sample") << SecondSampleMenuText() << "1" << QString() << true;
-    QTest::newRow("not checked") << QString() << "1" << "Enter data with MENU items" << false;
-    QTest::newRow("lines not a number") << FirstSampleMenuText() << "six" << "Menu lines count"
-                                        << false;
-    QTest::newRow("unknown property type")
-        << QStringLiteral("A\r\n-B *WORD [1]") << "1" << "WORD" << false;
+    QTest::newRow("not checked") << QString() << "1"
+                                 << "Enter data with MENU items" << false;
+    QTest::newRow("lines not a number") << FirstSampleMenuText() << "six"
+                                        << "Menu lines count" << false;
+    QTest::newRow("unknown property type") << QStringLiteral("A\r\n-B *WORD [1]") << "1"
+                                           << "WORD" << false;
 }
 
 // The simulator runs the model of the last check, with the second sample's own table.

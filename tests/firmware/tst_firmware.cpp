@@ -122,8 +122,7 @@ bool LayOutProject(
     TProjectOptions options;
     options.generateDocFiles = false;
     options.useAsteriskDefaults = asteriskDefaults;
-    const TWriteResult written
-        = menu.document->WriteProjectTo(root + QLatin1Char('/'), options);
+    const TWriteResult written = menu.document->WriteProjectTo(root + QLatin1Char('/'), options);
     if (!written.ok || written.libraryFolderMissing || written.coreFilesSkipped) {
         *error = QStringLiteral("project folder not written: ") + written.error;
         return false;

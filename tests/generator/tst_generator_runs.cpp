@@ -50,9 +50,8 @@ struct TRunLines
 TRunLines AsLines(const TGeneratorResult& result)
 {
     return { GeneratedLines(result.source), GeneratedLines(result.header),
-        GeneratedLines(result.properties), GeneratedLines(result.switchList),
-        result.menuLinesCount, result.firstLinePos, result.lineHeight,
-        result.mainMenuName };
+        GeneratedLines(result.properties), GeneratedLines(result.switchList), result.menuLinesCount,
+        result.firstLinePos, result.lineHeight, result.mainMenuName };
 }
 
 // The run of "Create files" on the menu.

@@ -32,7 +32,8 @@ QString LinkText(const TMenuModel& model, std::size_t i)
 {
     QStringList names;
     for (int target : model.links[i])
-        names << (target < 0 ? QStringLiteral("NULL") : model.items[std::size_t(target)].CNodeName());
+        names << (target < 0 ? QStringLiteral("NULL")
+                             : model.items[std::size_t(target)].CNodeName());
     return names.join(u',');
 }
 

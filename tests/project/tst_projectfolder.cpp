@@ -70,7 +70,8 @@ QStringList ExpectedOrder(bool doc, bool secondSample)
 TProjectFolderInputs SmallInputs(const QString& editorText = QStringLiteral("A\r\n-B [2]"))
 {
     TProjectFolderInputs inputs;
-    inputs.menuItemsC = WindowTextFileBytes(QString::fromUtf8("/* menu_items.c */\r\nconst char s[] = \"ŻÓŁW\";"));
+    inputs.menuItemsC = WindowTextFileBytes(
+        QString::fromUtf8("/* menu_items.c */\r\nconst char s[] = \"ŻÓŁW\";"));
     inputs.menuItemsH = WindowTextFileBytes(QStringLiteral("#ifndef X\n#define X\n#endif\n"));
     inputs.properties = WindowTextFileBytes(QStringLiteral("int p;  \r\n"));
     inputs.secondSample = IsSecondSampleMenu(editorText);

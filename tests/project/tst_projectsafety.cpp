@@ -32,7 +32,8 @@ const QString kDoc = QStringLiteral("VQ_MENU_DOC/");
 TProjectFolderInputs SmallInputs(const QString& editorText = QStringLiteral("A\r\n-B [2]"))
 {
     TProjectFolderInputs inputs;
-    inputs.menuItemsC = WindowTextFileBytes(QStringLiteral("/* menu_items.c */\r\nconst char s[] = \"A\";"));
+    inputs.menuItemsC
+        = WindowTextFileBytes(QStringLiteral("/* menu_items.c */\r\nconst char s[] = \"A\";"));
     inputs.menuItemsH = WindowTextFileBytes(QStringLiteral("/* menu_items.h */\r\n\tid_b_1_F=0,"));
     inputs.properties = WindowTextFileBytes(QStringLiteral("/* vq_properties.c */"));
     inputs.secondSample = IsSecondSampleMenu(editorText);

@@ -324,8 +324,7 @@ void TestSimulator::levelLongerThanTheCursorIsRefused()
     VisualCheck(menu, false, tree);
     TSimMenu sim;
     QString error;
-    const bool built
-        = BuildSimMenu(ReadMenuModel(tree), TGeneratorOptions(), false, &sim, &error);
+    const bool built = BuildSimMenu(ReadMenuModel(tree), TGeneratorOptions(), false, &sim, &error);
     if (shown == 0) {
         QVERIFY(!built);
         QVERIFY2(error.startsWith(QStringLiteral("The board cannot run this menu: ")),
