@@ -1,5 +1,4 @@
 #include "CliCommand.h"
-#include "HeapPages.h"
 
 #include "menu/MenuText.h"
 #include "project/MenuProjectFile.h"
@@ -129,7 +128,6 @@ QString Usage()
 
 int main(int argc, char* argv[])
 {
-    UseLargeHeapPages();
 #ifdef Q_OS_WIN
     // Byte-exact standard streams, as elsewhere: in the C library's text mode every LF written
     // would get a CR before it ("sample" already writes CR LF) and CRs read would be dropped.
