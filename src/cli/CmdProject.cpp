@@ -3,10 +3,10 @@
 #include "CliCommand.h"
 #include "MenuCommandInput.h"
 
-#include "project/ProjectFolderWriter.h"
+#include "document/ProjectDestination.h"
+#include "document/WriteSummary.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 int RunProject(const QStringList& args)
 {
@@ -67,12 +67,10 @@ int RunProject(const QStringList& args)
         exitCode >= 0)
         return exitCode;
 
-    // A destination that does not exist yet is made, with its parents, once the menu is known
-    // to be writable; anything else of that name is refused.
-    const QFileInfo destination(parser.positionalArguments().at(1));
-    if (destination.exists() && !destination.isDir()) {
-        PrintError(QStringLiteral("The destination \"%1\" is not a folder.")
-                       .arg(QDir::toNativeSeparators(destination.filePath())));
+    const TProjectDestination destination
+        = ReadProjectDestination(parser.positionalArguments().at(1));
+    if (!destination.error.isEmpty()) {
+        PrintError(destination.error);
         return CliError;
     }
     TMenuCommandInput input;
@@ -81,9 +79,8 @@ int RunProject(const QStringList& args)
         = CreateMenuFiles(parser, generatorOptions, diagnosticsOptions, &input, &created);
         exitCode >= 0)
         return exitCode;
-    if (!destination.exists() && !QDir().mkpath(destination.absoluteFilePath())) {
-        PrintError(QStringLiteral("Cannot create the destination folder \"%1\".")
-                       .arg(QDir::toNativeSeparators(destination.absoluteFilePath())));
+    if (QString error; !MakeProjectDestination(destination, &error)) {
+        PrintError(error);
         return CliError;
     }
     TProjectOptions projectOptions;
@@ -92,7 +89,7 @@ int RunProject(const QStringList& args)
     projectOptions.boardFiles = input.options.boardFiles;
     projectOptions.lineHeight = input.options.generator.lineHeight;
     projectOptions.displayPreset = input.displayPreset;
-    input.document.ChooseDestination(destination.absoluteFilePath());
+    input.document.ChooseDestination(destination.folder);
     const QString folder = input.document.Destination();
     const TWriteResult result = input.document.WriteProject(projectOptions, created.editorText);
     if (parser.isSet(verbose)) {
@@ -101,20 +98,11 @@ int RunProject(const QStringList& args)
     }
     for (const QString& skipped : result.skippedFiles)
         PrintError(skipped);
-    if (!result.ok) {
-        PrintError(result.error);
+    if (const QString failure = ProjectWriteFailure(folder, result); !failure.isEmpty()) {
+        PrintError(failure + u'.');
         return CliError;
     }
-    if (result.libraryFolderMissing) {
-        PrintError(QStringLiteral("Nothing written: cannot create the folder \"%1\".")
-                       .arg(QDir::toNativeSeparators(folder + kLibraryFolder)));
-        return CliError;
-    }
-    if (result.coreFilesSkipped) {
-        PrintError(QStringLiteral(
-            "Note: %1 could not be replaced; the engine files were left as they are.")
-                       .arg(QDir::toNativeSeparators(
-                           folder + kLibraryFolder + QStringLiteral("/vq_menu.c"))));
-    }
+    if (const QString note = EngineFilesKeptNote(folder, result); !note.isEmpty())
+        PrintError(QStringLiteral("Note: ") + note + u'.');
     return input.ReportFindings(result.findings);
 }
