@@ -4,43 +4,45 @@
 
 #include <algorithm>
 
-TGeneratorCliOptions::TGeneratorCliOptions()
-    : FNoProgmem(QStringLiteral("no-progmem"),
-        QStringLiteral("AVR PROGMEM off: declarations without PROGMEM."))
-    , FPreset(QStringLiteral("preset"),
-          QStringLiteral("Display preset filling the three display fields: \"%1\".")
-              .arg(DisplayPresetNames().mid(1).join(QStringLiteral("\", \""))),
-          QStringLiteral("NAME"))
-    , FLines(QStringLiteral("lines"),
-          QStringLiteral("Menu lines count (MENU_LINES_COUNT), default 1."), QStringLiteral("TEXT"))
-    , FFirstLine(QStringLiteral("first-line"),
-          QStringLiteral("First line pos (FIRST_LINE_POS), default 1."), QStringLiteral("TEXT"))
-    , FLineHeight(QStringLiteral("line-height"),
-          QStringLiteral("Line height (LINE_HEIGHT), default 1."), QStringLiteral("TEXT"))
-    , FMainName(QStringLiteral("main-name"),
-          QStringLiteral("Main MENU name (main_menu_string), default MENU."),
-          QStringLiteral("TEXT"))
-    , FEnOnly(QStringLiteral("en-only"),
-          QStringLiteral("Use only EN alphabet: fold Polish letters to ASCII."))
-{ }
+namespace {
 
-void TGeneratorCliOptions::AddTo(QCommandLineParser& parser) const
+const QString kNoProgmem = QStringLiteral("no-progmem");
+const QString kPreset = QStringLiteral("preset");
+const QString kLines = QStringLiteral("lines");
+const QString kFirstLine = QStringLiteral("first-line");
+const QString kLineHeight = QStringLiteral("line-height");
+const QString kMainName = QStringLiteral("main-name");
+
+} // namespace
+
+QList<TCliOption> GeneratorCliOptions()
 {
-    parser.addOptions({ FNoProgmem, FPreset, FLines, FFirstLine, FLineHeight, FMainName, FEnOnly });
+    const QString text = QStringLiteral("TEXT");
+    return {
+        { { kNoProgmem }, QStringLiteral("AVR PROGMEM off: declarations without PROGMEM.") },
+        { { kPreset },
+            QStringLiteral("Display preset filling the three display fields: \"%1\".")
+                .arg(DisplayPresetNames().mid(1).join(QStringLiteral("\", \""))),
+            QStringLiteral("NAME") },
+        { { kLines }, QStringLiteral("Menu lines count (MENU_LINES_COUNT), default 1."), text },
+        { { kFirstLine }, QStringLiteral("First line pos (FIRST_LINE_POS), default 1."), text },
+        { { kLineHeight }, QStringLiteral("Line height (LINE_HEIGHT), default 1."), text },
+        { { kMainName }, QStringLiteral("Main MENU name (main_menu_string), default MENU."), text },
+        EnOnlyOption(),
+    };
 }
 
-bool TGeneratorCliOptions::Read(
-    const QCommandLineParser& parser, TGeneratorOptions* options, QString* error) const
+bool ReadGeneratorOptions(const TCliArgs& args, TGeneratorOptions* options, QString* error)
 {
-    if (parser.isSet(FNoProgmem))
+    if (args.IsSet(kNoProgmem))
         options->progmemText.clear();
-    if (parser.isSet(FPreset)) {
-        const qsizetype index = DisplayPresetNames().indexOf(parser.value(FPreset));
+    if (args.IsSet(kPreset)) {
+        const qsizetype index = DisplayPresetNames().indexOf(args.Value(kPreset));
         TDisplayFields fields { options->menuLinesCount, options->firstLinePos,
             options->lineHeight };
         if (index < 0) {
             *error = QStringLiteral("Unknown display preset \"%1\"; choose one of \"%2\".")
-                         .arg(parser.value(FPreset),
+                         .arg(args.Value(kPreset),
                              DisplayPresetNames().join(QStringLiteral("\", \"")));
             return false;
         }
@@ -49,20 +51,20 @@ bool TGeneratorCliOptions::Read(
         options->firstLinePos = fields.firstLinePos;
         options->lineHeight = fields.lineHeight;
     }
-    if (parser.isSet(FLines))
-        options->menuLinesCount = parser.value(FLines);
-    if (parser.isSet(FFirstLine))
-        options->firstLinePos = parser.value(FFirstLine);
-    if (parser.isSet(FLineHeight))
-        options->lineHeight = parser.value(FLineHeight);
-    if (parser.isSet(FMainName))
-        options->mainMenuName = parser.value(FMainName);
+    if (args.IsSet(kLines))
+        options->menuLinesCount = args.Value(kLines);
+    if (args.IsSet(kFirstLine))
+        options->firstLinePos = args.Value(kFirstLine);
+    if (args.IsSet(kLineHeight))
+        options->lineHeight = args.Value(kLineHeight);
+    if (args.IsSet(kMainName))
+        options->mainMenuName = args.Value(kMainName);
     return BannerTime(options, error);
 }
 
-int TGeneratorCliOptions::ChosenPreset(const QCommandLineParser& parser) const
+int ChosenPreset(const TCliArgs& args)
 {
-    return parser.isSet(FPreset) ? std::max(0, DisplayPresetIndex(parser.value(FPreset))) : 0;
+    return args.IsSet(kPreset) ? std::max(0, DisplayPresetIndex(args.Value(kPreset))) : 0;
 }
 
 bool BannerTime(TGeneratorOptions* options, QString* error)
