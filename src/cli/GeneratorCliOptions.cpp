@@ -6,12 +6,16 @@
 
 namespace {
 
-const QString kNoProgmem = QStringLiteral("no-progmem");
-const QString kPreset = QStringLiteral("preset");
-const QString kLines = QStringLiteral("lines");
-const QString kFirstLine = QStringLiteral("first-line");
-const QString kLineHeight = QStringLiteral("line-height");
-const QString kMainName = QStringLiteral("main-name");
+// The option names, as GeneratorCliOptions declares them and ReadGeneratorOptions reads them.
+const struct
+{
+    QString noProgmem = QStringLiteral("no-progmem");
+    QString preset = QStringLiteral("preset");
+    QString lines = QStringLiteral("lines");
+    QString firstLine = QStringLiteral("first-line");
+    QString lineHeight = QStringLiteral("line-height");
+    QString mainName = QStringLiteral("main-name");
+} kName;
 
 } // namespace
 
@@ -19,30 +23,33 @@ QList<TCliOption> GeneratorCliOptions()
 {
     const QString text = QStringLiteral("TEXT");
     return {
-        { { kNoProgmem }, QStringLiteral("AVR PROGMEM off: declarations without PROGMEM.") },
-        { { kPreset },
+        { { kName.noProgmem }, QStringLiteral("AVR PROGMEM off: declarations without PROGMEM.") },
+        { { kName.preset },
             QStringLiteral("Display preset filling the three display fields: \"%1\".")
                 .arg(DisplayPresetNames().mid(1).join(QStringLiteral("\", \""))),
             QStringLiteral("NAME") },
-        { { kLines }, QStringLiteral("Menu lines count (MENU_LINES_COUNT), default 1."), text },
-        { { kFirstLine }, QStringLiteral("First line pos (FIRST_LINE_POS), default 1."), text },
-        { { kLineHeight }, QStringLiteral("Line height (LINE_HEIGHT), default 1."), text },
-        { { kMainName }, QStringLiteral("Main MENU name (main_menu_string), default MENU."), text },
+        { { kName.lines }, QStringLiteral("Menu lines count (MENU_LINES_COUNT), default 1."),
+            text },
+        { { kName.firstLine }, QStringLiteral("First line pos (FIRST_LINE_POS), default 1."),
+            text },
+        { { kName.lineHeight }, QStringLiteral("Line height (LINE_HEIGHT), default 1."), text },
+        { { kName.mainName }, QStringLiteral("Main MENU name (main_menu_string), default MENU."),
+            text },
         EnOnlyOption(),
     };
 }
 
 bool ReadGeneratorOptions(const TCliArgs& args, TGeneratorOptions* options, QString* error)
 {
-    if (args.IsSet(kNoProgmem))
+    if (args.IsSet(kName.noProgmem))
         options->progmemText.clear();
-    if (args.IsSet(kPreset)) {
-        const qsizetype index = DisplayPresetNames().indexOf(args.Value(kPreset));
+    if (args.IsSet(kName.preset)) {
+        const qsizetype index = DisplayPresetNames().indexOf(args.Value(kName.preset));
         TDisplayFields fields { options->menuLinesCount, options->firstLinePos,
             options->lineHeight };
         if (index < 0) {
             *error = QStringLiteral("Unknown display preset \"%1\"; choose one of \"%2\".")
-                         .arg(args.Value(kPreset),
+                         .arg(args.Value(kName.preset),
                              DisplayPresetNames().join(QStringLiteral("\", \"")));
             return false;
         }
@@ -51,20 +58,20 @@ bool ReadGeneratorOptions(const TCliArgs& args, TGeneratorOptions* options, QStr
         options->firstLinePos = fields.firstLinePos;
         options->lineHeight = fields.lineHeight;
     }
-    if (args.IsSet(kLines))
-        options->menuLinesCount = args.Value(kLines);
-    if (args.IsSet(kFirstLine))
-        options->firstLinePos = args.Value(kFirstLine);
-    if (args.IsSet(kLineHeight))
-        options->lineHeight = args.Value(kLineHeight);
-    if (args.IsSet(kMainName))
-        options->mainMenuName = args.Value(kMainName);
+    if (args.IsSet(kName.lines))
+        options->menuLinesCount = args.Value(kName.lines);
+    if (args.IsSet(kName.firstLine))
+        options->firstLinePos = args.Value(kName.firstLine);
+    if (args.IsSet(kName.lineHeight))
+        options->lineHeight = args.Value(kName.lineHeight);
+    if (args.IsSet(kName.mainName))
+        options->mainMenuName = args.Value(kName.mainName);
     return BannerTime(options, error);
 }
 
 int ChosenPreset(const TCliArgs& args)
 {
-    return args.IsSet(kPreset) ? std::max(0, DisplayPresetIndex(args.Value(kPreset))) : 0;
+    return args.IsSet(kName.preset) ? std::max(0, DisplayPresetIndex(args.Value(kName.preset))) : 0;
 }
 
 bool BannerTime(TGeneratorOptions* options, QString* error)
