@@ -6,6 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ASAN_BUILD_DIR:-$root/build-asan}
 seconds=${FUZZ_SECONDS:-60}
+# The targets of the build preset "fuzz" (CMakePresets.json), built here in ASAN_BUILD_DIR.
 targets=(fuzz_menu fuzz_settings fuzz_update fuzz_simulator)
 "$root/scripts/sanitized-build.sh" "${targets[@]}"
 

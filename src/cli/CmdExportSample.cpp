@@ -1,38 +1,22 @@
 // "export-oled" and "export-lcd": save a stored sample archive of user files, as the "OLED"
 // and "LCD" buttons do.
+#include "CliArguments.h"
 #include "CliCommand.h"
 
 #include "document/TMenuDocument.h"
 #include "project/SampleArchive.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-int RunExportArchive(const QStringList& args, const QString& archiveName,
+int RunExportArchive(const TCliArgs& args, const QString& archiveName,
     TWriteResult (*exportArchive)(const QString& path))
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes the stored sample archive %1 unchanged to PATH, replacing a file of that name.\n"
-        "When PATH is a folder, the archive is written into it under that name.")
-                                         .arg(archiveName));
-    parser.addHelpOption();
-    parser.addPositionalArgument(
-        QStringLiteral("PATH"), QStringLiteral("File or folder to write to."));
-    if (const int exitCode
-        = ParseCommandArgs(parser, args, 1, QStringLiteral("exactly one PATH argument"));
-        exitCode >= 0)
-        return exitCode;
-    if (parser.positionalArguments().at(0).isEmpty()) {
-        PrintError(QStringLiteral("Expected exactly one PATH argument.\n")
-            + CommandHelpText(parser, args));
-        return CliError;
-    }
-
-    QString path = parser.positionalArguments().at(0);
+    QString path = args.Positional(0);
+    if (path.isEmpty())
+        return args.ExpectationError();
     if (QFileInfo(path).isDir())
         path = QDir(path).filePath(archiveName);
     const TWriteResult result = exportArchive(path);
@@ -43,15 +27,41 @@ int RunExportArchive(const QStringList& args, const QString& archiveName,
     return CliOk;
 }
 
-} // namespace
-
-int RunExportOled(const QStringList& args)
+TCliCommand ExportCommand(const QString& name, const QString& summary, const QString& archiveName,
+    int (*run)(const TCliArgs& args))
 {
-    return RunExportArchive(args, kSampleArchiveFileName, &TMenuDocument::ExportSampleArchive);
+    return {
+        name,
+        summary,
+        QStringLiteral("Writes the stored sample archive %1 unchanged to PATH, replacing a file of "
+                       "that name.\n"
+                       "When PATH is a folder, the archive is written into it under that name.")
+            .arg(archiveName),
+        { { QStringLiteral("PATH"), QStringLiteral("File or folder to write to.") } },
+        {},
+        CliSharesNothing,
+        run,
+    };
 }
 
-int RunExportLcd(const QStringList& args)
+} // namespace
+
+TCliCommand ExportOledCommand()
 {
-    return RunExportArchive(
-        args, kLcdSampleArchiveFileName, &TMenuDocument::ExportLcdSampleArchive);
+    return ExportCommand(QStringLiteral("export-oled"),
+        QStringLiteral("Save the sample archive of OLED user files"), kSampleArchiveFileName,
+        [](const TCliArgs& args) {
+            return RunExportArchive(
+                args, kSampleArchiveFileName, &TMenuDocument::ExportSampleArchive);
+        });
+}
+
+TCliCommand ExportLcdCommand()
+{
+    return ExportCommand(QStringLiteral("export-lcd"),
+        QStringLiteral("Save the sample archive of LCD (HD44780) user files"),
+        kLcdSampleArchiveFileName, [](const TCliArgs& args) {
+            return RunExportArchive(
+                args, kLcdSampleArchiveFileName, &TMenuDocument::ExportLcdSampleArchive);
+        });
 }

@@ -8,7 +8,6 @@
 #include "simulator/TSimPicture.h"
 #include "simulator/TSimulator.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 
 namespace {
@@ -25,73 +24,39 @@ bool WritePicture(const TSimFrame& frame, const QString& dir, int number, QStrin
     return true;
 }
 
-} // namespace
+const QString kDisplay = QStringLiteral("display");
+const QString kKeys = QStringLiteral("keys");
+const QString kPng = QStringLiteral("png");
 
-int RunSimulate(const QStringList& args)
+int RunSimulate(const TCliArgs& args)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Visual check, then the menu on the simulated board: the engine and the user files\n"
-        "as a written project holds them, on the chosen display, started with an erased\n"
-        "EEPROM. Plays the key script and prints the frame after the start and after each\n"
-        "key: an LCD as a box of its rows, the OLED as half-block characters.\n"
-        "Keys, separated by blanks: p press, d next item (turn right), u previous item\n"
-        "(turn left), b back (the long press), t timeout (30 s without a key); for example\n"
-        "\"p d d p u b\".\n"
-        "Exit code 0, or 2 on a bad key, an empty menu or a menu the board cannot run."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("Menu project file (Windows-1250, or UTF-8/UTF-16 with BOM); - for stdin."));
-    const QCommandLineOption displayOption(QStringLiteral("display"),
-        QStringLiteral("oled (128x64), lcd2x16, lcd4x16 or lcd4x20; default: the display "
-                       "that project writes for the same options (--preset, the display "
-                       "fields; lcd2x16 for the defaults)."),
-        QStringLiteral("DISPLAY"));
-    const QCommandLineOption keysOption(
-        QStringLiteral("keys"), QStringLiteral("The key script."), QStringLiteral("SCRIPT"));
-    const QCommandLineOption pngOption(QStringLiteral("png"),
-        QStringLiteral("Also write each frame as DIR/frame-NNN.png (zoom 4)."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption noAsterisk(QStringLiteral("no-asterisk"),
-        QStringLiteral("Use Asterisk Defaults off (USE_ASTERISK_DEFAULTS 0)."));
-    parser.addOptions({ displayOption, keysOption, pngOption, noAsterisk });
-    const TGeneratorCliOptions generatorOptions;
-    generatorOptions.AddTo(parser);
-
-    if (const int exitCode
-        = ParseCommandArgs(parser, args, 1, QStringLiteral("exactly one FILE argument"));
-        exitCode >= 0)
-        return exitCode;
-
     TSimSetup setup;
-    setup.asteriskDefaults = !parser.isSet(noAsterisk);
-    if (parser.isSet(displayOption)) {
-        if (!DisplayFromName(parser.value(displayOption), &setup.display)) {
+    setup.asteriskDefaults = !args.IsSet(kNoAsteriskOption);
+    if (args.IsSet(kDisplay)) {
+        if (!DisplayFromName(args.Value(kDisplay), &setup.display)) {
             PrintError(QStringLiteral("Unknown display \"%1\"; choose oled, lcd2x16, lcd4x16 or "
                                       "lcd4x20.")
-                           .arg(parser.value(displayOption)));
+                           .arg(args.Value(kDisplay)));
             return CliError;
         }
     }
     QList<TSimKey> keys;
     QString error;
-    if (!ParseKeyScript(parser.value(keysOption), &keys, &error)) {
+    if (!ParseKeyScript(args.Value(kKeys), &keys, &error)) {
         PrintError(error);
         return CliError;
     }
-    const QString pngDir = parser.value(pngOption);
-    if (parser.isSet(pngOption) && !QDir().mkpath(pngDir)) {
+    const QString pngDir = args.Value(kPng);
+    if (args.IsSet(kPng) && !QDir().mkpath(pngDir)) {
         PrintError(QStringLiteral("Cannot create the folder \"%1\".")
                        .arg(QDir::toNativeSeparators(pngDir)));
         return CliError;
     }
 
     TMenuCommandInput input;
-    if (const int exitCode
-        = ReadMenuCommandInput(parser, generatorOptions, nullptr, { true, CliError }, &input);
-        exitCode >= 0)
+    if (const int exitCode = ReadMenuCommandInput(args, { true, CliError }, &input); exitCode >= 0)
         return exitCode;
-    if (!parser.isSet(displayOption))
+    if (!args.IsSet(kDisplay))
         DisplayForPreset(input.displayPreset, &setup.display);
     const TSimulatorLoadResult loaded = input.document.LoadSimulator(input.options.generator);
     if (!loaded.ok) {
@@ -120,4 +85,37 @@ int RunSimulate(const QStringList& args)
         return CliError;
     }
     return CliOk;
+}
+
+} // namespace
+
+TCliCommand SimulateCommand()
+{
+    return {
+        QStringLiteral("simulate"),
+        QStringLiteral("Run the menu on the simulated board with a key script"),
+        QStringLiteral(
+            "Visual check, then the menu on the simulated board: the engine and the user files\n"
+            "as a written project holds them, on the chosen display, started with an erased\n"
+            "EEPROM. Plays the key script and prints the frame after the start and after each\n"
+            "key: an LCD as a box of its rows, the OLED as half-block characters.\n"
+            "Keys, separated by blanks: p press, d next item (turn right), u previous item\n"
+            "(turn left), b back (the long press), t timeout (30 s without a key); for example\n"
+            "\"p d d p u b\".\n"
+            "Exit code 0, or 2 on a bad key, an empty menu or a menu the board cannot run."),
+        { MenuFileArgument() },
+        QList<TCliOption> {
+            { { kDisplay },
+                QStringLiteral("oled (128x64), lcd2x16, lcd4x16 or lcd4x20; default: the display "
+                               "that project writes for the same options (--preset, the display "
+                               "fields; lcd2x16 for the defaults)."),
+                QStringLiteral("DISPLAY") },
+            { { kKeys }, QStringLiteral("The key script."), QStringLiteral("SCRIPT") },
+            { { kPng }, QStringLiteral("Also write each frame as DIR/frame-NNN.png (zoom 4)."),
+                QStringLiteral("DIR") },
+            NoAsteriskOption(),
+        } + GeneratorCliOptions(),
+        CliSharesGenerator,
+        RunSimulate,
+    };
 }

@@ -6,40 +6,47 @@
 
 #include <algorithm>
 
-TDiagnosticsCliOptions::TDiagnosticsCliOptions(bool withAsteriskOption)
-    : FWithAsterisk(withAsteriskOption)
-    , FMcu(QStringLiteral("mcu"),
-          QStringLiteral("Chip for the size estimate and its limits, default atmega328p: %1.")
-              .arg(KnownChipNames().join(QStringLiteral(", "))),
-          QStringLiteral("PART"), DefaultChip().name)
-    , FWerror(QStringLiteral("werror"), QStringLiteral("Treat warnings as errors."))
-    , FAllowErrors(QStringLiteral("allow-errors"),
-          QStringLiteral("Exit 0 even when errors are found (they are still printed)."))
-    , FNoAsterisk(QStringLiteral("no-asterisk"),
-          QStringLiteral("Use Asterisk Defaults off: 5-byte instead of 9-byte property records."))
-    , FNoBoardFiles(QStringLiteral("no-board-files"),
-          QStringLiteral("Size without the board files' libraries (the project's own instead)."))
-{ }
+namespace {
 
-void TDiagnosticsCliOptions::AddTo(QCommandLineParser& parser) const
+const QString kMcu = QStringLiteral("mcu");
+const QString kWerror = QStringLiteral("werror");
+const QString kAllowErrors = QStringLiteral("allow-errors");
+
+} // namespace
+
+QList<TCliOption> DiagnosticsCliOptions()
 {
-    parser.addOptions({ FMcu, FWerror, FAllowErrors });
-    if (FWithAsterisk)
-        parser.addOptions({ FNoAsterisk, FNoBoardFiles });
+    return {
+        { { kMcu },
+            QStringLiteral("Chip for the size estimate and its limits, default atmega328p: %1.")
+                .arg(KnownChipNames().join(QStringLiteral(", "))),
+            QStringLiteral("PART"), DefaultChip().name },
+        { { kWerror }, QStringLiteral("Treat warnings as errors.") },
+        { { kAllowErrors },
+            QStringLiteral("Exit 0 even when errors are found (they are still printed).") },
+    };
 }
 
-bool TDiagnosticsCliOptions::Read(
-    const QCommandLineParser& parser, TDiagnosticsOptions* options, QString* error) const
+bool ReadDiagnosticsOptions(const TCliArgs& args, TDiagnosticsOptions* options, QString* error)
 {
-    if (!FindChip(parser.value(FMcu), &options->chip)) {
+    if (!FindChip(args.Value(kMcu), &options->chip)) {
         *error = QStringLiteral("Unknown chip \"%1\"; choose one of %2.")
-                     .arg(parser.value(FMcu), KnownChipNames().join(QStringLiteral(", ")));
+                     .arg(args.Value(kMcu), KnownChipNames().join(QStringLiteral(", ")));
         return false;
     }
-    // Read by name: "project" offers the two options with its own help texts.
-    options->useAsteriskDefaults = !parser.isSet(FNoAsterisk.names().constFirst());
-    options->boardFiles = !parser.isSet(FNoBoardFiles.names().constFirst());
+    options->useAsteriskDefaults = !args.IsSet(kNoAsteriskOption);
+    options->boardFiles = !args.IsSet(kNoBoardFilesOption);
     return true;
+}
+
+bool Werror(const TCliArgs& args)
+{
+    return args.IsSet(kWerror);
+}
+
+bool AllowErrors(const TCliArgs& args)
+{
+    return args.IsSet(kAllowErrors);
 }
 
 namespace {

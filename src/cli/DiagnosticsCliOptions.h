@@ -1,32 +1,20 @@
 #pragma once
 
+#include "CliArguments.h"
+
 #include "diagnostics/MenuDiagnostics.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include <QList>
 
 // The options that decide which findings a command reports and how they end it: the chip,
-// --werror and --allow-errors, and (unless the command has its own, as "project" does)
-// --no-asterisk and --no-board-files.
-struct TDiagnosticsCliOptions
-{
-    explicit TDiagnosticsCliOptions(bool withAsteriskOption);
+// --werror and --allow-errors (TCliShared CliSharesDiagnostics; such a command also lists
+// NoAsteriskOption() and NoBoardFilesOption()).
+QList<TCliOption> DiagnosticsCliOptions();
 
-    void AddTo(QCommandLineParser& parser) const;
-    // The chip, --no-asterisk and --no-board-files (the command's own ones when it has them);
-    // the generator options are filled by the caller.
-    bool Read(const QCommandLineParser& parser, TDiagnosticsOptions* options, QString* error) const;
-    bool Werror(const QCommandLineParser& parser) const { return parser.isSet(FWerror); }
-    bool AllowErrors(const QCommandLineParser& parser) const { return parser.isSet(FAllowErrors); }
-
-private:
-    bool FWithAsterisk;
-    QCommandLineOption FMcu;
-    QCommandLineOption FWerror;
-    QCommandLineOption FAllowErrors;
-    QCommandLineOption FNoAsterisk;
-    QCommandLineOption FNoBoardFiles;
-};
+// The chip, --no-asterisk and --no-board-files; the generator options are filled by the caller.
+bool ReadDiagnosticsOptions(const TCliArgs& args, TDiagnosticsOptions* options, QString* error);
+bool Werror(const TCliArgs& args);
+bool AllowErrors(const TCliArgs& args);
 
 // Prints the findings on stderr as compilers do ("FILE:LINE: warning: message [code]";
 // "FILE: ..." for the whole menu) and gives the exit code they call for: CliFindingErrors

@@ -4,43 +4,52 @@
 
 #include <algorithm>
 
-TGeneratorCliOptions::TGeneratorCliOptions()
-    : FNoProgmem(QStringLiteral("no-progmem"),
-        QStringLiteral("AVR PROGMEM off: declarations without PROGMEM."))
-    , FPreset(QStringLiteral("preset"),
-          QStringLiteral("Display preset filling the three display fields: \"%1\".")
-              .arg(DisplayPresetNames().mid(1).join(QStringLiteral("\", \""))),
-          QStringLiteral("NAME"))
-    , FLines(QStringLiteral("lines"),
-          QStringLiteral("Menu lines count (MENU_LINES_COUNT), default 1."), QStringLiteral("TEXT"))
-    , FFirstLine(QStringLiteral("first-line"),
-          QStringLiteral("First line pos (FIRST_LINE_POS), default 1."), QStringLiteral("TEXT"))
-    , FLineHeight(QStringLiteral("line-height"),
-          QStringLiteral("Line height (LINE_HEIGHT), default 1."), QStringLiteral("TEXT"))
-    , FMainName(QStringLiteral("main-name"),
-          QStringLiteral("Main MENU name (main_menu_string), default MENU."),
-          QStringLiteral("TEXT"))
-    , FEnOnly(QStringLiteral("en-only"),
-          QStringLiteral("Use only EN alphabet: fold Polish letters to ASCII."))
-{ }
+namespace {
 
-void TGeneratorCliOptions::AddTo(QCommandLineParser& parser) const
+// The option names, as GeneratorCliOptions declares them and ReadGeneratorOptions reads them.
+const struct
 {
-    parser.addOptions({ FNoProgmem, FPreset, FLines, FFirstLine, FLineHeight, FMainName, FEnOnly });
+    QString noProgmem = QStringLiteral("no-progmem");
+    QString preset = QStringLiteral("preset");
+    QString lines = QStringLiteral("lines");
+    QString firstLine = QStringLiteral("first-line");
+    QString lineHeight = QStringLiteral("line-height");
+    QString mainName = QStringLiteral("main-name");
+} kName;
+
+} // namespace
+
+QList<TCliOption> GeneratorCliOptions()
+{
+    const QString text = QStringLiteral("TEXT");
+    return {
+        { { kName.noProgmem }, QStringLiteral("AVR PROGMEM off: declarations without PROGMEM.") },
+        { { kName.preset },
+            QStringLiteral("Display preset filling the three display fields: \"%1\".")
+                .arg(DisplayPresetNames().mid(1).join(QStringLiteral("\", \""))),
+            QStringLiteral("NAME") },
+        { { kName.lines }, QStringLiteral("Menu lines count (MENU_LINES_COUNT), default 1."),
+            text },
+        { { kName.firstLine }, QStringLiteral("First line pos (FIRST_LINE_POS), default 1."),
+            text },
+        { { kName.lineHeight }, QStringLiteral("Line height (LINE_HEIGHT), default 1."), text },
+        { { kName.mainName }, QStringLiteral("Main MENU name (main_menu_string), default MENU."),
+            text },
+        EnOnlyOption(),
+    };
 }
 
-bool TGeneratorCliOptions::Read(
-    const QCommandLineParser& parser, TGeneratorOptions* options, QString* error) const
+bool ReadGeneratorOptions(const TCliArgs& args, TGeneratorOptions* options, QString* error)
 {
-    if (parser.isSet(FNoProgmem))
+    if (args.IsSet(kName.noProgmem))
         options->progmemText.clear();
-    if (parser.isSet(FPreset)) {
-        const qsizetype index = DisplayPresetNames().indexOf(parser.value(FPreset));
+    if (args.IsSet(kName.preset)) {
+        const qsizetype index = DisplayPresetNames().indexOf(args.Value(kName.preset));
         TDisplayFields fields { options->menuLinesCount, options->firstLinePos,
             options->lineHeight };
         if (index < 0) {
             *error = QStringLiteral("Unknown display preset \"%1\"; choose one of \"%2\".")
-                         .arg(parser.value(FPreset),
+                         .arg(args.Value(kName.preset),
                              DisplayPresetNames().join(QStringLiteral("\", \"")));
             return false;
         }
@@ -49,20 +58,20 @@ bool TGeneratorCliOptions::Read(
         options->firstLinePos = fields.firstLinePos;
         options->lineHeight = fields.lineHeight;
     }
-    if (parser.isSet(FLines))
-        options->menuLinesCount = parser.value(FLines);
-    if (parser.isSet(FFirstLine))
-        options->firstLinePos = parser.value(FFirstLine);
-    if (parser.isSet(FLineHeight))
-        options->lineHeight = parser.value(FLineHeight);
-    if (parser.isSet(FMainName))
-        options->mainMenuName = parser.value(FMainName);
+    if (args.IsSet(kName.lines))
+        options->menuLinesCount = args.Value(kName.lines);
+    if (args.IsSet(kName.firstLine))
+        options->firstLinePos = args.Value(kName.firstLine);
+    if (args.IsSet(kName.lineHeight))
+        options->lineHeight = args.Value(kName.lineHeight);
+    if (args.IsSet(kName.mainName))
+        options->mainMenuName = args.Value(kName.mainName);
     return BannerTime(options, error);
 }
 
-int TGeneratorCliOptions::ChosenPreset(const QCommandLineParser& parser) const
+int ChosenPreset(const TCliArgs& args)
 {
-    return parser.isSet(FPreset) ? std::max(0, DisplayPresetIndex(parser.value(FPreset))) : 0;
+    return args.IsSet(kName.preset) ? std::max(0, DisplayPresetIndex(args.Value(kName.preset))) : 0;
 }
 
 bool BannerTime(TGeneratorOptions* options, QString* error)

@@ -2,6 +2,12 @@
 
 #include "menu/MenuParser.h"
 
+QList<TCliOption> MenuCheckCliOptions()
+{
+    return GeneratorCliOptions() + DiagnosticsCliOptions()
+        + QList<TCliOption> { NoAsteriskOption(), NoBoardFilesOption() };
+}
+
 int TMenuCommandInput::ReportFindings(const TFindings& findings) const
 {
     return ::ReportFindings(path, findings, werror, allowErrors);
@@ -28,41 +34,37 @@ int CheckMenuFile(const QString& path, bool enOnly, TMenuCommandNeeds needs,
     return -1;
 }
 
-int ReadMenuCommandInput(const QCommandLineParser& parser,
-    const TGeneratorCliOptions& generatorOptions, const TDiagnosticsCliOptions* diagnosticsOptions,
-    TMenuCommandNeeds needs, TMenuCommandInput* input)
+int ReadMenuCommandInput(const TCliArgs& args, TMenuCommandNeeds needs, TMenuCommandInput* input)
 {
+    const bool diagnostics = args.Shares(CliSharesDiagnostics);
     QString error;
-    if (!generatorOptions.Read(parser, &input->options.generator, &error)
-        || (diagnosticsOptions && !diagnosticsOptions->Read(parser, &input->options, &error))) {
+    if (!ReadGeneratorOptions(args, &input->options.generator, &error)
+        || (diagnostics && !ReadDiagnosticsOptions(args, &input->options, &error))) {
         PrintError(error);
         return CliError;
     }
     const TGeneratorOptions& generator = input->options.generator;
     input->displayPreset = DisplayPresetFor(
         { generator.menuLinesCount, generator.firstLinePos, generator.lineHeight },
-        generatorOptions.ChosenPreset(parser));
+        ChosenPreset(args));
     input->options.displayColumns = DisplayPresets().at(input->displayPreset).columns;
-    if (diagnosticsOptions) {
-        input->werror = diagnosticsOptions->Werror(parser);
-        input->allowErrors = diagnosticsOptions->AllowErrors(parser);
+    if (diagnostics) {
+        input->werror = Werror(args);
+        input->allowErrors = AllowErrors(args);
     }
-    input->path = parser.positionalArguments().at(0);
+    input->path = args.Positional(0);
     if (const int exitCode = CheckMenuFile(
-            input->path, generatorOptions.EnOnly(parser), needs, input->document, &input->check);
+            input->path, args.IsSet(kEnOnlyOption), needs, input->document, &input->check);
         exitCode >= 0)
         return exitCode;
-    if (diagnosticsOptions)
+    if (diagnostics)
         input->diagnosis = input->document.Diagnose(input->options, TFindingLines::Typed);
     return -1;
 }
 
-int CreateMenuFiles(const QCommandLineParser& parser, const TGeneratorCliOptions& generatorOptions,
-    const TDiagnosticsCliOptions& diagnosticsOptions, TMenuCommandInput* input,
-    TCreateResult* created)
+int CreateMenuFiles(const TCliArgs& args, TMenuCommandInput* input, TCreateResult* created)
 {
-    if (const int exitCode = ReadMenuCommandInput(
-            parser, generatorOptions, &diagnosticsOptions, { true, CliEmptyMenu }, input);
+    if (const int exitCode = ReadMenuCommandInput(args, { true, CliEmptyMenu }, input);
         exitCode >= 0)
         return exitCode;
     if (const int exitCode = input->ReportFindings(input->diagnosis.findings); exitCode != CliOk)

@@ -7,8 +7,6 @@
 #include "document/TMenuDocument.h"
 #include "project/DisplayPresets.h"
 
-#include <QCommandLineParser>
-
 // What the commands on a menu file start with, done once for all of them on the menu document:
 // the options, the menu file read, "Visual check" and the findings about the menu.
 struct TMenuCommandInput
@@ -28,6 +26,10 @@ struct TMenuCommandInput
     int ReportFindings(const TFindings& findings) const;
 };
 
+// The options of the commands that check a menu as "Create files" does (check, generate, size):
+// the generator options, then the diagnostics options, --no-asterisk and --no-board-files.
+QList<TCliOption> MenuCheckCliOptions();
+
 // How a command treats a menu without items.
 struct TMenuCommandNeeds
 {
@@ -43,16 +45,12 @@ struct TMenuCommandNeeds
 int CheckMenuFile(const QString& path, bool enOnly, TMenuCommandNeeds needs,
     TMenuDocument& document, TCheckResult* check);
 
-// The options (generator, and the diagnostics unless diagnosticsOptions is null), then
-// CheckMenuFile and, with diagnostics, the diagnosis. Returns -1 when the command goes on, else
-// the exit code after the error has been printed.
-int ReadMenuCommandInput(const QCommandLineParser& parser,
-    const TGeneratorCliOptions& generatorOptions, const TDiagnosticsCliOptions* diagnosticsOptions,
-    TMenuCommandNeeds needs, TMenuCommandInput* input);
+// The options (generator, and the diagnostics when the command shares them), then CheckMenuFile
+// on the FILE argument and, with diagnostics, the diagnosis. Returns -1 when the command goes
+// on, else the exit code after the error has been printed.
+int ReadMenuCommandInput(const TCliArgs& args, TMenuCommandNeeds needs, TMenuCommandInput* input);
 
 // For the commands that create files: ReadMenuCommandInput with diagnostics on a menu that must
 // hold items, the findings reported (an error ends the command unless --allow-errors), then
 // "Create files" on the document. Returns -1 when the command goes on, else the exit code.
-int CreateMenuFiles(const QCommandLineParser& parser, const TGeneratorCliOptions& generatorOptions,
-    const TDiagnosticsCliOptions& diagnosticsOptions, TMenuCommandInput* input,
-    TCreateResult* created);
+int CreateMenuFiles(const TCliArgs& args, TMenuCommandInput* input, TCreateResult* created);

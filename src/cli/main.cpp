@@ -1,10 +1,9 @@
+#include "CliArguments.h"
 #include "CliCommand.h"
-#include "HeapPages.h"
 
 #include "menu/MenuText.h"
 #include "project/MenuProjectFile.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,35 +30,6 @@ void PrintOut(const QString& text)
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     std::fflush(stdout);
-}
-
-QString CommandHelpText(const QCommandLineParser& parser, const QStringList& args)
-{
-    QString text = parser.helpText();
-    const QString usage = QStringLiteral("Usage: ");
-    const QString program = QCoreApplication::arguments().value(0);
-    if (!args.isEmpty() && text.startsWith(usage + program))
-        text.replace(usage.size(), program.size(), QStringLiteral("zelmora-cli ") + args.first());
-    return text;
-}
-
-int ParseCommandArgs(QCommandLineParser& parser, const QStringList& args, int positionalCount,
-    const QString& expectation)
-{
-    if (!parser.parse(args)) {
-        PrintError(parser.errorText());
-        return CliError;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(CommandHelpText(parser, args));
-        return CliOk;
-    }
-    if (parser.positionalArguments().size() != positionalCount) {
-        PrintError(
-            QStringLiteral("Expected %1.\n").arg(expectation) + CommandHelpText(parser, args));
-        return CliError;
-    }
-    return -1;
 }
 
 namespace {
@@ -89,36 +59,20 @@ bool ReadMenuInput(const QString& path, QString* text, QString* error)
 
 namespace {
 
-struct TCliCommand
-{
-    const char* name;
-    const char* summary;
-    int (*run)(const QStringList& args);
-};
-
 // Every command of zelmora-cli, in the order the usage text lists them.
-const TCliCommand kCommands[] = {
-    { "check", "Visual check: print the normalised menu text and report findings", RunCheck },
-    { "export-lcd", "Save the sample archive of LCD (HD44780) user files", RunExportLcd },
-    { "export-oled", "Save the sample archive of OLED user files", RunExportOled },
-    { "generate", "Visual check and Create files: write the C sources of a menu", RunGenerate },
-    { "listing", "Print the plain or numbered listing of the checked menu", RunListing },
-    { "project", "Create files and write the project folder (as Auto save does)", RunProject },
-    { "sample", "Print sample menu 1 or 2 as a menu project file", RunSample },
-    { "simulate", "Run the menu on the simulated board with a key script", RunSimulate },
-    { "size", "Estimate flash, RAM and EEPROM of the menu's firmware on a chip", RunSize },
-};
+QList<TCliCommand> Commands()
+{
+    return { CheckCommand(), ExportLcdCommand(), ExportOledCommand(), GenerateCommand(),
+        ListingCommand(), ProjectCommand(), SampleCommand(), SimulateCommand(), SizeCommand() };
+}
 
-QString Usage()
+QString Usage(const QList<TCliCommand>& commands)
 {
     QString text = QStringLiteral("Usage: zelmora-cli <command> [options]\n\n"
                                   "Menu generator for AVR menu engines, without a window.\n\n"
                                   "Commands:\n");
-    for (const TCliCommand& c : kCommands) {
-        text += QStringLiteral("  %1%2\n")
-                    .arg(QLatin1String(c.name), -14)
-                    .arg(QLatin1String(c.summary));
-    }
+    for (const TCliCommand& c : commands)
+        text += QStringLiteral("  %1%2\n").arg(c.name, -14).arg(c.summary);
     text += QStringLiteral("\nRun 'zelmora-cli <command> --help' for the options of a command.\n"
                            "Options:\n  -h, --help     Displays this help.\n"
                            "  -v, --version  Displays version information.\n");
@@ -129,7 +83,6 @@ QString Usage()
 
 int main(int argc, char* argv[])
 {
-    UseLargeHeapPages();
 #ifdef Q_OS_WIN
     // Byte-exact standard streams, as elsewhere: in the C library's text mode every LF written
     // would get a CR before it ("sample" already writes CR LF) and CRs read would be dropped.
@@ -142,18 +95,19 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
 
     const QStringList args = QCoreApplication::arguments();
+    const QList<TCliCommand> commands = Commands();
     if (args.size() < 2 || args.at(1) == QLatin1String("-h")
         || args.at(1) == QLatin1String("--help") || args.at(1) == QLatin1String("help")) {
-        PrintOut(Usage());
+        PrintOut(Usage(commands));
         return args.size() < 2 ? CliError : CliOk;
     }
     if (args.at(1) == QLatin1String("-v") || args.at(1) == QLatin1String("--version")) {
         PrintOut(QStringLiteral("zelmora-cli %1\n").arg(QCoreApplication::applicationVersion()));
         return CliOk;
     }
-    for (const TCliCommand& c : kCommands) {
-        if (args.at(1) == QLatin1String(c.name))
-            return c.run(args.mid(1));
+    for (const TCliCommand& c : commands) {
+        if (args.at(1) == c.name)
+            return RunCliCommand(c, args.mid(1));
     }
     PrintError(QStringLiteral("zelmora-cli: unknown command \"%1\". Run 'zelmora-cli --help'.")
                    .arg(args.at(1)));

@@ -1,5 +1,7 @@
 #include "WriteSummary.h"
 
+#include "project/ProjectFolderWriter.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,13 +14,35 @@ QString FilesWord(qsizetype count)
 
 } // namespace
 
-QString ProjectWriteSummary(const QString& folder, const TWriteResult& result)
+QString ProjectWriteFailure(const QString& folder, const TWriteResult& result)
 {
     const QString where = QDir::toNativeSeparators(folder);
-    if (result.libraryFolderMissing)
+    if (result.libraryFolderMissing) {
+        // Inside a folder that is there, the library folder is what could not be made.
+        if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir())
+            return QStringLiteral("Nothing written: cannot create the folder \"%1\"")
+                .arg(QDir::toNativeSeparators(QDir(folder).filePath(kLibraryFolder)));
         return QStringLiteral("Nothing written: %1 is not a folder that can be written").arg(where);
+    }
     if (!result.ok)
         return QStringLiteral("Writing the project to %1 stopped: %2").arg(where, result.error);
+    return QString();
+}
+
+QString EngineFilesKeptNote(const QString& folder, const TWriteResult& result)
+{
+    if (!result.ok || !result.coreFilesSkipped)
+        return QString();
+    return QStringLiteral("%1 could not be replaced; the engine files were left as they are")
+        .arg(QDir::toNativeSeparators(
+            QDir(folder).filePath(kLibraryFolder + QStringLiteral("/vq_menu.c"))));
+}
+
+QString ProjectWriteSummary(const QString& folder, const TWriteResult& result)
+{
+    if (const QString failure = ProjectWriteFailure(folder, result); !failure.isEmpty())
+        return failure;
+    const QString where = QDir::toNativeSeparators(folder);
     QStringList kept;
     for (const QString& path : result.keptFiles)
         kept << QFileInfo(path).fileName();
@@ -53,6 +77,8 @@ QString ProjectWriteSummary(const QString& folder, const TWriteResult& result)
     QString warning = result.skippedFiles.isEmpty()
         ? QString()
         : QStringLiteral(". Warning: ") + result.skippedFiles.join(u' ');
+    if (const QString note = EngineFilesKeptNote(folder, result); !note.isEmpty())
+        warning += QStringLiteral(". Warning: ") + note;
     if (!result.otherDisplayFiles.isEmpty()) {
         QStringList names;
         for (const QString& path : result.otherDisplayFiles)

@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
-
 TOutputBuffer& TOutputBuffer::operator<<(QStringView text)
 {
     FSize += EncodeWin1250(Room(text.size()), text);
@@ -18,19 +14,6 @@ TOutputBuffer& TOutputBuffer::operator<<(QStringView text)
 void TOutputBuffer::Grow(qsizetype count)
 {
     FBytes.resize(std::max(FSize + count, 2 * FBytes.size() + 256));
-#ifdef Q_OS_LINUX
-    // A long menu's file is tens of MiB written once into fresh memory: in 4 KiB pages every
-    // first touch is a page fault, which on virtual machines costs more than the writing. The
-    // kernel is asked for large pages where it gives them on request; elsewhere this is a no-op.
-    constexpr quintptr largePage = quintptr(2) << 20;
-    if (FBytes.size() >= qsizetype(2 * largePage)) {
-        const quintptr data = quintptr(FBytes.data());
-        const quintptr begin = (data + largePage - 1) & ~(largePage - 1);
-        const quintptr end = (data + quintptr(FBytes.size())) & ~(largePage - 1);
-        if (end > begin)
-            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    }
-#endif
 }
 
 QByteArray TOutputBuffer::Take()

@@ -1,6 +1,8 @@
 // Benchmark: the whole `zelmora-cli generate` process (start, read the menu file, Visual check,
-// Create files, write the four files) on generated menus of 1,000, 10,000 and 100,000 items.
-// Prints the median wall time of each size and the time per item. Given the path of another
+// the findings, Create files, write the four files) on the menus of BenchCases(): those the
+// engine accepts are written (exit 0); the stress size of 10,000 items ends after its findings
+// are printed (exit 3), as a user's run of it does. Prints the median wall time of each menu and
+// the time per item. Given the path of another
 // zelmora-cli (an older build), runs both in turn, run by run, and prints the ratio of the
 // medians, so that a change is measured side by side on the same machine in the same minute.
 //
@@ -22,8 +24,9 @@
 
 namespace {
 
-// Wall milliseconds of one whole run; negative when the run failed.
-double RunOnce(const QString& cli, const QString& menu, const QString& out)
+// Wall milliseconds of one whole run; negative when the run failed or ended with another exit
+// code than expected.
+double RunOnce(const QString& cli, const QString& menu, const QString& out, int expectedExit)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -31,12 +34,9 @@ double RunOnce(const QString& cli, const QString& menu, const QString& out)
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
-    // Large menus pass the engine's id limits: the findings are printed, the files written.
-    process.start(cli,
-        { QStringLiteral("generate"), menu, QStringLiteral("-o"), out,
-            QStringLiteral("--allow-errors") });
+    process.start(cli, { QStringLiteral("generate"), menu, QStringLiteral("-o"), out });
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
+        || process.exitCode() != expectedExit)
         return -1;
     return double(timer.nsecsElapsed()) / 1e6;
 }
@@ -54,33 +54,32 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    struct TCase
-    {
-        int items;
-        int repeats;
-    };
-    const TCase cases[] = { { 1000, 21 }, { 10000, 11 }, { 100000, 5 } };
-    std::printf("%8s %12s %12s", "items", "median ms", "us per item");
+    std::printf("%10s %8s %12s %12s", "menu", "lines", "median ms", "us per line");
     if (!other.isEmpty())
         std::printf(" %12s %8s", "other ms", "ratio");
     std::printf("\n");
-    for (const TCase& c : cases) {
-        const QString menu = tmp.filePath(QStringLiteral("menu%1.txt").arg(c.items));
+    for (const TBenchCase& c : BenchCases()) {
+        const QString menu = tmp.filePath(QStringLiteral("menu.txt"));
         QFile file(menu);
         if (!file.open(QIODevice::WriteOnly)
-            || file.write(EncodeWin1250(MenuOfItems(c.items) + QStringLiteral("\r\n"))) < 0)
+            || file.write(EncodeWin1250(c.text + QStringLiteral("\r\n"))) < 0)
             return 2;
         file.close();
+        const int lines = int(c.text.count(u'\n')) + 1;
+        const int expectedExit = c.accepted ? 0 : 3;
         const QString out = tmp.filePath(QStringLiteral("out"));
-        RunOnce(cli, menu, out); // warm-up: the file cache and the libraries
-        if (!other.isEmpty())
-            RunOnce(other, menu, out);
+        // Warm-up: the file cache and the libraries.
+        if (RunOnce(cli, menu, out, expectedExit) < 0
+            || (!other.isEmpty() && RunOnce(other, menu, out, expectedExit) < 0)) {
+            std::fprintf(stderr, "%s: a run did not end with exit code %d\n", c.name, expectedExit);
+            return 2;
+        }
         std::vector<double> ours;
         std::vector<double> theirs;
         for (int r = 0; r < c.repeats; ++r) {
-            ours.push_back(RunOnce(cli, menu, out));
+            ours.push_back(RunOnce(cli, menu, out, expectedExit));
             if (!other.isEmpty())
-                theirs.push_back(RunOnce(other, menu, out));
+                theirs.push_back(RunOnce(other, menu, out, expectedExit));
         }
         if (std::any_of(ours.begin(), ours.end(), [](double t) { return t < 0; })
             || std::any_of(theirs.begin(), theirs.end(), [](double t) { return t < 0; })) {
@@ -88,7 +87,7 @@ int main(int argc, char* argv[])
             return 2;
         }
         const double median = Median(ours);
-        std::printf("%8d %12.1f %12.3f", c.items, median, median * 1000.0 / c.items);
+        std::printf("%10s %8d %12.1f %12.3f", c.name, lines, median, median * 1000.0 / lines);
         if (!other.isEmpty())
             std::printf(" %12.1f %8.2f", Median(theirs), median / Median(theirs));
         std::printf("\n");

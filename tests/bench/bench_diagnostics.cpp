@@ -1,8 +1,9 @@
-// Benchmark: what the diagnostics pass adds to "Visual check". On generated menus of 1,000,
-// 10,000 and 100,000 lines it times Visual check alone and the diagnostics of its tree as the
-// menu document runs them (the items read from the nodes, every check with its messages and the
-// size estimate), and prints the medians and the share the diagnostics add. The menus are made
-// for an OLED, so that nearly half of their lines get a title-width finding.
+// Benchmark: what the diagnostics pass adds to "Visual check". On the menus of BenchCases()
+// (those the engine accepts, up to its limits, and the stress size) it times Visual check alone and
+// the diagnostics of its tree as the menu document runs them (the items read from the nodes, every
+// check with its messages and the size estimate), and prints the medians and the share the
+// diagnostics add. The menus are checked for an OLED, so that the widths of their titles are
+// measured.
 #include "BenchMenu.h"
 #include "diagnostics/MenuDiagnostics.h"
 #include "diagnostics/TSizeEstimate.h"
@@ -20,18 +21,12 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    struct TCase
-    {
-        int lines;
-        int repeats;
-    };
-    const TCase cases[] = { { 1000, 41 }, { 10000, 11 }, { 100000, 5 } };
     TDiagnosticsOptions options;
     options.generator.lineHeight = QStringLiteral("8"); // the OLED: widths are checked
-    std::printf("%10s %18s %18s %10s %10s\n", "lines", "Visual check ms", "diagnostics ms", "added",
-        "findings");
-    for (const TCase& c : cases) {
-        const QString text = GeneratedMenu(c.lines);
+    std::printf("%10s %10s %18s %18s %10s %10s\n", "menu", "lines", "Visual check ms",
+        "diagnostics ms", "added", "findings");
+    for (const TBenchCase& c : BenchCases()) {
+        const QString& text = c.text;
         std::vector<double> check;
         std::vector<double> diagnose;
         qsizetype findings = 0;
@@ -52,8 +47,8 @@ int main(int argc, char* argv[])
         }
         const double checkMs = Median(check);
         const double diagnoseMs = Median(diagnose);
-        std::printf("%10d %18.2f %18.2f %9.1f%% %10lld\n", c.lines, checkMs, diagnoseMs,
-            100.0 * diagnoseMs / checkMs, static_cast<long long>(findings));
+        std::printf("%10s %10d %18.2f %18.2f %9.1f%% %10lld\n", c.name, int(text.count(u'\n')) + 1,
+            checkMs, diagnoseMs, 100.0 * diagnoseMs / checkMs, static_cast<long long>(findings));
     }
     return 0;
 }

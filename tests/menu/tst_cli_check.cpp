@@ -70,6 +70,8 @@ private slots:
     void sizeWithoutBoardFiles();
     void helpAndVersion();
     void everyCommandHasHelp();
+    void sharedArgumentsHaveOneHelp_data();
+    void sharedArgumentsHaveOneHelp();
     void separatorsAsTheEditor();
 
 private:
@@ -382,6 +384,50 @@ void TestCliCheck::everyCommandHasHelp()
             QVERIFY2(run.out.contains("\nOptions:\n"), (what + ": " + run.out).constData());
             QVERIFY2(run.out.contains("-h, --help"), (what + ": " + run.out).constData());
         }
+    }
+}
+
+void TestCliCheck::sharedArgumentsHaveOneHelp_data()
+{
+    QTest::addColumn<QByteArray>("entry"); // how its help entry starts
+    QTest::addColumn<QStringList>("commands");
+    const QStringList menuCommands { "check", "listing", "generate", "project", "simulate",
+        "size" };
+    const QStringList createCommands { "check", "generate", "project", "size" };
+    QTest::newRow("FILE") << QByteArray("  FILE ") << menuCommands;
+    QTest::newRow("--en-only") << QByteArray("  --en-only ") << menuCommands;
+    QTest::newRow("--no-asterisk")
+        << QByteArray("  --no-asterisk ") << createCommands + QStringList { "simulate" };
+    QTest::newRow("--no-board-files") << QByteArray("  --no-board-files ") << createCommands;
+    QTest::newRow("--preset") << QByteArray("  --preset ")
+                              << createCommands + QStringList { "simulate" };
+    QTest::newRow("--mcu") << QByteArray("  --mcu ") << createCommands;
+}
+
+// An option or argument that several commands take reads the same in the help of each.
+void TestCliCheck::sharedArgumentsHaveOneHelp()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QStringList, commands);
+    QByteArray first;
+    for (const QString& command : std::as_const(commands)) {
+        const TRun run = RunCli({ command, QStringLiteral("--help") });
+        QCOMPARE(run.exitCode, 0);
+        // The entry's first line and the lines that continue its text.
+        QByteArray text;
+        bool inEntry = false;
+        for (const QByteArray& line : run.out.split('\n')) {
+            if (line.startsWith(entry))
+                inEntry = true;
+            else if (inEntry && !line.startsWith("   "))
+                break;
+            if (inEntry)
+                text += line.simplified() + ' ';
+        }
+        QVERIFY2(!text.isEmpty(), qPrintable(command + u' ' + QString::fromLatin1(entry)));
+        if (first.isEmpty())
+            first = text;
+        QCOMPARE(text, first);
     }
 }
 
