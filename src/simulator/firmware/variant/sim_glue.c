@@ -1,9 +1,8 @@
 /* One firmware variant's share of what a written project adds around the stored files: the
  * property tables with the three operations the generator writes (taken from it at build
- * time), the
- * node callback of a menu other than the second sample (the callback file the board files
- * write: the case of a node with a property opens its editor, the other cases do nothing),
- * and the entry points the simulator calls. */
+ * time), the node callback of a menu other than the second sample (the callback file the
+ * board files write: the case of a node with a property opens its editor, the other cases
+ * do nothing), and the entry points the simulator calls. */
 #include "../SimRename.h"
 
 #include "VQ_MENU_LIB/vq_menu_include.h"
@@ -41,7 +40,7 @@ int main(void);
 
 /* copy_property_from_flash_to_ram_and_eeprom(), load_property_from_flash_if_eeprom_property_empty()
  * and update_property_in_eeprom() as the generator writes them into vq_properties.c. Their
- * loop compares an int index with the table's size in bytes, a few hundred at most. */
+ * loop compares an int index with the table's size in bytes, which is far below INT_MAX. */
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #include "property_functions.inc"
