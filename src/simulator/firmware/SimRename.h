@@ -32,6 +32,7 @@
 #define get_node_property_idx SIM_NAME(get_node_property_idx)
 #define get_actual_property_idx SIM_NAME(get_actual_property_idx)
 #define get_actual_cursor_y SIM_NAME(get_actual_cursor_y)
+#define get_y_pos SIM_NAME(get_y_pos) /* menu_items.h's inline function, defined by the engine */
 
 /* display callbacks */
 #define on_display_cls SIM_NAME(on_display_cls)

@@ -1,8 +1,10 @@
 /* What the generated menu_items.c defines, held in RAM and filled at run time from the
- * generator's per-item values: the node table, its first node, the level list and cursors,
- * the header text and get_y_pos(). Shared by every firmware variant. */
-#include "../../../templates/vq_menu.h"
+ * generator's per-item values: the node table, its first node, the level list and cursors
+ * and the header text. Shared by every firmware variant. The simulator's menu_items.h
+ * declares them, so the compiler holds these definitions to the generator's declarations. */
+#include "vq_menu.h"
 
+#include "VQ_MENU_LIB/menu_items.h"
 #include "SimHost.h"
 
 #include <stdlib.h>
@@ -13,8 +15,8 @@ const char *sim_main_menu_string = "";
 uint16_t sim_layout_keys[SIM_MAX_PROPERTIES + 1];
 uint16_t sim_layout_signature;
 
-TNODE **sim_nodes_list;
-const TNODE *sim_first_node_ptr;
+TNODE *sim_nodes_list[SIM_MAX_LEVEL_NODES + 1];
+static const TNODE *first_node;
 uint8_t nodes_count;
 int8_t nodes_cursor;
 int8_t screen_cursor;
@@ -37,33 +39,33 @@ typedef struct
 
 _Static_assert(sizeof(TNodeValues) == sizeof(TNODE), "TNODE layout");
 
-uint8_t get_y_pos(uint8_t y)
+const TNODE *const *sim_first_node_address(void)
 {
-    return (uint8_t)((sim_geometry.firstLinePos * sim_geometry.lineHeight)
-        + (y * sim_geometry.lineHeight));
+    return &first_node;
+}
+
+const char (*sim_main_menu_text(void))[]
+{
+    return (const char(*)[])sim_main_menu_string;
 }
 
 void sim_nodes_free(void)
 {
     free(nodes);
-    free(sim_nodes_list);
     nodes = NULL;
-    sim_nodes_list = NULL;
-    sim_first_node_ptr = NULL;
+    first_node = NULL;
     node_count = 0;
+    memset(sim_nodes_list, 0, sizeof sim_nodes_list);
 }
 
 int sim_nodes_build(int count)
 {
     sim_nodes_free();
     nodes = (TNODE *)calloc((size_t)(count > 0 ? count : 1), sizeof(TNODE));
-    sim_nodes_list = (TNODE **)calloc(SIM_MAX_LEVEL_NODES + 1, sizeof(TNODE *));
-    if (!nodes || !sim_nodes_list) {
-        sim_nodes_free();
+    if (!nodes)
         return 0;
-    }
     node_count = count;
-    sim_first_node_ptr = count > 0 ? &nodes[0] : NULL;
+    first_node = count > 0 ? &nodes[0] : NULL;
     return 1;
 }
 
@@ -92,6 +94,5 @@ void sim_drivers_reset(void)
     nodes_count = 0;
     nodes_cursor = 0;
     screen_cursor = 0;
-    if (sim_nodes_list)
-        memset(sim_nodes_list, 0, (SIM_MAX_LEVEL_NODES + 1) * sizeof(TNODE *));
+    memset(sim_nodes_list, 0, sizeof sim_nodes_list);
 }

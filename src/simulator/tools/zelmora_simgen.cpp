@@ -3,9 +3,12 @@
 //   zelmora-simgen TEMPLATES_DIR OUTPUT_DIR
 // OUTPUT_DIR/a0 and a1: VQ_MENU_USER_FILES/vq_properties.h with USE_ASTERISK_DEFAULTS set
 // as the project folder writer sets it; OUTPUT_DIR/ids: the callback ids of the second sample
-// menu from the generator's own header.
+// menu from the generator's own header; OUTPUT_DIR/common: the parts of menu_items.h and
+// vq_properties.c that every menu shares, as the generator writes them.
 #include "simulator/SimCallbackIds.h"
+#include "simulator/firmware/SimHost.h"
 
+#include "generator/FixedSourceParts.h"
 #include "generator/MenuSources.h"
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
@@ -50,8 +53,29 @@ bool WriteIfChanged(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+// menu_items.h of a menu without items, its display defines reading the loaded menu's
+// geometry and its sizes the upper bounds the simulator's tables are made for; and the three
+// functions of vq_properties.c that move the property tables.
+bool GenerateFixedParts(const QDir& out)
+{
+    const QByteArray header
+        = MenuItemsHeaderFixedParts(QStringLiteral("(sim_geometry.menuLinesCount)"),
+            QStringLiteral("(sim_geometry.firstLinePos)"),
+            QStringLiteral("(sim_geometry.lineHeight)"), SIM_MAX_PROPERTIES, SIM_MAX_LEVEL_NODES);
+    const QByteArray functions = PropertyFunctionsSource();
+    if (functions.isEmpty())
+        return Fail(QStringLiteral("the generator's vq_properties.c has no property functions"));
+    const QByteArray note = "/* Written at build time by zelmora-simgen from the generator. */\r\n";
+    return WriteIfChanged(out.filePath(QStringLiteral("common/menu_items_fixed.h")), note + header)
+        && WriteIfChanged(
+            out.filePath(QStringLiteral("common/property_functions.inc")), note + functions);
+}
+
 bool Generate(const QDir& templates, const QDir& out)
 {
+    if (!GenerateFixedParts(out))
+        return false;
+
     QByteArray properties;
     if (!ReadAll(templates.filePath(QStringLiteral("vq_properties.h.txt")), &properties))
         return false;

@@ -4,9 +4,9 @@
  * A back input is the long press the chip's library hands on to the back callback; a timeout
  * input is the idle time passing, counted into the registered idle counter as the chip's
  * timer would count it. */
-#include "vqencoder.h"
+#include "board/DU_ZARAZUV2/vqencoder.h"
 
-#include "../../../../templates/board/DU_ZARAZUV2/vqencoder_config.h"
+#include "board/DU_ZARAZUV2/vqencoder_config.h"
 #include "../SimHost.h"
 
 #include <setjmp.h>

@@ -1,2 +1,2 @@
 /* The stored item itself, under the name it has in a project folder. */
-#include "../../../../templates/change_ip.h.txt"
+#include "change_ip.h.txt"

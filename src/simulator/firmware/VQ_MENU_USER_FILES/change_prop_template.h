@@ -1,2 +1,2 @@
 /* The stored item itself, under the name it has in a project folder. */
-#include "../../../../templates/change_prop_template.h.txt"
+#include "change_prop_template.h.txt"

@@ -1,2 +1,2 @@
 /* The stored item itself, under the name it has in a project folder. */
-#include "../../../../templates/vq_menu_display.h.txt"
+#include "vq_menu_display.h.txt"

@@ -4,4 +4,4 @@
 
 #define VZ_COLS sim_lcd_columns
 #define VZ_ROWS sim_lcd_rows
-#include "../../../../templates/board/VU_ZIZ/vu_ziz_config.h"
+#include "board/VU_ZIZ/vu_ziz_config.h"

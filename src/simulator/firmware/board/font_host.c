@@ -1,6 +1,6 @@
 /* The board library's 6x8 font read for the character panel's picture: an HD44780 cell is
  * 5 x 8 dots, the font's glyphs are 5 columns of 8 rows. */
-#include "../VA_RIZU/va_rizu_base.h"
+#include "board/VA_RIZU/va_rizu_base.h"
 
 #include "../SimHost.h"
 

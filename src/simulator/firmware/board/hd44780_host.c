@@ -2,7 +2,7 @@
  * and data bytes of vz_hw_write() acting on the display memory (DDRAM) and its address
  * counter, with the controller's two-line wrap (0x27 -> 0x40, 0x67 -> 0x00). The nibbles of
  * the reset sequence leave nothing to model. */
-#include "../../../../templates/board/VU_ZIZ/vu_ziz_hw.h"
+#include "board/VU_ZIZ/vu_ziz_hw.h"
 
 #include "../SimHost.h"
 

@@ -2,7 +2,7 @@
  * change what the panel shows (on, off, inverse) and the pages written into its display
  * memory. Addressing and the set-up commands need no model: the library always sends whole
  * pages into the window it sets. */
-#include "../../../../templates/board/VA_RIZU/va_rizu_hw.h"
+#include "board/VA_RIZU/va_rizu_hw.h"
 
 #include "../SimHost.h"
 

@@ -1,4 +1,4 @@
 /* The byte editor. */
 #include "../SimRename.h"
 
-#include "../../../../templates/change_prop_template.c.txt"
+#include "change_prop_template.c.txt"

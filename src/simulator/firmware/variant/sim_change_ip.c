@@ -2,4 +2,4 @@
  * calls it). */
 #include "../SimRename.h"
 
-#include "../../../../templates/change_ip.c.txt"
+#include "change_ip.c.txt"

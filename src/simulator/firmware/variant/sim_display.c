@@ -3,7 +3,7 @@
 #include "../SimRename.h"
 
 #ifdef SIM_LCD
-#include "../../../../templates/board/vq_menu_display_lcd.c.txt"
+#include "board/vq_menu_display_lcd.c.txt"
 #else
-#include "../../../../templates/vq_menu_display.c.txt"
+#include "vq_menu_display.c.txt"
 #endif

@@ -14,4 +14,4 @@ extern TPROPERTY *const SIM_NAME(eeprom_table);
 #undef menu_property_E
 #define menu_property_E SIM_NAME(eeprom_table)
 
-#include "../../../../templates/board/VQ_EDIT/vq_edit.c"
+#include "board/VQ_EDIT/vq_edit.c"

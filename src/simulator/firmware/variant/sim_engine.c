@@ -1,4 +1,4 @@
 /* The menu engine, the stored item itself. */
 #include "../SimRename.h"
 
-#include "../../../../templates/vq_menu.c"
+#include "vq_menu.c"

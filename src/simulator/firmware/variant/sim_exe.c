@@ -5,4 +5,4 @@
 #undef execute_node
 #define execute_node SIM_NAME(sample_execute_node)
 
-#include "../../../../templates/vq_menu_exe.c.txt"
+#include "vq_menu_exe.c.txt"

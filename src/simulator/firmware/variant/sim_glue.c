@@ -1,14 +1,14 @@
 /* One firmware variant's share of what a written project adds around the stored files: the
- * property tables with the three operations exactly as the generator writes them, the
- * node callback of a menu other than the second sample (the callback file the board files
- * write: the case of a node with a property opens its editor, the other cases do nothing),
- * and the entry points the simulator calls. */
+ * property tables with the three operations the generator writes (taken from it at build
+ * time), the node callback of a menu other than the second sample (the callback file the
+ * board files write: the case of a node with a property opens its editor, the other cases
+ * do nothing), and the entry points the simulator calls. */
 #include "../SimRename.h"
 
 #include "VQ_MENU_LIB/vq_menu_include.h"
-#include "DU_ZARAZUV2/vqencoder.h"
+#include "board/DU_ZARAZUV2/vqencoder.h"
 #include "SimHost.h"
-#include "VQ_EDIT/vq_edit.h"
+#include "board/VQ_EDIT/vq_edit.h"
 
 #include <avr/eeprom.h>
 #include <avr/pgmspace.h>
@@ -34,35 +34,17 @@ extern const TPROPERTY SIM_NAME(sample_property_P)[MENU_PROPERTY_COUNT];
 void SIM_NAME(sample_execute_node)(uint8_t fun_id, uint8_t prop_id, TNODE *this_node);
 int main(void);
 
-void copy_property_from_flash_to_ram_and_eeprom(void)
-{
-    memcpy_P(menu_property, factory_table, sizeof(TPROPERTY) * MENU_PROPERTY_COUNT);
-    eeprom_write_block(menu_property, menu_property_E, sizeof(TPROPERTY) * MENU_PROPERTY_COUNT);
-}
+/* The factory table stands in for the flash table; the board's EEPROM check reads it too. */
+#undef menu_property_P
+#define menu_property_P factory_table
 
-uint8_t load_property_from_flash_if_eeprom_property_empty(void)
-{
-    const uint8_t *wsk = (uint8_t *)&menu_property;
-
-    eeprom_read_block(menu_property, menu_property_E, sizeof(TPROPERTY) * MENU_PROPERTY_COUNT);
-
-    uint8_t empty = 1;
-    for (size_t i = 0; i < sizeof(TPROPERTY) * MENU_PROPERTY_COUNT; i++) {
-        if (*(wsk++) != 0xFF) {
-            empty = 0;
-            break;
-        }
-    }
-    if (empty)
-        copy_property_from_flash_to_ram_and_eeprom();
-
-    return empty;
-}
-
-void update_property_in_eeprom(void)
-{
-    eeprom_update_block(menu_property, menu_property_E, sizeof(TPROPERTY) * MENU_PROPERTY_COUNT);
-}
+/* copy_property_from_flash_to_ram_and_eeprom(), load_property_from_flash_if_eeprom_property_empty()
+ * and update_property_in_eeprom() as the generator writes them into vq_properties.c. Their
+ * loop compares an int index with the table's size in bytes, which is far below INT_MAX. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include "property_functions.inc"
+#pragma GCC diagnostic pop
 
 void execute_node(uint8_t fun_id, uint8_t prop_id, TNODE *this_node)
 {
@@ -76,9 +58,7 @@ void execute_node(uint8_t fun_id, uint8_t prop_id, TNODE *this_node)
 #define VQ_EEPROM_END (eeprom.record + sizeof eeprom.record)
 #define VQ_EEPROM_ADDRESS(pointer) ((uint16_t)((const uint8_t *)(pointer) - (const uint8_t *)&eeprom))
 #define VQ_EEPROM_POINTER(address) ((const uint8_t *)&eeprom + (address))
-#undef menu_property_P
-#define menu_property_P factory_table
-#include "../../../../templates/board/VQ_MENU_LIB/vq_eeprom_layout.c"
+#include "board/VQ_MENU_LIB/vq_eeprom_layout.c"
 
 static void Reset(void)
 {

@@ -3,7 +3,7 @@
 #include "../SimRename.h"
 
 #ifdef SIM_LCD
-#include "../../../../templates/board/main_lcd.c.txt"
+#include "board/main_lcd.c.txt"
 #else
-#include "../../../../templates/board/main_oled.c.txt"
+#include "board/main_oled.c.txt"
 #endif

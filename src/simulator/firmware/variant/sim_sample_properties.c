@@ -16,4 +16,4 @@
 #define load_property_from_flash_if_eeprom_property_empty SIM_NAME(sample_load_unused)
 #define update_property_in_eeprom SIM_NAME(sample_update_unused)
 
-#include "../../../../templates/vq_properties.c.txt"
+#include "vq_properties.c.txt"
