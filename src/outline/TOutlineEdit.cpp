@@ -25,6 +25,15 @@ TOutlineChange Unchanged(int line)
     return change;
 }
 
+// A new line before the given line, which is where the new item then stands.
+TOutlineChange NewLine(int line, const QString& text)
+{
+    TOutlineChange change = Unchanged(line);
+    change.startLine = line;
+    change.insertedLines << text;
+    return change;
+}
+
 QString NoItemText(int line)
 {
     return QStringLiteral("Line %1 holds no menu item.").arg(line + 1);
@@ -211,6 +220,14 @@ TOutlineChange TOutlineEdit::MoveBlock(int item, int depth, int targetLine) cons
     const int start = FItems[std::size_t(item)];
     const int end = BlockEnd(item);
     const int shift = depth - ItemDepth(item);
+    // Moving past lines that are not items changes no place in the tree: those stay put.
+    auto itemIn = [&](int from, int to) {
+        return std::any_of(FRead.begin() + from, FRead.begin() + to,
+            [](const TOutlineLine& read) { return read.isItem; });
+    };
+    if ((targetLine < start && !itemIn(targetLine, start))
+        || (targetLine > end && !itemIn(end, targetLine)))
+        targetLine = start;
     QStringList block;
     for (int line = start; line < end; ++line) {
         const TOutlineLine& read = FRead[std::size_t(line)];
@@ -269,10 +286,7 @@ TOutlineChange TOutlineEdit::InsertAfter(int line, const QString& title) const
     const QString problem = TitleProblem(title, TOutlineKind::Plain);
     if (!problem.isEmpty())
         return Refused(problem);
-    TOutlineChange change = Unchanged(BlockEnd(item));
-    change.startLine = change.itemLine;
-    change.insertedLines << QString(ItemDepth(item), u'-') + LowCharsTrimmed(title);
-    return change;
+    return NewLine(BlockEnd(item), QString(ItemDepth(item), u'-') + LowCharsTrimmed(title));
 }
 
 TOutlineChange TOutlineEdit::InsertChild(int parentLine, const QString& title) const
@@ -288,10 +302,7 @@ TOutlineChange TOutlineEdit::InsertChild(int parentLine, const QString& title) c
     const QString problem = TitleProblem(title, TOutlineKind::Plain);
     if (!problem.isEmpty())
         return Refused(problem);
-    TOutlineChange change = Unchanged(ChildInsertLine(parent));
-    change.startLine = change.itemLine;
-    change.insertedLines << QString(depth, u'-') + LowCharsTrimmed(title);
-    return change;
+    return NewLine(ChildInsertLine(parent), QString(depth, u'-') + LowCharsTrimmed(title));
 }
 
 TOutlineChange TOutlineEdit::Delete(int line) const
@@ -342,20 +353,12 @@ TOutlineChange TOutlineEdit::Indent(int line) const
     const int item = ItemIndex(line);
     if (item < 0)
         return Refused(NoItemText(line));
-    if (IsBackOrExit(item))
-        return Refused(ClosingItemText());
     const int previous = PreviousSibling(item);
     if (previous < 0)
         return Refused(QStringLiteral("The first item of a menu has no item above it to go into."));
-    if (IsBackOrExit(previous))
-        return Refused(NoSubmenuText());
-    const int depth = ItemDepth(item) + 1;
-    if (depth + Height(item) > kDeepestLevel)
-        return Refused(TooDeepText());
-    // The item follows its new parent's subtree already; only a closing BACK there comes after.
     const std::vector<int> children = Children(previous);
     const bool closed = !children.empty() && IsBackOrExit(children.back());
-    return MoveBlock(item, depth, closed ? FItems[std::size_t(children.back())] : line);
+    return Move(line, FItems[std::size_t(previous)], int(children.size()) - (closed ? 1 : 0));
 }
 
 TOutlineChange TOutlineEdit::Outdent(int line) const
@@ -363,12 +366,13 @@ TOutlineChange TOutlineEdit::Outdent(int line) const
     const int item = ItemIndex(line);
     if (item < 0)
         return Refused(NoItemText(line));
-    if (IsBackOrExit(item))
-        return Refused(ClosingItemText());
     const int parent = Parent(item);
     if (parent < 0)
         return Refused(QStringLiteral("The item is already in the main menu."));
-    return MoveBlock(item, ItemDepth(item) - 1, BlockEnd(parent));
+    const int outer = Parent(parent);
+    const std::vector<int> siblings = Children(outer);
+    const auto at = std::find(siblings.begin(), siblings.end(), parent);
+    return Move(line, outer < 0 ? -1 : FItems[std::size_t(outer)], int(at - siblings.begin()) + 1);
 }
 
 TOutlineChange TOutlineEdit::Move(int line, int newParentLine, int position) const

@@ -65,8 +65,6 @@ private slots:
     void refused_data();
     void refused();
     void readsItems();
-    void lineBreaks_data();
-    void lineBreaks();
 };
 
 void TestOutlineEdit::edit_data()
@@ -209,6 +207,22 @@ void TestOutlineEdit::edit_data()
     row("kind keeps a remark", CrLf({ "A  [2] (nr 4)" }), "kind 0 plain", { "A (nr 4)" }, 0);
     row("kind from an unknown type", CrLf({ "A *WORD [1]" }), "kind 0 bool", { "A * [1]" }, 0);
     row("kind of a both-marked item", CrLf({ "X [1] [2]" }), "kind 0 plain", { "X *" }, 0);
+
+    // Line breaks: lines outside the edit keep theirs, new lines take the text's first one,
+    // and a text without a break after its last line keeps it that way.
+    auto raw = [](const char* name, const char* before, const char* operation, const char* after,
+                   int itemLine) {
+        QTest::newRow(name) << QString::fromUtf8(before) << QString::fromUtf8(operation)
+                            << QString::fromUtf8(after) << itemLine;
+    };
+    raw("LF kept", "A\n-B\nC", "after 1 X", "A\n-B\n-X\nC", 2);
+    raw("CR kept", "A\r-B", "after 1 X", "A\r-B\r-X", 2);
+    raw("moved lines take the first break", "A\n-B\r\n-C\r\nD\rE", "up 2", "A\n-C\n-B\nD\rE", 1);
+    raw("append after a final break", "A\r\n", "after 0 B", "A\r\nB\r\n", 1);
+    raw("append without a final break", "A", "after 0 B", "A\r\nB", 1);
+    raw("delete the last line", "A\nB", "delete 1", "A", 0);
+    raw("delete the last line before a final break", "A\nB\n", "delete 1", "A\n", 0);
+    raw("move the last line up", "A\r\nB", "up 1", "B\r\nA", 0);
 }
 
 void TestOutlineEdit::edit()
@@ -315,42 +329,6 @@ void TestOutlineEdit::readsItems()
     QCOMPARE(edit.Kind(8), TOutlineKind::Callback);
     QCOMPARE(edit.Kind(9), TOutlineKind::PropertyBool);
     QCOMPARE(edit.Title(10), QStringLiteral("-H"));
-}
-
-void TestOutlineEdit::lineBreaks_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("operation");
-    QTest::addColumn<QString>("after");
-
-    QTest::newRow("LF kept") << QStringLiteral("A\n-B\nC") << QStringLiteral("after 1 X")
-                             << QStringLiteral("A\n-B\n-X\nC");
-    QTest::newRow("CR kept") << QStringLiteral("A\r-B") << QStringLiteral("after 1 X")
-                             << QStringLiteral("A\r-B\r-X");
-    QTest::newRow("moved lines take the first break, others keep theirs") << QStringLiteral(
-        "A\n-B\r\n-C\r\nD\rE") << QStringLiteral("up 2") << QStringLiteral("A\n-C\n-B\nD\rE");
-    QTest::newRow("append after a final break")
-        << QStringLiteral("A\r\n") << QStringLiteral("after 0 B") << QStringLiteral("A\r\nB\r\n");
-    QTest::newRow("append without a final break")
-        << QStringLiteral("A") << QStringLiteral("after 0 B") << QStringLiteral("A\r\nB");
-    QTest::newRow("delete the last line")
-        << QStringLiteral("A\nB") << QStringLiteral("delete 1") << QStringLiteral("A");
-    QTest::newRow("delete the last line before a final break")
-        << QStringLiteral("A\nB\n") << QStringLiteral("delete 1") << QStringLiteral("A\n");
-    QTest::newRow("move the last line up")
-        << QStringLiteral("A\r\nB") << QStringLiteral("up 1") << QStringLiteral("B\r\nA");
-}
-
-void TestOutlineEdit::lineBreaks()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, operation);
-    QFETCH(QString, after);
-
-    const TOutlineEdit edit(before);
-    const TOutlineChange change = RunOutlineOperation(edit, operation);
-    QVERIFY2(change.ok, qPrintable(change.error));
-    QCOMPARE(ApplyOutlineChange(before, change), after);
 }
 
 QTEST_APPLESS_MAIN(TestOutlineEdit)

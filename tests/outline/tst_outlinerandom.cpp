@@ -156,10 +156,13 @@ struct TPlainTree
         if (name == u"outdent") {
             if (IsClosing(node) || ref.depth == 0)
                 return false;
-            TNode moved = std::move(node);
-            siblings.erase(at);
             const TRef parentRef = *std::find_if(
                 refs.begin(), refs.end(), [&](const TRef& r) { return r.node == ref.parent; });
+            // Out of a submenu of a BACK or EXIT item would make it one more child there.
+            if (parentRef.depth > 0 && IsClosing(*parentRef.parent))
+                return false;
+            TNode moved = std::move(node);
+            siblings.erase(at);
             std::vector<TNode>& outer = parentRef.parent->children;
             outer.insert(outer.begin() + parentRef.index + 1, std::move(moved));
             return true;
