@@ -328,24 +328,24 @@ TOutlineChange TOutlineEdit::Delete(int line) const
 
 TOutlineChange TOutlineEdit::MoveUp(int line) const
 {
-    const int item = ItemIndex(line);
-    if (item < 0)
-        return Refused(NoItemText(line));
-    const int previous = PreviousSibling(item);
-    if (previous < 0)
-        return Refused(QStringLiteral("The item is already the first of its menu."));
-    return MoveBlock(item, ItemDepth(item), FItems[std::size_t(previous)]);
+    return SwapWithSibling(line, true);
 }
 
 TOutlineChange TOutlineEdit::MoveDown(int line) const
 {
+    return SwapWithSibling(line, false);
+}
+
+TOutlineChange TOutlineEdit::SwapWithSibling(int line, bool up) const
+{
     const int item = ItemIndex(line);
     if (item < 0)
         return Refused(NoItemText(line));
-    const int next = NextSibling(item);
-    if (next < 0)
-        return Refused(QStringLiteral("The item is already the last of its menu."));
-    return MoveBlock(item, ItemDepth(item), BlockEnd(next));
+    const int sibling = up ? PreviousSibling(item) : NextSibling(item);
+    if (sibling < 0)
+        return Refused(up ? QStringLiteral("The item is already the first of its menu.")
+                          : QStringLiteral("The item is already the last of its menu."));
+    return MoveBlock(item, ItemDepth(item), up ? FItems[std::size_t(sibling)] : BlockEnd(sibling));
 }
 
 TOutlineChange TOutlineEdit::Indent(int line) const

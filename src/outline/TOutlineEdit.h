@@ -68,6 +68,7 @@ private:
     int ChildInsertLine(int parent) const;
     QString LineWithDepth(int line, int depth) const;
     TOutlineChange ReplaceLine(int line, const QString& text) const;
+    TOutlineChange SwapWithSibling(int line, bool up) const;
     TOutlineChange Trimmed(TOutlineChange change) const;
     TOutlineChange MoveBlock(int item, int depth, int targetLine) const;
 
