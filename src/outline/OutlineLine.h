@@ -41,7 +41,7 @@ QString ItemTextOf(const QString& title, TOutlineKind kind);
 // markers, else written anew from the new title and the kind.
 QString RetitledItemText(QStringView core, const QString& title);
 
-// True for a BACK or EXIT item: the parser and the engine recognise them by their text.
+// True for a BACK or EXIT item: the parser knows them by their text (any case, trimmed).
 bool IsBackOrExitText(QStringView core);
 
 // Why a title cannot be written into a line, or an empty text when it can: it must hold

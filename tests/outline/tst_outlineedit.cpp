@@ -159,6 +159,8 @@ void TestOutlineEdit::edit_data()
         3);
     row("indent into a leaf", CrLf({ "A", "B", "-C" }), "indent 1", { "A", "-B", "--C" }, 1);
     row("indent a tab-led line", CrLf({ "A", "\tB" }), "indent 1", { "A", "-\tB" }, 1);
+    row("indent below a blank line leaves it above", CrLf({ "A", "", "B" }), "indent 2",
+        { "A", "", "-B" }, 2);
     row("indent the last item", CrLf({ "A", "-B", "-C" }), "indent 2", { "A", "-B", "--C" }, 2);
 
     // Outdent: out of the parent, as the item right after the parent's subtree.
@@ -282,6 +284,7 @@ void TestOutlineEdit::refused_data()
         "indent 1");
     row("outdent a main menu item", menu, "outdent 4");
     row("outdent BACK", menu, "outdent 7");
+    row("outdent into a BACK's submenu", CrLf({ "BACK", "-X", "--Y" }), "outdent 2");
     row("child of BACK", menu, "child 3 X");
     row("child of EXIT", menu, "child 11 X");
     row("child past depth five", CrLf({ "A", "-B", "--C", "---D", "----E", "-----F" }),
