@@ -3,6 +3,7 @@
 // lost, the window title, the recent files, shortcuts and files dropped on the editor.
 #include "TForm1.h"
 
+#include "TBuilderPage.h"
 #include "VqAppTools.h"
 #include "menu/MenuParser.h"
 #include "project/DestinationFolder.h"
@@ -11,17 +12,11 @@
 #include "settings/TVqFormSR.h"
 
 #include <QDir>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
-#include <QPlainTextEdit>
 #include <QShortcut>
-#include <QStyle>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QToolButton>
 
 namespace {
 
@@ -31,17 +26,6 @@ const QString kTitleBarNotice = QStringLiteral("Menu text in, AVR C out");
 const QString kUntitled = QStringLiteral("untitled");
 const int kRecentFilesKept = 8;
 const int kTitleNameWidth = 300;
-
-// The local menu file a drag carries, or empty when it carries none (or several).
-QString DroppedMenuFile(const QMimeData* data)
-{
-    if (!data || !data->hasUrls() || data->urls().size() != 1)
-        return QString();
-    const QUrl url = data->urls().constFirst();
-    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
-        return QString();
-    return QDir::toNativeSeparators(url.toLocalFile());
-}
 
 // The characters for a message: the first few, each in quotes, then how many more there are.
 QString ShortCharList(const QString& chars)
@@ -65,12 +49,12 @@ QString ShortCharList(const QString& chars)
 
 void TForm1::BuildEditorCommands()
 {
-    QTextDocument* document = Memo->document();
-    connect(document, &QTextDocument::modificationChanged, this, &TForm1::UpdateWindowTitle);
+    connect(FBuilderPage->TextDocument(), &QTextDocument::modificationChanged, this,
+        &TForm1::UpdateWindowTitle);
 
     auto* open = new QShortcut(QKeySequence::Open, this);
     open->setObjectName(QStringLiteral("OpenShortcut"));
-    connect(open, &QShortcut::activated, this, &TForm1::AdvGlowButton4Click);
+    connect(open, &QShortcut::activated, this, &TForm1::OpenClick);
     auto* save = new QShortcut(QKeySequence::Save, this);
     save->setObjectName(QStringLiteral("SaveShortcut"));
     connect(save, &QShortcut::activated, this, &TForm1::SaveMenu);
@@ -80,70 +64,25 @@ void TForm1::BuildEditorCommands()
     connect(saveAs, &QShortcut::activated, this, &TForm1::SaveMenuAs);
 
     // The open button's drop-down part offers the last files.
-    FRecentMenu = new QMenu(AdvGlowButton4);
-    FRecentMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
-    AdvGlowButton4->setMenu(FRecentMenu);
-    AdvGlowButton4->setPopupMode(QToolButton::MenuButtonPopup);
-    // The style's rules for split buttons go by the popup mode: apply them again.
-    AdvGlowButton4->style()->unpolish(AdvGlowButton4);
-    AdvGlowButton4->style()->polish(AdvGlowButton4);
+    FRecentMenu = FBuilderPage->NewRecentFilesMenu();
     connect(FRecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
     FillRecentMenu();
-
-    Memo->viewport()->installEventFilter(this);
     UpdateWindowTitle();
 }
 
-bool TForm1::EditorEvent(QEvent* event)
+QString TForm1::EditorText() const
 {
-    // A menu file dragged onto the editor opens (text dragged within it still moves text).
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (DroppedMenuFile(drag->mimeData()).isEmpty())
-            return false;
-        drag->acceptProposedAction();
-        return true;
-    }
-    if (event->type() == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = DroppedMenuFile(drop->mimeData());
-        if (path.isEmpty())
-            return false;
-        drop->acceptProposedAction();
-        // Opened once the drop has finished: the question may need a modal window.
-        QMetaObject::invokeMethod(
-            this, [this, path] { OpenMenuFile(path); }, Qt::QueuedConnection);
-        return true;
-    }
-    return false;
+    return FBuilderPage->EditorText();
 }
 
 bool TForm1::IsMenuModified() const
 {
-    return Memo->document()->isModified();
+    return FBuilderPage->TextDocument()->isModified();
 }
 
 void TForm1::SetEditorText(const QString& text)
 {
-    ReplaceEditorText(text, false);
-}
-
-void TForm1::ReplaceEditorText(const QString& text, bool markSaved)
-{
-    QTextDocument* document = Memo->document();
-    const bool wasModified = document->isModified();
-    // One edit block: one step that Ctrl+Z takes back, with the history before it kept.
-    if (Memo->toPlainText() != text) {
-        QTextCursor cursor(document);
-        cursor.beginEditBlock();
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(text);
-        cursor.endEditBlock();
-        Memo->moveCursor(QTextCursor::Start);
-    }
-    // Text derived from saved text (a Visual check of an opened file) loses nothing.
-    if (markSaved || !wasModified)
-        document->setModified(false);
+    FBuilderPage->ReplaceEditorText(text, false);
 }
 
 bool TForm1::MaybeSaveChanges()
@@ -171,12 +110,12 @@ bool TForm1::SaveMenu()
 bool TForm1::SaveMenuAs()
 {
     const QString path = RunFileDialog(this, "SaveDialog1", QFileDialog::AcceptSave, kProjectFilter,
-        QStringLiteral("txt"), VqFormSR1->ReadRegINI(AppSettings::save_proj_dir),
+        QStringLiteral("txt"), FStore->ReadRegINI(AppSettings::save_proj_dir),
         FMenuFileName.isEmpty() ? QString() : QFileInfo(FMenuFileName).fileName());
     if (path.isEmpty())
         return false;
     ShowDestinationFolder();
-    VqFormSR1->SaveRegINI(
+    FStore->SaveRegINI(
         AppSettings::save_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
     return WriteMenuFile(path);
 }
@@ -207,7 +146,7 @@ bool TForm1::WriteMenuFile(const QString& path)
     }
     FMenuEncoding = encoding;
     SetMenuFileName(path);
-    Memo->document()->setModified(false);
+    FBuilderPage->TextDocument()->setModified(false);
     AddRecentFile(path);
     return true;
 }
@@ -219,7 +158,7 @@ bool TForm1::OpenMenuFile(const QString& path)
 
 bool TForm1::LoadMenuFile(const QString& path)
 {
-    VqFormSR1->SaveRegINI(
+    FStore->SaveRegINI(
         AppSettings::open_proj_dir, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
     QString text;
     QString error;
@@ -231,57 +170,56 @@ bool TForm1::LoadMenuFile(const QString& path)
             RemoveRecentFile(path);
         return false;
     }
-    ReplaceEditorText(text, true);
+    FBuilderPage->ReplaceEditorText(text, true);
     FMenuEncoding = encoding;
     SetMenuFileName(path);
     AddRecentFile(path);
     return true;
 }
 
-void TForm1::AdvGlowButton4Click()
+void TForm1::OpenClick()
 {
     if (!MaybeSaveChanges())
         return;
     const QString path = RunFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen, kProjectFilter,
-        QStringLiteral("txt"), VqFormSR1->ReadRegINI(AppSettings::open_proj_dir), QString());
+        QStringLiteral("txt"), FStore->ReadRegINI(AppSettings::open_proj_dir), QString());
     if (path.isEmpty())
         return;
     LoadMenuFile(path);
 }
 
-void TForm1::AdvGlowButton3Click()
+void TForm1::SaveAsClick()
 {
     SaveMenuAs();
 }
 
-void TForm1::LoadSample(QPlainTextEdit* holder, const QString& sample)
+void TForm1::LoadSample(bool second, const QString& sample)
 {
     if (!MaybeSaveChanges())
         return;
-    holder->setPlainText(sample);
     // An untouched sample is no work of the user's: nothing to ask about when it goes.
-    ReplaceEditorText(holder->toPlainText(), true);
+    FBuilderPage->ReplaceEditorText(FBuilderPage->HeldSample(second, sample), true);
     FMenuEncoding = TTextEncoding::Win1250;
     SetMenuFileName(QString());
 }
 
-void TForm1::AdvGlowButton8Click()
+void TForm1::FirstSampleClick()
 {
-    LoadSample(Memo2, FirstSampleMenuText());
+    LoadSample(false, FirstSampleMenuText());
 }
 
-void TForm1::AdvGlowButton1Click()
+void TForm1::SecondSampleClick()
 {
-    LoadSample(Memo1, SecondSampleMenuText());
+    LoadSample(true, SecondSampleMenuText());
 }
 
-void TForm1::btnClearClick()
+void TForm1::ClearClick()
 {
     // An edit like any other: undoable, and it leaves the menu changed.
     const bool wasModified = IsMenuModified();
-    ReplaceEditorText(QString(), false);
+    FBuilderPage->ReplaceEditorText(QString(), false);
     if (wasModified || !FMenuFileName.isEmpty())
-        Memo->document()->setModified(true);
+        FBuilderPage->TextDocument()->setModified(true);
     FDocument.Clear();
     MirrorTree();
     RunDiagnostics();
@@ -299,7 +237,7 @@ void TForm1::UpdateWindowTitle()
     const bool modified = IsMenuModified();
     if (FMenuFileName.isEmpty() && !modified) {
         setWindowTitle(kWindowCaption);
-        Label3->setText(kTitleBarNotice);
+        FTitleNotice->setText(kTitleBarNotice);
         return;
     }
     const QString name = (FMenuFileName.isEmpty() ? kUntitled : QFileInfo(FMenuFileName).fileName())
@@ -307,13 +245,13 @@ void TForm1::UpdateWindowTitle()
     setWindowTitle(name + QStringLiteral(" - ") + kWindowCaption);
     // The borderless frame draws no caption: the title bar's notice line shows the name,
     // shortened in the middle so that it stays clear of the logo.
-    Label3->setText(
-        QFontMetrics(Label3->font()).elidedText(name, Qt::ElideMiddle, kTitleNameWidth));
+    FTitleNotice->setText(
+        QFontMetrics(FTitleNotice->font()).elidedText(name, Qt::ElideMiddle, kTitleNameWidth));
 }
 
 QStringList TForm1::RecentFiles() const
 {
-    return VqFormSR1->ReadRegINI(AppSettings::recent_proj_files).split(u'\n', Qt::SkipEmptyParts);
+    return FStore->ReadRegINI(AppSettings::recent_proj_files).split(u'\n', Qt::SkipEmptyParts);
 }
 
 void TForm1::AddRecentFile(const QString& path)
@@ -324,14 +262,14 @@ void TForm1::AddRecentFile(const QString& path)
     files.prepend(absolute);
     while (files.size() > kRecentFilesKept)
         files.removeLast();
-    VqFormSR1->SaveRegINI(AppSettings::recent_proj_files, files.join(u'\n'));
+    FStore->SaveRegINI(AppSettings::recent_proj_files, files.join(u'\n'));
 }
 
 void TForm1::RemoveRecentFile(const QString& path)
 {
     QStringList files = RecentFiles();
     files.removeAll(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    VqFormSR1->SaveRegINI(AppSettings::recent_proj_files, files.join(u'\n'));
+    FStore->SaveRegINI(AppSettings::recent_proj_files, files.join(u'\n'));
 }
 
 void TForm1::FillRecentMenu()
