@@ -27,6 +27,9 @@
 namespace {
 
 const QColor kEditorColor(255, 255, 244);
+// The client area the layout is designed for, and the smallest the window can be made.
+const QSize kDesignedSize(750, 600);
+const QSize kMinimumSize(720, 600);
 
 } // namespace
 
@@ -39,8 +42,8 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     setWindowTitle(QStringLiteral("Vi ZADA DUV"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
     setFont(PixelFont(QStringLiteral("Tahoma"), 11));
-    setMinimumSize(720, 600);
-    resize(750, 600);
+    setMinimumSize(kMinimumSize);
+    resize(kDesignedSize);
 
     FStore = new TVqFormSR(this);
     FDrag = new TWindowDrag(this);
