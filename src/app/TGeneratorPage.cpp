@@ -38,6 +38,23 @@ const QSize kParametersDesign(447, 66);
 const int kPanelMinimumHeight = 100;
 const QString kCopiedText = QStringLiteral("copied");
 
+// The label over a code viewer: it names the viewer's file and copies the file when clicked.
+TVqLinkLabel* NewFileLabel(QWidget* parent, const char* name, const QString& fileName)
+{
+    auto* label = new TVqLinkLabel(fileName, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->SetHoverCaption(QStringLiteral("copy ") + fileName);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return label;
+}
+
+TCodeViewer* NewViewer(QWidget* parent, const char* name)
+{
+    auto* viewer = new TCodeViewer(parent);
+    viewer->setObjectName(QString::fromLatin1(name));
+    return viewer;
+}
+
 } // namespace
 
 TGeneratorPage::TGeneratorPage(TVqFormSR* store, QWidget* parent)
@@ -153,13 +170,8 @@ void TGeneratorPage::BuildUpperPanel()
     FSizeLabel->setFont(PixelFont(QStringLiteral("Verdana"), 9));
     FSizeLabel->setPalette(WithColor(FSizeLabel->palette(), QPalette::WindowText, Qt::black));
 
-    FCopySourceLabel = new TVqLinkLabel(QStringLiteral("menu_items.c"), FUpperPanel);
-    FCopySourceLabel->setObjectName(QStringLiteral("Label1"));
-    FCopySourceLabel->SetHoverCaption(QStringLiteral("copy menu_items.c"));
-    FCopySourceLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-
-    FSourceViewer = new TCodeViewer(FUpperPanel);
-    FSourceViewer->setObjectName(QStringLiteral("memoC"));
+    FCopySourceLabel = NewFileLabel(FUpperPanel, "Label1", QStringLiteral("menu_items.c"));
+    FSourceViewer = NewViewer(FUpperPanel, "memoC");
 
     // A darker blue than designed: readable on the page (contrast above 4.5:1).
     FDestinationLabel = NewLabel(FUpperPanel, "lbCHfiles", QString(),
@@ -241,12 +253,8 @@ void TGeneratorPage::BuildLowerPanel()
     FShowPropertiesBox
         = NewCheckBox(FLowerPanel, "cbxShowProperties", QStringLiteral("Show Properties"));
     FStoredBoxes.emplace_back(FShowPropertiesBox, &AppSettings::show_properties);
-    FCopyHeaderLabel = new TVqLinkLabel(QStringLiteral("menu_items.h"), FLowerPanel);
-    FCopyHeaderLabel->setObjectName(QStringLiteral("Label2"));
-    FCopyHeaderLabel->SetHoverCaption(QStringLiteral("copy menu_items.h"));
-    FCopyHeaderLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    FHeaderViewer = new TCodeViewer(FLowerPanel);
-    FHeaderViewer->setObjectName(QStringLiteral("memoH"));
+    FCopyHeaderLabel = NewFileLabel(FLowerPanel, "Label2", QStringLiteral("menu_items.h"));
+    FHeaderViewer = NewViewer(FLowerPanel, "memoH");
     Place(new TAnchorLayout(FLowerPanel, kLowerPanelDesign),
         {
             { FCopySwitchLabel, QRect(5, 2, 0, 14), A::kTopLeft | A::kAutoSize },

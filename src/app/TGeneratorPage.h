@@ -90,17 +90,6 @@ private:
     void DisplayPresetChange();
     void ApplyStoredSplit();
 
-    TVqFormSR* FStore = nullptr;
-    // The controls whose values the store keeps, each with its setting.
-    std::vector<std::pair<QCheckBox*, const TBoolSetting*>> FStoredBoxes;
-    std::vector<std::pair<QLineEdit*, const TTextSetting*>> FStoredFields;
-    int FStoredUpperHeight = 200;
-    int FChosenPreset = 0; // the preset last chosen, kept across runs
-    bool FSplitPending = true;
-    // The page has been laid out at its real size in this run.
-    bool FLaidOut = false;
-    bool FWindowShown = false;
-
     QSplitter* FSplitter = nullptr;
     // Upper panel: options, display fields, menu_items.c.
     QWidget* FUpperPanel = nullptr;
@@ -129,4 +118,15 @@ private:
     QCheckBox* FShowPropertiesBox = nullptr;
     TVqLinkLabel* FCopyHeaderLabel = nullptr;
     TCodeViewer* FHeaderViewer = nullptr;
+
+    TVqFormSR* FStore = nullptr;
+    // The controls whose values the store keeps, each with its setting.
+    std::vector<std::pair<QCheckBox*, const TBoolSetting*>> FStoredBoxes;
+    std::vector<std::pair<QLineEdit*, const TTextSetting*>> FStoredFields;
+    int FStoredUpperHeight = 200;
+    int FChosenPreset = 0; // the preset last chosen, kept across runs
+    bool FSplitPending = true;
+    // The page has been laid out at its real size in this run.
+    bool FLaidOut = false;
+    bool FWindowShown = false;
 };
