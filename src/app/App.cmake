@@ -4,12 +4,12 @@ add_library(zelmora_app STATIC
     FormControls.cpp FormControls.h
     TAnchorLayout.cpp TAnchorLayout.h
     TBuilderPage.cpp TBuilderPage.h
+    TBuilderPageFiles.cpp
     TCodeStyler.cpp TCodeStyler.h
     TCodeViewer.cpp TCodeViewer.h
     TForm1.cpp TForm1.h
     TForm1Actions.cpp
     TForm1Diagnostics.cpp
-    TForm1Editor.cpp
     TForm1Layout.cpp
     TGeneratorPage.cpp TGeneratorPage.h
     TSimPanel.cpp TSimPanel.h

@@ -5,6 +5,7 @@
 #include "VqAppTools.h"
 #include "menu/MenuText.h"
 #include "menu/TMenuTree.h"
+#include "project/SampleMenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,8 +69,9 @@ QString DroppedMenuFile(const QMimeData* data)
 
 } // namespace
 
-TBuilderPage::TBuilderPage(QTreeWidget* tree, QWidget* parent)
+TBuilderPage::TBuilderPage(QTreeWidget* tree, TVqFormSR* store, QWidget* parent)
     : QWidget(parent)
+    , FStore(store)
     , FTree(tree)
 {
     setObjectName(QStringLiteral("TabSheet1"));
@@ -77,14 +79,17 @@ TBuilderPage::TBuilderPage(QTreeWidget* tree, QWidget* parent)
     BuildEditor();
 
     connect(FVisualCheckButton, &QToolButton::clicked, this, &TBuilderPage::VisualCheckClick);
-    connect(FOpenButton, &QToolButton::clicked, this, &TBuilderPage::OpenClick);
-    connect(FSaveButton, &QToolButton::clicked, this, &TBuilderPage::SaveClick);
-    connect(FFirstSampleButton, &QPushButton::clicked, this, &TBuilderPage::FirstSampleClick);
-    connect(FSecondSampleButton, &QPushButton::clicked, this, &TBuilderPage::SecondSampleClick);
+    connect(FOpenButton, &QToolButton::clicked, this, &TBuilderPage::OpenMenu);
+    connect(FSaveButton, &QToolButton::clicked, this, &TBuilderPage::SaveMenuAs);
+    connect(FFirstSampleButton, &QPushButton::clicked, this,
+        [this] { LoadSample(false, FirstSampleMenuText()); });
+    connect(FSecondSampleButton, &QPushButton::clicked, this,
+        [this] { LoadSample(true, SecondSampleMenuText()); });
     connect(FClearButton, &QPushButton::clicked, this, &TBuilderPage::ClearClick);
     connect(FEditor, &QPlainTextEdit::textChanged, this, &TBuilderPage::EditorChange);
     connect(FProblems, &QTreeWidget::itemClicked, this, &TBuilderPage::ProblemsItemClick);
     FEditor->viewport()->installEventFilter(this);
+    BuildRecentFilesMenu();
 }
 
 QTreeWidget* TBuilderPage::NewMenuTree(QWidget* treeSide)
@@ -221,6 +226,19 @@ void TBuilderPage::ReplaceEditorText(const QString& text, bool markSaved)
         document->setModified(false);
 }
 
+bool TBuilderPage::IsMenuModified() const
+{
+    return FEditor->document()->isModified();
+}
+
+void TBuilderPage::ClearEditor()
+{
+    const bool wasModified = IsMenuModified();
+    ReplaceEditorText(QString(), false);
+    if (wasModified || !FMenuFileName.isEmpty())
+        FEditor->document()->setModified(true);
+}
+
 void TBuilderPage::SetEditorColor(const QColor& color)
 {
     // The viewport paints the background; under the window's style sheet it keeps a palette
@@ -318,16 +336,18 @@ void TBuilderPage::ProblemsItemClick(QTreeWidgetItem* item)
     FEditor->setFocus();
 }
 
-QMenu* TBuilderPage::NewRecentFilesMenu()
+void TBuilderPage::BuildRecentFilesMenu()
 {
-    auto* menu = new QMenu(FOpenButton);
-    menu->setObjectName(QStringLiteral("RecentFilesMenu"));
-    FOpenButton->setMenu(menu);
+    // The open button's drop-down part offers the last files.
+    FRecentMenu = new QMenu(FOpenButton);
+    FRecentMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
+    FOpenButton->setMenu(FRecentMenu);
     FOpenButton->setPopupMode(QToolButton::MenuButtonPopup);
     // The style's rules for split buttons go by the popup mode: apply them again.
     FOpenButton->style()->unpolish(FOpenButton);
     FOpenButton->style()->polish(FOpenButton);
-    return menu;
+    connect(FRecentMenu, &QMenu::aboutToShow, this, &TBuilderPage::FillRecentMenu);
+    FillRecentMenu();
 }
 
 bool TBuilderPage::eventFilter(QObject* watched, QEvent* event)
@@ -355,7 +375,7 @@ bool TBuilderPage::EditorEvent(QEvent* event)
         drop->acceptProposedAction();
         // Opened once the drop has finished: the question may need a modal window.
         QMetaObject::invokeMethod(
-            this, [this, path] { emit MenuFileDrop(path); }, Qt::QueuedConnection);
+            this, [this, path] { OpenMenuFile(path); }, Qt::QueuedConnection);
         return true;
     }
     return false;

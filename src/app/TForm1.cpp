@@ -19,13 +19,20 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
+#include <QTextDocument>
 
 namespace {
 
+const QString kTitleBarNotice = QStringLiteral("Menu text in, AVR C out");
+const QString kUntitled = QStringLiteral("untitled");
+const int kTitleNameWidth = 300;
 const QColor kEditorColor(255, 255, 244);
 // The client area the layout is designed for, and the smallest the window can be made.
 const QSize kDesignedSize(750, 600);
@@ -39,7 +46,7 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     , FPropertiesViewer(properties)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vi ZADA DUV"));
+    setWindowTitle(kProgramCaption);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
     setFont(PixelFont(QStringLiteral("Tahoma"), 11));
     setMinimumSize(kMinimumSize);
@@ -65,13 +72,8 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
 void TForm1::ConnectPages()
 {
     connect(FBuilderPage, &TBuilderPage::VisualCheckClick, this, &TForm1::VisualCheckClick);
-    connect(FBuilderPage, &TBuilderPage::OpenClick, this, &TForm1::OpenClick);
-    connect(FBuilderPage, &TBuilderPage::SaveClick, this, &TForm1::SaveAsClick);
-    connect(FBuilderPage, &TBuilderPage::FirstSampleClick, this, &TForm1::FirstSampleClick);
-    connect(FBuilderPage, &TBuilderPage::SecondSampleClick, this, &TForm1::SecondSampleClick);
     connect(FBuilderPage, &TBuilderPage::ClearClick, this, &TForm1::ClearClick);
     connect(FBuilderPage, &TBuilderPage::EditorChange, this, &TForm1::EditorChange);
-    connect(FBuilderPage, &TBuilderPage::MenuFileDrop, this, &TForm1::OpenMenuFile);
 
     connect(FGeneratorPage, &TGeneratorPage::CreateFilesClick, this, &TForm1::CreateFilesClick);
     connect(FGeneratorPage, &TGeneratorPage::DestinationClick, this, &TForm1::DestinationClick);
@@ -167,7 +169,7 @@ void TForm1::SplashTimerTimeout()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!MaybeSaveChanges()) {
+    if (!FBuilderPage->MaybeSaveChanges()) {
         event->ignore();
         return;
     }
@@ -236,6 +238,89 @@ void TForm1::EditorChange()
     // The problems list goes when the text is no longer theirs and comes back with it (undo).
     if (FindingsMatchEditor() != FFindingsShown)
         ShowFindings();
+}
+
+void TForm1::BuildEditorCommands()
+{
+    connect(FBuilderPage->TextDocument(), &QTextDocument::modificationChanged, this,
+        &TForm1::UpdateWindowTitle);
+    connect(FBuilderPage, &TBuilderPage::MenuFileChange, this, &TForm1::UpdateWindowTitle);
+
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    open->setObjectName(QStringLiteral("OpenShortcut"));
+    connect(open, &QShortcut::activated, FBuilderPage, &TBuilderPage::OpenMenu);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    save->setObjectName(QStringLiteral("SaveShortcut"));
+    connect(save, &QShortcut::activated, FBuilderPage, &TBuilderPage::SaveMenu);
+    // Spelled out: not every platform's key table has "save as".
+    auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
+    saveAs->setObjectName(QStringLiteral("SaveAsShortcut"));
+    connect(saveAs, &QShortcut::activated, FBuilderPage, &TBuilderPage::SaveMenuAs);
+    UpdateWindowTitle();
+}
+
+void TForm1::UpdateWindowTitle()
+{
+    // "my menu.txt* - Vi ZADA DUV"; the bare caption while there is neither a file nor a change.
+    const QString fileName = FBuilderPage->MenuFileName();
+    const bool modified = IsMenuModified();
+    if (fileName.isEmpty() && !modified) {
+        setWindowTitle(kProgramCaption);
+        FTitleNotice->setText(kTitleBarNotice);
+        return;
+    }
+    const QString name = (fileName.isEmpty() ? kUntitled : QFileInfo(fileName).fileName())
+        + (modified ? QStringLiteral("*") : QString());
+    setWindowTitle(name + QStringLiteral(" - ") + kProgramCaption);
+    // The borderless frame draws no caption: the title bar's notice line shows the name,
+    // shortened in the middle so that it stays clear of the logo.
+    FTitleNotice->setText(
+        QFontMetrics(FTitleNotice->font()).elidedText(name, Qt::ElideMiddle, kTitleNameWidth));
+}
+
+QString TForm1::MenuFileName() const
+{
+    return FBuilderPage->MenuFileName();
+}
+
+TTextEncoding TForm1::MenuFileEncoding() const
+{
+    return FBuilderPage->MenuFileEncoding();
+}
+
+bool TForm1::IsMenuModified() const
+{
+    return FBuilderPage->IsMenuModified();
+}
+
+QStringList TForm1::RecentFiles() const
+{
+    return FBuilderPage->RecentFiles();
+}
+
+bool TForm1::SaveMenu()
+{
+    return FBuilderPage->SaveMenu();
+}
+
+bool TForm1::SaveMenuAs()
+{
+    return FBuilderPage->SaveMenuAs();
+}
+
+bool TForm1::OpenMenuFile(const QString& path)
+{
+    return FBuilderPage->OpenMenuFile(path);
+}
+
+QString TForm1::EditorText() const
+{
+    return FBuilderPage->EditorText();
+}
+
+void TForm1::SetEditorText(const QString& text)
+{
+    FBuilderPage->ReplaceEditorText(text, false);
 }
 
 void TForm1::ShowDestinationFolder()

@@ -10,7 +10,6 @@
 
 class QFrame;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -65,12 +64,11 @@ public:
     void ShowStatus(const QString& text);
     // The notice bar of the last project write ("" while hidden).
     QString WriteNoticeText() const;
-    // The open menu file ("" for none) and whether the editor holds unsaved changes.
-    QString MenuFileName() const { return FMenuFileName; }
-    // The encoding the menu file came in, which a save writes again (Windows-1250 for a new menu).
-    TTextEncoding MenuFileEncoding() const { return FMenuEncoding; }
+    // The menu file of the builder page: the open file ("" for none), the encoding it came
+    // in, whether the editor holds unsaved changes, the last files opened or saved.
+    QString MenuFileName() const;
+    TTextEncoding MenuFileEncoding() const;
     bool IsMenuModified() const;
-    // The last menu files opened or saved, newest first.
     QStringList RecentFiles() const;
 
     // Shows the destination folder on the generator page.
@@ -91,10 +89,6 @@ public:
     bool RunVisualCheck(bool clearOutputs = true);
     void CreateFilesClick();
     void DestinationClick();
-    void OpenClick();
-    void SaveAsClick();
-    void FirstSampleClick();
-    void SecondSampleClick();
     void ClearClick();
     void OledArchiveClick();
     void LcdArchiveClick();
@@ -150,18 +144,9 @@ private:
     bool FindingsMatchEditor() const;
     // With errors found, asks whether to create the files anyway; true to go on.
     bool ConfirmCreateWithErrors();
+    // The menu file's shortcuts, and the window title that follows the file.
     void BuildEditorCommands();
-    // Asks "Save changes to the menu?" when the editor holds unsaved work; false when the
-    // user cancels (or the save fails), so that the caller stops.
-    bool MaybeSaveChanges();
-    bool LoadMenuFile(const QString& path);
-    bool WriteMenuFile(const QString& path);
-    void LoadSample(bool second, const QString& sample);
-    void SetMenuFileName(const QString& path);
     void UpdateWindowTitle();
-    void AddRecentFile(const QString& path);
-    void RemoveRecentFile(const QString& path);
-    void FillRecentMenu();
 
     TMenuDocument FDocument;
     // The last diagnostics run: the document's findings, with those of a project write after it.
@@ -169,9 +154,6 @@ private:
     TSizeEstimate FSizeEstimate;
     // Whether the problems list shows FFindings (the editor holds their text) or nothing.
     bool FFindingsShown = true;
-    QString FMenuFileName;
-    TTextEncoding FMenuEncoding = TTextEncoding::Win1250;
-    QMenu* FRecentMenu = nullptr;
     int FStartupMessages = 0;
     bool FSplashDone = false;
     bool FFrameMaximised = false;

@@ -117,6 +117,14 @@ void TForm1::CreateFilesClick()
         ShowStatus(CreateFilesSummary(autoSave, FDocument.HasDestination()));
 }
 
+void TForm1::ClearClick()
+{
+    FBuilderPage->ClearEditor();
+    FDocument.Clear();
+    MirrorTree();
+    RunDiagnostics();
+}
+
 bool TForm1::WriteProjectFolder()
 {
     const TWriteResult result

@@ -207,7 +207,7 @@ void TForm1::BuildWorkSide(QTreeWidget* menuTree)
         });
 
     // The pages, made after the buttons over the tab row, which come first in the focus order.
-    FBuilderPage = new TBuilderPage(menuTree);
+    FBuilderPage = new TBuilderPage(menuTree, FStore);
     FGeneratorPage = new TGeneratorPage(FStore);
     FSimulatorPage = new QWidget;
     FSimulatorPage->setObjectName(QStringLiteral("TabSheet3"));
