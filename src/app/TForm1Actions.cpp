@@ -95,7 +95,7 @@ void TForm1::CreateFilesClick()
     if (!ConfirmCreateWithErrors())
         return;
 
-    TGeneratorOptions options = FGeneratorPage->DiagnosticsOptions().generator;
+    TGeneratorOptions options = FGeneratorPage->GeneratorOptions();
     options.createdOn = QDateTime::currentDateTime();
     const TCreateResult result = FDocument.CreateFiles(options);
 

@@ -265,15 +265,27 @@ void TGeneratorPage::BuildLowerPanel()
         });
 }
 
+TGeneratorOptions TGeneratorPage::DisplayFieldOptions() const
+{
+    TGeneratorOptions options;
+    options.menuLinesCount = FMenuLinesEdit->text();
+    options.firstLinePos = FFirstLineEdit->text();
+    options.lineHeight = FLineHeightEdit->text();
+    options.mainMenuName = FMainMenuNameEdit->text();
+    return options;
+}
+
+TGeneratorOptions TGeneratorPage::GeneratorOptions() const
+{
+    TGeneratorOptions options = DisplayFieldOptions();
+    options.progmemText = FProgmemBox->isChecked() ? QStringLiteral("PROGMEM") : QString();
+    return options;
+}
+
 TDiagnosticsOptions TGeneratorPage::DiagnosticsOptions() const
 {
     TDiagnosticsOptions options;
-    options.generator.progmemText
-        = FProgmemBox->isChecked() ? QStringLiteral("PROGMEM") : QString();
-    options.generator.menuLinesCount = FMenuLinesEdit->text();
-    options.generator.firstLinePos = FFirstLineEdit->text();
-    options.generator.lineHeight = FLineHeightEdit->text();
-    options.generator.mainMenuName = FMainMenuNameEdit->text();
+    options.generator = GeneratorOptions();
     options.useAsteriskDefaults = FAsteriskDefaultsBox->isChecked();
     options.boardFiles = FBoardFilesBox->isChecked();
     options.displayColumns = DisplayPresets().at(BoardDisplayPreset()).columns;
@@ -295,10 +307,7 @@ TProjectOptions TGeneratorPage::ProjectOptions() const
 TSimSource TGeneratorPage::SimulatorSettings() const
 {
     TSimSource source;
-    source.options.menuLinesCount = FMenuLinesEdit->text();
-    source.options.firstLinePos = FFirstLineEdit->text();
-    source.options.lineHeight = FLineHeightEdit->text();
-    source.options.mainMenuName = FMainMenuNameEdit->text();
+    source.options = DisplayFieldOptions();
     source.asteriskDefaults = FAsteriskDefaultsBox->isChecked();
     return source;
 }

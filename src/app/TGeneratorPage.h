@@ -36,6 +36,7 @@ public:
     explicit TGeneratorPage(TVqFormSR* store, QWidget* parent = nullptr);
 
     // The controls' values as the core takes them.
+    TGeneratorOptions GeneratorOptions() const;
     TDiagnosticsOptions DiagnosticsOptions() const;
     TProjectOptions ProjectOptions() const;
     // The display fields and the options the firmware is built with; the window adds the menu.
@@ -89,6 +90,8 @@ private:
     void SaveCheckBox(QCheckBox* box);
     void DisplayPresetChange();
     void ApplyStoredSplit();
+    // The display fields and the main menu name, without PROGMEM.
+    TGeneratorOptions DisplayFieldOptions() const;
 
     QSplitter* FSplitter = nullptr;
     // Upper panel: options, display fields, menu_items.c.
