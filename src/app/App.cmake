@@ -1,14 +1,17 @@
 # The window program: its code as a library (the GUI tests and the start-up benchmark run the
 # real windows from it) and the executable `zelmora` around main().
 add_library(zelmora_app STATIC
+    FormControls.cpp FormControls.h
     TAnchorLayout.cpp TAnchorLayout.h
+    TBuilderPage.cpp TBuilderPage.h
+    TBuilderPageFiles.cpp
     TCodeStyler.cpp TCodeStyler.h
     TCodeViewer.cpp TCodeViewer.h
     TForm1.cpp TForm1.h
     TForm1Actions.cpp
     TForm1Diagnostics.cpp
-    TForm1Editor.cpp
     TForm1Layout.cpp
+    TGeneratorPage.cpp TGeneratorPage.h
     TSimPanel.cpp TSimPanel.h
     TSimulatorView.cpp TSimulatorView.h
     TVqBsNoneResize.cpp TVqBsNoneResize.h

@@ -25,15 +25,6 @@ void TAnchorLayout::AddWidget(QWidget* widget, const QRect& designRect, int anch
     invalidate();
 }
 
-void TAnchorLayout::SetDesignRect(QWidget* widget, const QRect& designRect)
-{
-    for (TEntry& e : FEntries) {
-        if (e.item->widget() == widget)
-            e.designRect = designRect;
-    }
-    invalidate();
-}
-
 void TAnchorLayout::addItem(QLayoutItem* item)
 {
     FEntries.append({ item, QRect(QPoint(0, 0), item->sizeHint()), kTopLeft });

@@ -33,8 +33,6 @@ public:
     ~TAnchorLayout() override;
 
     void AddWidget(QWidget* widget, const QRect& designRect, int anchors = kTopLeft);
-    // Changes the designed rectangle of a control already added.
-    void SetDesignRect(QWidget* widget, const QRect& designRect);
 
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;

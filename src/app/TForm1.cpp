@@ -1,116 +1,94 @@
 // The main window's life: creation, the start-up splash, layout reactions and closing.
 #include "TForm1.h"
 
-#include "TCodeViewer.h"
+#include "TBuilderPage.h"
+#include "TGeneratorPage.h"
 #include "TSimulatorView.h"
 #include "TVqBsNoneResize.h"
 #include "TVqImage.h"
-#include "TVqLinkLabel.h"
 #include "TVqStatusBar.h"
 #include "TWindowDrag.h"
 #include "TfrmAboutReg.h"
 #include "TfrmProperties.h"
 #include "VqAppTools.h"
-#include "project/DestinationFolder.h"
-#include "project/DisplayPresets.h"
+#include "generator/MenuSources.h"
 #include "settings/TVqFormSR.h"
 
 #include "update/TUpdateCheck.h"
 
-#include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSplitter>
+#include <QShortcut>
 #include <QTabWidget>
-#include <QToolButton>
-#include <QTreeWidget>
+#include <QTextDocument>
 
 namespace {
 
-const QString kCopiedText = QStringLiteral("copied");
-const QColor kMemoColor(255, 255, 244);
+const QString kTitleBarNotice = QStringLiteral("Menu text in, AVR C out");
+const QString kUntitled = QStringLiteral("untitled");
+const int kTitleNameWidth = 300;
+const QColor kEditorColor(255, 255, 244);
+// The client area the layout is designed for, and the smallest the window can be made.
+const QSize kDesignedSize(750, 600);
+const QSize kMinimumSize(720, 600);
 
 } // namespace
 
 TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , frmAboutReg(about)
-    , frmProperties(properties)
+    , FAbout(about)
+    , FPropertiesViewer(properties)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vi ZADA DUV"));
+    setWindowTitle(kProgramCaption);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
     setFont(PixelFont(QStringLiteral("Tahoma"), 11));
-    setMinimumSize(720, 600);
-    resize(750, 600);
+    setMinimumSize(kMinimumSize);
+    resize(kDesignedSize);
 
-    VqFormSR1 = new TVqFormSR(this);
+    FStore = new TVqFormSR(this);
     FDrag = new TWindowDrag(this);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    FSplashTimer = new QTimer(this);
+    FSplashTimer->setObjectName(QStringLiteral("Timer1"));
+    FSplashTimer->setSingleShot(true);
+    connect(FSplashTimer, &QTimer::timeout, this, &TForm1::SplashTimerTimeout);
 
     BuildFrame();
-
-    connect(AdvGlowButton2, &QToolButton::clicked, this, &TForm1::AdvGlowButton2Click);
-    connect(AdvGlowButton4, &QToolButton::clicked, this, &TForm1::AdvGlowButton4Click);
-    connect(AdvGlowButton3, &QToolButton::clicked, this, &TForm1::AdvGlowButton3Click);
-    connect(AdvGlowButton8, &QPushButton::clicked, this, &TForm1::AdvGlowButton8Click);
-    connect(AdvGlowButton1, &QPushButton::clicked, this, &TForm1::AdvGlowButton1Click);
-    connect(btnClear, &QPushButton::clicked, this, &TForm1::btnClearClick);
-    connect(btnCgen, &QPushButton::clicked, this, &TForm1::btnCgenClick);
-    connect(AdvGlowButton5, &QToolButton::clicked, this, &TForm1::AdvGlowButton5Click);
-    connect(AdvGlowButton6, &QPushButton::clicked, this, &TForm1::AdvGlowButton6Click);
-    connect(AdvGlowButton7, &QPushButton::clicked, this, &TForm1::AdvGlowButton7Click);
-    connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-    connect(Label1, &TVqLinkLabel::Click, this, &TForm1::Label1Click);
-    connect(Label2, &TVqLinkLabel::Click, this, &TForm1::Label2Click);
-    connect(Label6, &TVqLinkLabel::Click, this, &TForm1::Label6Click);
-    // Each copy label confirms the copy in place for a moment.
-    for (TVqLinkLabel* label : { Label1, Label2, Label6 })
-        connect(label, &TVqLinkLabel::Click, label, [label] { label->Confirm(kCopiedText); });
-    connect(memoC, &TCodeViewer::DoubleClick, memoC, &QPlainTextEdit::selectAll);
-    connect(memoH, &TCodeViewer::DoubleClick, memoH, &QPlainTextEdit::selectAll);
-    connect(Memo, &QPlainTextEdit::textChanged, this, &TForm1::MemoChange);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
-    connect(lvProblems, &QTreeWidget::itemClicked, this, &TForm1::lvProblemsItemClicked);
-    // The findings follow the options they depend on.
-    connect(cbMcu, &QComboBox::currentIndexChanged, this, &TForm1::RunDiagnostics);
-    for (QCheckBox* box : { cbxAvrProgmem, cbxAsteriskDefaults, cbxBoardFiles })
-        connect(box, &QCheckBox::toggled, this, &TForm1::RunDiagnostics);
-    // The simulator also shows the display the fields stand for, with the fields the
-    // firmware would be built with.
-    for (QLineEdit* edit : { edMLC, edFLP, edLH, edMMN }) {
-        connect(edit, &QLineEdit::editingFinished, this, [this] {
-            RunDiagnostics();
-            FollowDisplayFields();
-            LoadSimulator();
-        });
-    }
-    // The option boxes save at each click (clicked() never fires for setChecked()).
-    for (QCheckBox* box :
-        { cbxAvrProgmem, cbxDocFiles, cbxAsteriskDefaults, cbxShowProperties, cbxBoardFiles })
-        connect(box, &QCheckBox::clicked, this, [this, box] { SaveCheckBox(box); });
-    // The firmware is built with the asterisk option: the simulator follows it.
-    connect(cbxAsteriskDefaults, &QCheckBox::clicked, this, &TForm1::LoadSimulator);
-    connect(Splitter2, &QSplitter::splitterMoved, this, [this] {
-        Panel7->update();
-        Panel8->update();
-    });
-
+    ConnectPages();
     BuildEditorCommands();
 
     FUpdateCheck = new TUpdateCheck(this);
     connect(FUpdateCheck, &TUpdateCheck::PanelChanged, this, &TForm1::UpdateStatusPanel1);
 
     FormCreate();
+}
+
+void TForm1::ConnectPages()
+{
+    connect(FBuilderPage, &TBuilderPage::VisualCheckClick, this, &TForm1::VisualCheckClick);
+    connect(FBuilderPage, &TBuilderPage::ClearClick, this, &TForm1::ClearClick);
+    connect(FBuilderPage, &TBuilderPage::EditorChange, this, &TForm1::EditorChange);
+    connect(FBuilderPage, &TBuilderPage::SampleLoad, this,
+        [this](bool second) { FDocument.SampleLoaded(second); });
+
+    connect(FGeneratorPage, &TGeneratorPage::CreateFilesClick, this, &TForm1::CreateFilesClick);
+    connect(FGeneratorPage, &TGeneratorPage::DestinationClick, this, &TForm1::DestinationClick);
+    connect(FGeneratorPage, &TGeneratorPage::OptionsChange, this, &TForm1::RunDiagnostics);
+    connect(FGeneratorPage, &TGeneratorPage::DisplayChange, this, &TForm1::DisplayChange);
+    // The firmware is built with the asterisk option: the simulator follows it.
+    connect(FGeneratorPage, &TGeneratorPage::AsteriskDefaultsClick, this, &TForm1::LoadSimulator);
+    connect(FGeneratorPage, &TGeneratorPage::SwitchCopyClick, this,
+        [this] { QGuiApplication::clipboard()->setText(LinesToText(FDocument.SwitchList())); });
+
+    connect(FOledArchiveButton, &QPushButton::clicked, this, &TForm1::OledArchiveClick);
+    connect(FLcdArchiveButton, &QPushButton::clicked, this, &TForm1::LcdArchiveClick);
+    connect(FPages, &QTabWidget::currentChanged, this, &TForm1::PagesChange);
 }
 
 TForm1::~TForm1() = default;
@@ -135,36 +113,16 @@ void TForm1::FormCreate()
 
     FDocument.Clear();
     MirrorTree();
-    PageControl1->setCurrentIndex(0);
-    EnableCreateFiles(false);
+    FPages->setCurrentIndex(0);
+    FGeneratorPage->EnableCreateFiles(false);
 
     // A remembered folder that is gone (or an empty value) means no destination.
-    FDocument.RestoreDestination(VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir));
-    SetCheckedSilently(cbxAvrProgmem, VqFormSR1->ReadRegINI(AppSettings::avr_progmem));
-    SetCheckedSilently(cbxDocFiles, VqFormSR1->ReadRegINI(AppSettings::generate_doc_files));
-    SetCheckedSilently(
-        cbxAsteriskDefaults, VqFormSR1->ReadRegINI(AppSettings::use_asterisk_defaults));
-    SetCheckedSilently(cbxShowProperties, VqFormSR1->ReadRegINI(AppSettings::show_properties));
-    SetCheckedSilently(cbxBoardFiles, VqFormSR1->ReadRegINI(AppSettings::board_files));
-
-    FPanel8Height = VqFormSR1->ReadRegINI(AppSettings::pnl8);
-    // The split comes back only when one was stored: a first run keeps the designed split
-    // (the default of 200 would leave memoC a few lines high).
-    const qint32 noValue = -1;
-    FPanel8Pending
-        = VqFormSR1->ReadRegINI(QString::fromLatin1(AppSettings::pnl8.Name), noValue) != noValue;
-
-    lbVer->setText(QStringLiteral("ver: ") + GetFileVersionText());
-
-    edMLC->setText(VqFormSR1->ReadRegINI(AppSettings::edMLC));
-    edFLP->setText(VqFormSR1->ReadRegINI(AppSettings::edFLP));
-    edLH->setText(VqFormSR1->ReadRegINI(AppSettings::edLH));
-    edMMN->setText(VqFormSR1->ReadRegINI(AppSettings::edMMN));
-    FChosenPreset
-        = std::max(0, DisplayPresetIndex(VqFormSR1->ReadRegINI(AppSettings::board_display)));
+    FDocument.RestoreDestination(FStore->ReadRegINI(AppSettings::save_chfiles_dir));
+    FGeneratorPage->LoadSettings();
+    FVersionLabel->setText(QStringLiteral("ver: ") + GetFileVersionText());
     // From the first start on, the simulator draws the display that the fields (and so the
     // checks) stand for: the defaults are those of a 2x16 character LCD.
-    FollowDisplayFields();
+    FSimulatorView->FollowPreset(FGeneratorPage->BoardDisplayPreset());
 
     QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kStartupMessage)));
 }
@@ -183,26 +141,27 @@ void TForm1::StartupMessage()
     // Handled once per run: a second arrival must not bring the splash back.
     if (++FStartupMessages > 1)
         return;
-    Timer1->setInterval(SplashMilliseconds);
-    if (frmAboutReg)
-        frmAboutReg->show();
-    Timer1->start();
+    FSplashTimer->setInterval(SplashMilliseconds);
+    if (FAbout)
+        FAbout->show();
+    FSplashTimer->start();
 }
 
-void TForm1::Timer1Timer()
+void TForm1::SplashTimerTimeout()
 {
-    Timer1->stop();
+    FSplashTimer->stop();
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    VqFormSR1->RestorePos();
+    FStore->RestorePos();
     show();
-    if (frmAboutReg)
-        frmAboutReg->hide();
-    Panel1->update();
-    Image1->update();
+    if (FAbout)
+        FAbout->hide();
+    FTitleBar->update();
+    FTitleBarPicture->update();
     FSplashDone = true;
+    FGeneratorPage->WindowShown();
     ShowDestinationFolder();
     // A settings file that could not be read leaves every setting at its default: say why.
-    const QString settingsError = VqFormSR1->Store().ReadError();
+    const QString settingsError = FStore->Store().ReadError();
     if (!settingsError.isEmpty()) {
         ShowStatus(settingsError);
         ShowWriteNotice(settingsError, true);
@@ -212,21 +171,11 @@ void TForm1::Timer1Timer()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!MaybeSaveChanges()) {
+    if (!FBuilderPage->MaybeSaveChanges()) {
         event->ignore();
         return;
     }
-    // Panel8 has a real height only once the generator page has been laid out in this run;
-    // until then the split that stands is the stored one (or, on a first run, the designed
-    // one, which needs no value).
-    if (FPanel8LaidOut)
-        VqFormSR1->SaveRegINI(AppSettings::pnl8, qint32(Panel8->height()));
-    else if (FPanel8Pending)
-        VqFormSR1->SaveRegINI(AppSettings::pnl8, qint32(FPanel8Height));
-    VqFormSR1->SaveRegINI(AppSettings::edMLC, edMLC->text());
-    VqFormSR1->SaveRegINI(AppSettings::edFLP, edFLP->text());
-    VqFormSR1->SaveRegINI(AppSettings::edLH, edLH->text());
-    VqFormSR1->SaveRegINI(AppSettings::edMMN, edMMN->text());
+    FGeneratorPage->SaveSettings();
     event->accept();
 }
 
@@ -234,7 +183,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ShowDestinationFolder();
-    UpdatePanel7Limits();
+    FGeneratorPage->UpdateLowerPanelLimit();
     update();
 }
 
@@ -256,162 +205,157 @@ void TForm1::SyncFrameToState()
     if (maximised == FFrameMaximised)
         return;
     FFrameMaximised = maximised;
-    VqBsNoneResize1->SetSizeGrip(!maximised);
+    FFrame->SetSizeGrip(!maximised);
     SetFrameMargins(maximised ? 0 : 3);
-    VqBsNoneResize1->UpdateWindowShape();
+    FFrame->UpdateWindowShape();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TabSheet2
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        UpdatePanel7Limits();
-        // The page gets its real size only when first shown: the split comes back then.
-        if (FPanel8Pending && FSplashDone)
-            QTimer::singleShot(0, this, &TForm1::ApplyPanel8Height);
-        else if (!FPanel8Pending && TabSheet2->isVisible())
-            FPanel8LaidOut = true;
-    } else if (watched == Memo->viewport() && EditorEvent(event)) {
-        return true;
-    } else if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
-        Image5Click();
+    if (watched == FTitleBarPicture && event->type() == QEvent::MouseButtonDblClick) {
+        MaximizeClick();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::UpdatePanel7Limits()
+void TForm1::PagesChange()
 {
-    // The lower panel leaves the upper one at least its minimum height.
-    const int maxHeight = std::max(Panel7->minimumHeight(),
-        TabSheet2->height() - Splitter2->handleWidth() - Panel8->minimumHeight());
-    Panel7->setMaximumHeight(maxHeight);
-}
-
-void TForm1::ApplyPanel8Height()
-{
-    if (!FPanel8Pending || TabSheet2->height() <= 0 || !TabSheet2->isVisible())
-        return;
-    FPanel8Pending = false;
-    const int total = Splitter2->height() - Splitter2->handleWidth();
-    const int upper = std::clamp(FPanel8Height, Panel8->minimumHeight(),
-        std::max(Panel8->minimumHeight(), total - Panel7->minimumHeight()));
-    Splitter2->setSizes({ upper, total - upper });
-    FPanel8LaidOut = true;
-}
-
-void TForm1::PageControl1Change()
-{
-    EnableCreateFiles(FDocument.CanCreateFiles());
+    FGeneratorPage->EnableCreateFiles(FDocument.CanCreateFiles());
     ShowDestinationFolder();
-    if (PageControl1->currentWidget() == TabSheet2 && FPanel8Pending && FSplashDone)
-        QTimer::singleShot(0, this, &TForm1::ApplyPanel8Height);
+    if (FPages->currentWidget() == FGeneratorPage)
+        FGeneratorPage->PageShown();
 }
 
-void TForm1::EnableCreateFiles(bool enabled)
+void TForm1::DisplayChange(int presetIndex)
 {
-    btnCgen->setEnabled(enabled);
-    // Greyed out, the button says what it waits for.
-    btnCgen->setToolTip(enabled ? QStringLiteral("Generate the menu sources from the tree")
-                                : QStringLiteral("Run Visual check first"));
+    FSimulatorView->FollowPreset(presetIndex);
+    RunDiagnostics();
+    LoadSimulator();
 }
 
-void TForm1::SaveCheckBox(QCheckBox* box)
+void TForm1::EditorChange()
 {
-    if (box == cbxAvrProgmem)
-        VqFormSR1->SaveRegINI(AppSettings::avr_progmem, box->isChecked());
-    else if (box == cbxDocFiles)
-        VqFormSR1->SaveRegINI(AppSettings::generate_doc_files, box->isChecked());
-    else if (box == cbxAsteriskDefaults)
-        VqFormSR1->SaveRegINI(AppSettings::use_asterisk_defaults, box->isChecked());
-    else if (box == cbxShowProperties)
-        VqFormSR1->SaveRegINI(AppSettings::show_properties, box->isChecked());
-    else if (box == cbxBoardFiles)
-        VqFormSR1->SaveRegINI(AppSettings::board_files, box->isChecked());
-}
-
-int TForm1::BoardDisplayPreset() const
-{
-    return DisplayPresetFor({ edMLC->text(), edFLP->text(), edLH->text() }, FChosenPreset);
-}
-
-void TForm1::FollowDisplayFields()
-{
-    FSimulatorView->FollowPreset(BoardDisplayPreset());
-}
-
-void TForm1::MemoChange()
-{
-    SetMemoColor(kMemoColor);
+    FBuilderPage->SetEditorColor(kEditorColor);
     // The problems list goes when the text is no longer theirs and comes back with it (undo).
     if (FindingsMatchEditor() != FFindingsShown)
         ShowFindings();
 }
 
-void TForm1::SetMemoColor(const QColor& color)
+void TForm1::BuildEditorCommands()
 {
-    // The viewport paints the background; under the window's style sheet it keeps a palette
-    // of its own instead of taking the editor's, so both get the colour.
-    for (QWidget* w : { static_cast<QWidget*>(Memo), Memo->viewport() }) {
-        QPalette pal = w->palette();
-        pal.setColor(QPalette::Base, color);
-        w->setPalette(pal);
+    connect(FBuilderPage->TextDocument(), &QTextDocument::modificationChanged, this,
+        &TForm1::UpdateWindowTitle);
+    connect(FBuilderPage, &TBuilderPage::MenuFileChange, this, &TForm1::UpdateWindowTitle);
+
+    auto* open = new QShortcut(QKeySequence::Open, this);
+    open->setObjectName(QStringLiteral("OpenShortcut"));
+    connect(open, &QShortcut::activated, FBuilderPage, &TBuilderPage::OpenMenu);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    save->setObjectName(QStringLiteral("SaveShortcut"));
+    connect(save, &QShortcut::activated, FBuilderPage, &TBuilderPage::SaveMenu);
+    // Spelled out: not every platform's key table has "save as".
+    auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
+    saveAs->setObjectName(QStringLiteral("SaveAsShortcut"));
+    connect(saveAs, &QShortcut::activated, FBuilderPage, &TBuilderPage::SaveMenuAs);
+    UpdateWindowTitle();
+}
+
+void TForm1::UpdateWindowTitle()
+{
+    // "my menu.txt* - Vi ZADA DUV"; the bare caption while there is neither a file nor a change.
+    const QString fileName = FBuilderPage->MenuFileName();
+    const bool modified = IsMenuModified();
+    if (fileName.isEmpty() && !modified) {
+        setWindowTitle(kProgramCaption);
+        FTitleNotice->setText(kTitleBarNotice);
+        return;
     }
+    const QString name = (fileName.isEmpty() ? kUntitled : QFileInfo(fileName).fileName())
+        + (modified ? QStringLiteral("*") : QString());
+    setWindowTitle(name + QStringLiteral(" - ") + kProgramCaption);
+    // The borderless frame draws no caption: the title bar's notice line shows the name,
+    // shortened in the middle so that it stays clear of the logo.
+    FTitleNotice->setText(
+        QFontMetrics(FTitleNotice->font()).elidedText(name, Qt::ElideMiddle, kTitleNameWidth));
+}
+
+QString TForm1::MenuFileName() const
+{
+    return FBuilderPage->MenuFileName();
+}
+
+TTextEncoding TForm1::MenuFileEncoding() const
+{
+    return FBuilderPage->MenuFileEncoding();
+}
+
+bool TForm1::IsMenuModified() const
+{
+    return FBuilderPage->IsMenuModified();
+}
+
+QStringList TForm1::RecentFiles() const
+{
+    return FBuilderPage->RecentFiles();
+}
+
+bool TForm1::SaveMenu()
+{
+    return FBuilderPage->SaveMenu();
+}
+
+bool TForm1::SaveMenuAs()
+{
+    return FBuilderPage->SaveMenuAs();
+}
+
+bool TForm1::OpenMenuFile(const QString& path)
+{
+    return FBuilderPage->OpenMenuFile(path);
+}
+
+QString TForm1::EditorText() const
+{
+    return FBuilderPage->EditorText();
+}
+
+void TForm1::SetEditorText(const QString& text)
+{
+    FBuilderPage->ReplaceEditorText(text, false);
 }
 
 void TForm1::ShowDestinationFolder()
 {
-    const QFontMetrics metrics(lbCHfiles->font());
-    lbCHfiles->setText(DestinationLabelText(FDocument.Destination(), memoC->width(),
-        [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
+    FGeneratorPage->ShowDestination(FDocument.Destination());
 }
 
 void TForm1::MirrorTree()
 {
-    TreeView1->setUpdatesEnabled(false);
-    TreeView1->clear();
-    QTreeWidgetItem* selected = nullptr;
-    // Items in pre-order, parallel to the model's nodes.
-    const TMenuTree& tree = FDocument.Tree();
-    const std::vector<TMenuNode*>& order = tree.PreOrder();
-    QHash<const TMenuNode*, QTreeWidgetItem*> items;
-    for (TMenuNode* node : order) {
-        QTreeWidgetItem* parentItem = node->Parent() ? items.value(node->Parent()) : nullptr;
-        auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(TreeView1);
-        item->setText(0, node->Text());
-        item->setData(0, Qt::UserRole, int(node->Kind()));
-        SetNodeBold(item, node->Kind() == MenuItemKind::Property);
-        items.insert(node, item);
-        if (node == tree.Selected())
-            selected = item;
-    }
-    if (!selected && TreeView1->topLevelItemCount() > 0)
-        selected = TreeView1->topLevelItem(0);
-    TreeView1->setCurrentItem(selected);
-    TreeView1->setUpdatesEnabled(true);
+    FBuilderPage->ShowTree(FDocument.Tree());
 }
 
 void TForm1::UpdateMaximizeButton()
 {
     const bool maximised = windowState() & Qt::WindowMaximized;
-    Image5->SetPicture(
+    FMaximizeButton->SetPicture(
         maximised ? QStringLiteral("btn_restore") : QStringLiteral("btn_max"), QSize(32, 23));
-    Image5->setToolTip(maximised ? QStringLiteral("Restore") : QStringLiteral("Maximize"));
+    FMaximizeButton->setToolTip(maximised ? QStringLiteral("Restore") : QStringLiteral("Maximize"));
 }
 
 QString TForm1::StatusText() const
 {
-    return StatusBar1->Panel(kMessagePanel)->PanelText();
+    return FStatusBar->Panel(kMessagePanel)->PanelText();
 }
 
 void TForm1::ShowStatus(const QString& text)
 {
-    StatusBar1->Panel(kMessagePanel)->SetPanelText(text, false);
+    FStatusBar->Panel(kMessagePanel)->SetPanelText(text, false);
 }
 
 void TForm1::UpdateStatusPanel1()
 {
-    TVqStatusPanel* panel = StatusBar1->Panel(1);
+    TVqStatusPanel* panel = FStatusBar->Panel(1);
     panel->SetPanelText(FUpdateCheck->PanelText(), FUpdateCheck->PanelIsRichText());
     panel->SetButton(FUpdateCheck->PanelIsButton());
     panel->SetDark(FUpdateCheck->PanelIsButton());

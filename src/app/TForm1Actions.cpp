@@ -1,11 +1,11 @@
-// What the main window's buttons, labels and lists do. Each handler gathers the window's
-// current texts and options, calls the core, and shows the results or the core's errors.
+// What the main window's buttons do. Each handler takes the editor text and the option values
+// the pages make of their controls, calls the core, and hands the results to the pages or
+// shows the core's errors.
 #include "TForm1.h"
 
-#include "TCodeViewer.h"
+#include "TBuilderPage.h"
+#include "TGeneratorPage.h"
 #include "TSimulatorView.h"
-#include "TVqBsNoneResize.h"
-#include "TVqStatusBar.h"
 #include "TfrmAboutReg.h"
 #include "TfrmProperties.h"
 #include "VqAppTools.h"
@@ -22,18 +22,15 @@
 
 #include "update/TUpdateCheck.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFrame>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QScreen>
-#include <QTreeWidget>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -46,7 +43,7 @@ bool HasCharsBeyondAscii(const QString& text)
 
 } // namespace
 
-void TForm1::AdvGlowButton2Click()
+void TForm1::VisualCheckClick()
 {
     RunVisualCheck();
 }
@@ -54,29 +51,25 @@ void TForm1::AdvGlowButton2Click()
 bool TForm1::RunVisualCheck(bool clearOutputs)
 {
     const QString typed = EditorText();
-    const bool enOnly = UseonlyENalphabet1->isChecked();
+    const bool enOnly = FBuilderPage->EnglishOnly();
     const TCheckResult result = FDocument.VisualCheck(typed, enOnly);
     if (result.emptyMenu) {
-        SetMemoColor(QColor(255, 223, 223));
+        FBuilderPage->SetEditorColor(QColor(255, 223, 223));
         ShowMessageBox(this, kEmptyMenuMessage, kEmptyMenuCaption, QMessageBox::Critical);
-        MemoChange();
-        Memo->setFocus();
+        EditorChange();
+        FBuilderPage->FocusEditor();
         return false;
     }
-    if (clearOutputs) {
-        memoC->clear();
-        memoH->clear();
-    }
+    if (clearOutputs)
+        FGeneratorPage->ClearViewers();
     SetEditorText(result.editorText);
     // The listing of a saved text loses nothing of it, unless letters outside the English
     // alphabet were replaced: then the text is no longer the saved one.
     if (enOnly && HasCharsBeyondAscii(typed))
-        Memo->document()->setModified(true);
+        FBuilderPage->TextDocument()->setModified(true);
     MirrorTree();
     RunDiagnostics();
-    TreeView1->expandAll();
-    if (QTreeWidgetItem* current = TreeView1->currentItem())
-        TreeView1->scrollToItem(current);
+    FBuilderPage->RevealTree();
     LoadSimulator();
     return true;
 }
@@ -85,18 +78,12 @@ void TForm1::LoadSimulator()
 {
     if (!FDocument.CanCreateFiles())
         return;
-    TGeneratorOptions options;
-    options.menuLinesCount = edMLC->text();
-    options.firstLinePos = edFLP->text();
-    options.lineHeight = edLH->text();
-    options.mainMenuName = edMMN->text();
-    TSimSource source;
-    source.loaded = FDocument.LoadSimulator(options);
-    source.asteriskDefaults = cbxAsteriskDefaults->isChecked();
+    TSimSource source = FGeneratorPage->SimulatorSettings();
+    source.loaded = FDocument.LoadSimulator(FGeneratorPage->DisplayFieldOptions());
     FSimulatorView->LoadMenu(source);
 }
 
-void TForm1::btnCgenClick()
+void TForm1::CreateFilesClick()
 {
     // What the user sees is what is generated: text changed since the last check is checked
     // first (and an empty menu stops here, with its message). The viewers keep the last run's
@@ -107,41 +94,39 @@ void TForm1::btnCgenClick()
     if (!ConfirmCreateWithErrors())
         return;
 
-    TGeneratorOptions options = DiagnosticsOptions().generator;
+    TGeneratorOptions options = FGeneratorPage->GeneratorOptions();
     options.createdOn = QDateTime::currentDateTime();
     const TCreateResult result = FDocument.CreateFiles(options);
 
-    edMLC->setText(result.generated.menuLinesCount);
-    edFLP->setText(result.generated.firstLinePos);
-    edLH->setText(result.generated.lineHeight);
-    edMMN->setText(result.generated.mainMenuName);
-    memoH->setPlainText(GeneratedViewerText(result.generated.header));
-    memoC->setPlainText(GeneratedViewerText(result.generated.source));
-    if (frmProperties) {
-        frmProperties->SetText(GeneratedViewerText(result.generated.properties));
-        if (cbxShowProperties->isChecked()) {
+    FGeneratorPage->ShowGenerated(result.generated);
+    if (FPropertiesViewer) {
+        FPropertiesViewer->SetText(GeneratedViewerText(result.generated.properties));
+        if (FGeneratorPage->ShowProperties()) {
             QGuiApplication::clipboard()->setText(DecodeWin1250(result.generated.properties));
-            frmProperties->ShowViewer();
+            FPropertiesViewer->ShowViewer();
         }
     }
     SetEditorText(result.editorText);
     RunDiagnostics();
 
-    if (FDocument.AutoSaves(cbxAutoSave->isChecked()))
+    const bool autoSave = FGeneratorPage->AutoSave();
+    if (FDocument.AutoSaves(autoSave))
         WriteProjectFolder();
     else
-        ShowStatus(CreateFilesSummary(cbxAutoSave->isChecked(), FDocument.HasDestination()));
+        ShowStatus(CreateFilesSummary(autoSave, FDocument.HasDestination()));
+}
+
+void TForm1::ClearClick()
+{
+    FBuilderPage->ClearEditor();
+    FDocument.Clear();
+    MirrorTree();
+    RunDiagnostics();
 }
 
 bool TForm1::WriteProjectFolder()
 {
-    TProjectOptions options;
-    options.generateDocFiles = cbxDocFiles->isChecked();
-    options.useAsteriskDefaults = cbxAsteriskDefaults->isChecked();
-    options.boardFiles = cbxBoardFiles->isChecked();
-    options.lineHeight = edLH->text();
-    options.displayPreset = BoardDisplayPreset();
-    const TWriteResult result = FDocument.WriteProject(options);
+    const TWriteResult result = FDocument.WriteProject(FGeneratorPage->ProjectOptions());
     // Kept user files that no longer match the menu join the problems list.
     if (!result.findings.isEmpty()) {
         FFindings << result.findings;
@@ -192,24 +177,24 @@ QString TForm1::SelectFolder(const QString& startFolder)
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
-void TForm1::AdvGlowButton5Click()
+void TForm1::DestinationClick()
 {
     if (!FDocument.ChooseDestination(
-            SelectFolder(VqFormSR1->ReadRegINI(AppSettings::save_chfiles_dir))))
+            SelectFolder(FStore->ReadRegINI(AppSettings::save_chfiles_dir))))
         return;
-    VqFormSR1->SaveRegINI(AppSettings::save_chfiles_dir, FDocument.Destination());
+    FStore->SaveRegINI(AppSettings::save_chfiles_dir, FDocument.Destination());
     ShowDestinationFolder();
     WriteProjectFolder();
 }
 
-void TForm1::AdvGlowButton6Click()
+void TForm1::OledArchiveClick()
 {
     const QString path = RunFileDialog(this, "ZipSavedialog", QFileDialog::AcceptSave,
         QStringLiteral("( ZIP files *.zip ) (*.zip)"), QStringLiteral("zip"),
-        VqFormSR1->ReadRegINI(AppSettings::zip_sample_save_path), kSampleArchiveFileName);
+        FStore->ReadRegINI(AppSettings::zip_sample_save_path), kSampleArchiveFileName);
     if (path.isEmpty())
         return;
-    VqFormSR1->SaveRegINI(
+    FStore->SaveRegINI(
         AppSettings::zip_sample_save_path, QDir::toNativeSeparators(FolderPartWithSeparator(path)));
     const TWriteResult result = TMenuDocument::ExportSampleArchive(path);
     if (!result.ok)
@@ -217,51 +202,21 @@ void TForm1::AdvGlowButton6Click()
 }
 
 // The same flow as the OLED archive, with the LCD archive and its own remembered folder.
-void TForm1::AdvGlowButton7Click()
+void TForm1::LcdArchiveClick()
 {
     const QString path = RunFileDialog(this, "ZipSavedialog", QFileDialog::AcceptSave,
         QStringLiteral("( ZIP files *.zip ) (*.zip)"), QStringLiteral("zip"),
-        VqFormSR1->ReadRegINI(AppSettings::zip_lcd_sample_save_path), kLcdSampleArchiveFileName);
+        FStore->ReadRegINI(AppSettings::zip_lcd_sample_save_path), kLcdSampleArchiveFileName);
     if (path.isEmpty())
         return;
-    VqFormSR1->SaveRegINI(AppSettings::zip_lcd_sample_save_path,
+    FStore->SaveRegINI(AppSettings::zip_lcd_sample_save_path,
         QDir::toNativeSeparators(FolderPartWithSeparator(path)));
     const TWriteResult result = TMenuDocument::ExportLcdSampleArchive(path);
     if (!result.ok)
         ShowMessageBox(this, result.error, kErrorCaption, QMessageBox::Critical);
 }
 
-void TForm1::ComboBox1Change()
-{
-    TDisplayFields fields { edMLC->text(), edFLP->text(), edLH->text() };
-    if (!ApplyDisplayPreset(ComboBox1->currentIndex(), fields))
-        return;
-    edMLC->setText(fields.menuLinesCount);
-    edFLP->setText(fields.firstLinePos);
-    edLH->setText(fields.lineHeight);
-    FChosenPreset = ComboBox1->currentIndex();
-    VqFormSR1->SaveRegINI(AppSettings::board_display, ComboBox1->currentText());
-    FSimulatorView->FollowPreset(FChosenPreset);
-    RunDiagnostics();
-    LoadSimulator();
-}
-
-void TForm1::Label1Click()
-{
-    QGuiApplication::clipboard()->setText(memoC->toPlainText());
-}
-
-void TForm1::Label2Click()
-{
-    QGuiApplication::clipboard()->setText(memoH->toPlainText());
-}
-
-void TForm1::Label6Click()
-{
-    QGuiApplication::clipboard()->setText(LinesToText(FDocument.SwitchList()));
-}
-
-void TForm1::Image5Click()
+void TForm1::MaximizeClick()
 {
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         // A borderless window maximised by the window system could cover the task bar:
@@ -276,12 +231,12 @@ void TForm1::Image5Click()
     SyncFrameToState();
 }
 
-void TForm1::StatusBar1PanelClick(int index)
+void TForm1::StatusBarPanelClick(int index)
 {
-    if (index == 0 && frmAboutReg) {
+    if (index == 0 && FAbout) {
         // The main window is dimmed and takes no input while the about box is up.
         setWindowOpacity(100.0 / 255.0);
-        frmAboutReg->exec();
+        FAbout->exec();
         setWindowOpacity(1.0);
     }
     if (index == 1)

@@ -21,45 +21,6 @@ TVqBsNoneResize::TVqBsNoneResize(QWidget* parent)
         window()->installEventFilter(this);
 }
 
-void TVqBsNoneResize::SetAutoSize(bool value)
-{
-    FAutoSize = value;
-    if (FAutoSize)
-        ApplyAutoSize();
-    update();
-}
-
-void TVqBsNoneResize::ApplyAutoSize()
-{
-    QWidget* p = parentWidget();
-    if (!p)
-        return;
-    if (x() != 0)
-        move(0, y());
-    if (width() != p->width() || height() != p->height())
-        resize(p->width(), p->height());
-}
-
-void TVqBsNoneResize::SetBottomResizeHeight(int value)
-{
-    FBottomResizeHeight = value;
-}
-
-void TVqBsNoneResize::SetSidesResizeHeight(int value)
-{
-    FSidesResizeHeight = value;
-}
-
-void TVqBsNoneResize::SetMarginLR(int value)
-{
-    FMarginLR = value;
-}
-
-void TVqBsNoneResize::SetMarginTB(int value)
-{
-    FMarginTB = value;
-}
-
 void TVqBsNoneResize::SetSizeGrip(bool value)
 {
     if (FSizeGrip == value)
@@ -140,15 +101,13 @@ int TVqBsNoneResize::HitTest(const QPoint& pos)
         setCursor(Qt::ArrowCursor);
         return FBorderResizeFlag;
     }
-    const int bh = std::max(FBottomResizeHeight, FMarginTB);
-    const int sw = std::max(FSidesResizeHeight, FMarginLR);
-    if (pos.x() < sw)
+    if (pos.x() < kResizeBand)
         FBorderResizeFlag |= kLeft;
-    else if (pos.x() >= width() - sw)
+    else if (pos.x() >= width() - kResizeBand)
         FBorderResizeFlag |= kRight;
-    if (pos.y() >= height() - bh)
+    if (pos.y() >= height() - kResizeBand)
         FBorderResizeFlag |= kBottom;
-    else if (pos.y() < bh)
+    else if (pos.y() < kResizeBand)
         FBorderResizeFlag |= kTop;
     setCursor(CursorFor(FBorderResizeFlag));
     return FBorderResizeFlag;
@@ -371,8 +330,6 @@ void TVqBsNoneResize::childEvent(QChildEvent* event)
 
 bool TVqBsNoneResize::eventFilter(QObject* watched, QEvent* event)
 {
-    if (FAutoSize && watched == parentWidget() && event->type() == QEvent::Resize)
-        ApplyAutoSize();
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
@@ -394,7 +351,5 @@ bool TVqBsNoneResize::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange && window() != this)
         window()->installEventFilter(this);
-    if (event->type() == QEvent::ParentChange && FAutoSize)
-        ApplyAutoSize();
     return QWidget::event(event);
 }

@@ -20,16 +20,6 @@ public:
 
     explicit TVqBsNoneResize(QWidget* parent = nullptr);
 
-    bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool value);
-    int BottomResizeHeight() const { return FBottomResizeHeight; }
-    void SetBottomResizeHeight(int value);
-    int SidesResizeHeight() const { return FSidesResizeHeight; }
-    void SetSidesResizeHeight(int value);
-    int MarginLR() const { return FMarginLR; }
-    void SetMarginLR(int value);
-    int MarginTB() const { return FMarginTB; }
-    void SetMarginTB(int value);
     bool SizeGrip() const { return FSizeGrip; }
     void SetSizeGrip(bool value);
     int SizeGripSize() const { return FSizeGripSize; }
@@ -82,14 +72,11 @@ private:
     QPolygon CornerGrip() const;
     // The edge grips that are switched on: middle of the right, left and top edges.
     QList<QRect> EdgeGrips() const;
-    void ApplyAutoSize();
     void ManualResize(const QPoint& globalPos);
 
-    bool FAutoSize = false;
-    int FBottomResizeHeight = 0;
-    int FSidesResizeHeight = 0;
-    int FMarginLR = 3;
-    int FMarginTB = 3;
+    // The width of the strip along each edge where a press starts a resize: the frame
+    // margin the window's layout leaves uncovered.
+    static constexpr int kResizeBand = 3;
     bool FSizeGrip = true;
     int FSizeGripSize = 20;
     QColor FSizeGripColor = QColor(128, 128, 255);

@@ -20,6 +20,12 @@ const QPoint kHeaderPos(40, 2);
 const QRect kPlateInHeader(188, 4, 83, 19);
 // The title keeps this gap to the plate.
 const int kTitleGap = 4;
+// Where the designed labels and the close button sit on the card.
+const QPoint kTitlePos(84, 15);
+const QRect kVersionRect(231, 8, 76, 14);
+const QPoint kNoticePos(101, 213);
+const QPoint kCloseButtonPos(88, 304);
+const QSize kCloseButtonSize(24, 24);
 
 } // namespace
 
@@ -37,41 +43,41 @@ TfrmAboutReg::TfrmAboutReg(QWidget* parent)
     pal.setColor(QPalette::Window, QColor(10, 46, 107));
     setPalette(pal);
 
-    VqFormSR1 = new TVqFormSR(this);
+    FStore = new TVqFormSR(this);
     FDrag = new TWindowDrag(this);
 
-    Image1 = new TVqImage(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->SetPixmap(
+    FBackground = new TVqImage(this);
+    FBackground->setObjectName(QStringLiteral("Image1"));
+    FBackground->SetPixmap(
         QPixmap::fromImage(KeyedSvgImage(QStringLiteral("about_background"), kBackgroundSize)));
-    Image1->setGeometry(QRect(kBackgroundPos, kBackgroundSize));
-    connect(Image1, &TVqImage::Click, this, &QDialog::close);
+    FBackground->setGeometry(QRect(kBackgroundPos, kBackgroundSize));
+    connect(FBackground, &TVqImage::Click, this, &QDialog::close);
 
-    Image3 = new TVqImage(this);
-    Image3->setObjectName(QStringLiteral("Image3"));
+    FHeader = new TVqImage(this);
+    FHeader->setObjectName(QStringLiteral("Image3"));
     // Drawn with its own transparency over the card; only the window's shape uses the key.
-    Image3->SetPicture(QStringLiteral("about_header"), kHeaderSize, false);
-    Image3->setGeometry(QRect(kHeaderPos, kHeaderSize));
-    Image3->setCursor(Qt::PointingHandCursor);
-    FDrag->Watch(Image3);
+    FHeader->SetPicture(QStringLiteral("about_header"), kHeaderSize, false);
+    FHeader->setGeometry(QRect(kHeaderPos, kHeaderSize));
+    FHeader->setCursor(Qt::PointingHandCursor);
+    FDrag->Watch(FHeader);
 
-    Label1 = new QLabel(QStringLiteral("VIRA Zaduradav"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(PixelFont(QStringLiteral("Times New Roman"), 16, true));
-    Label1->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
-    Label1->move(84, 15);
+    FTitle = new QLabel(QStringLiteral("VIRA Zaduradav"), this);
+    FTitle->setObjectName(QStringLiteral("Label1"));
+    FTitle->setFont(PixelFont(QStringLiteral("Times New Roman"), 16, true));
+    FTitle->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
+    FTitle->move(kTitlePos);
     FitTitle();
-    Label1->setCursor(Qt::PointingHandCursor);
-    FDrag->Watch(Label1);
+    FTitle->setCursor(Qt::PointingHandCursor);
+    FDrag->Watch(FTitle);
 
-    lbVer = new QLabel(this);
-    lbVer->setObjectName(QStringLiteral("lbVer"));
-    lbVer->setFont(PixelFont(QStringLiteral("Tahoma"), 11, true));
-    lbVer->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255);"));
-    lbVer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lbVer->setGeometry(231, 8, 76, 14);
-    lbVer->setCursor(Qt::PointingHandCursor);
-    FDrag->Watch(lbVer);
+    FVersionLabel = new QLabel(this);
+    FVersionLabel->setObjectName(QStringLiteral("lbVer"));
+    FVersionLabel->setFont(PixelFont(QStringLiteral("Tahoma"), 11, true));
+    FVersionLabel->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255);"));
+    FVersionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FVersionLabel->setGeometry(kVersionRect);
+    FVersionLabel->setCursor(Qt::PointingHandCursor);
+    FDrag->Watch(FVersionLabel);
 
     auto* notice = new QLabel(this);
     notice->setObjectName(QStringLiteral("lbNotice"));
@@ -80,17 +86,17 @@ TfrmAboutReg::TfrmAboutReg(QWidget* parent)
                                    "Free to use in your own firmware.\n"
                                    "Click anywhere to close."));
     notice->setStyleSheet(QStringLiteral("color: rgb(0, 128, 255);"));
-    notice->move(101, 213);
+    notice->move(kNoticePos);
     notice->adjustSize();
     notice->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Image2 = new TVqImage(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->SetPicture(QStringLiteral("about_close"), QSize(24, 24));
-    Image2->move(88, 304);
-    Image2->setCursor(Qt::PointingHandCursor);
-    Image2->SetPressOffset(true);
-    connect(Image2, &TVqImage::Click, this, &QDialog::close);
+    FCloseButton = new TVqImage(this);
+    FCloseButton->setObjectName(QStringLiteral("Image2"));
+    FCloseButton->SetPicture(QStringLiteral("about_close"), kCloseButtonSize);
+    FCloseButton->move(kCloseButtonPos);
+    FCloseButton->setCursor(Qt::PointingHandCursor);
+    FCloseButton->SetPressOffset(true);
+    connect(FCloseButton, &TVqImage::Click, this, &QDialog::close);
 
     BuildShape();
 }
@@ -104,12 +110,12 @@ void TfrmAboutReg::FitTitle()
 {
     // Where the designed serif face is missing, the stand-in may be wider: the title gives
     // up a pixel of height at a time until it ends before the version plate.
-    const int room = VersionPlate().left() - kTitleGap - Label1->x();
-    QFont font = Label1->font();
-    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(Label1->text()) > room)
+    const int room = VersionPlate().left() - kTitleGap - FTitle->x();
+    QFont font = FTitle->font();
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(FTitle->text()) > room)
         font.setPixelSize(font.pixelSize() - 1);
-    Label1->setFont(font);
-    Label1->adjustSize();
+    FTitle->setFont(font);
+    FTitle->adjustSize();
 }
 
 void TfrmAboutReg::BuildShape()
@@ -118,7 +124,7 @@ void TfrmAboutReg::BuildShape()
     const QImage header = KeyedSvgImage(QStringLiteral("about_header"), kHeaderSize);
     QRegion shape = QRegion(KeyColorMask(background)).translated(kBackgroundPos);
     shape += QRegion(KeyColorMask(header)).translated(kHeaderPos);
-    shape += Image2->geometry();
+    shape += FCloseButton->geometry();
     FShape = shape & QRegion(rect());
     setMask(FShape);
 }
@@ -126,7 +132,7 @@ void TfrmAboutReg::BuildShape()
 void TfrmAboutReg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    lbVer->setText(QStringLiteral("ver: ") + GetFileVersionText());
+    FVersionLabel->setText(QStringLiteral("ver: ") + GetFileVersionText());
     QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kRepaintMessage)));
 }
 
@@ -138,8 +144,8 @@ void TfrmAboutReg::customEvent(QEvent* event)
     }
     ++FRepaints;
     update();
-    Image1->update();
-    Image2->update();
+    FBackground->update();
+    FCloseButton->update();
 }
 
 void TfrmAboutReg::keyPressEvent(QKeyEvent* event)

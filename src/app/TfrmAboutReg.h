@@ -19,7 +19,7 @@ public:
 
     explicit TfrmAboutReg(QWidget* parent = nullptr);
 
-    TVqFormSR* Store() const { return VqFormSR1; }
+    TVqFormSR* Store() const { return FStore; }
     // The shape the pictures give the window (in window coordinates).
     QRegion PictureShape() const { return FShape; }
     int RepaintMessagesHandled() const { return FRepaints; }
@@ -35,12 +35,12 @@ private:
     void BuildShape();
     void FitTitle();
 
-    TVqFormSR* VqFormSR1;
-    TVqImage* Image1;
-    TVqImage* Image2;
-    TVqImage* Image3;
-    QLabel* Label1;
-    QLabel* lbVer;
+    TVqFormSR* FStore;
+    TVqImage* FBackground;
+    TVqImage* FCloseButton;
+    TVqImage* FHeader;
+    QLabel* FTitle;
+    QLabel* FVersionLabel;
     TWindowDrag* FDrag;
     QRegion FShape;
     int FRepaints = 0;

@@ -15,23 +15,23 @@ TfrmProperties::TfrmProperties(QWidget* parent)
     setFont(PixelFont(QStringLiteral("Tahoma"), 11));
     resize(852, 411);
 
-    VqFormSR1 = new TVqFormSR(this);
+    FStore = new TVqFormSR(this);
 
-    memoC = new TCodeViewer(this);
-    memoC->setObjectName(QStringLiteral("memoC"));
+    FViewer = new TCodeViewer(this);
+    FViewer->setObjectName(QStringLiteral("memoC"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
-    layout->addWidget(memoC);
+    layout->addWidget(FViewer);
 }
 
 void TfrmProperties::SetText(const QString& text)
 {
-    memoC->setPlainText(text);
+    FViewer->setPlainText(text);
 }
 
 QString TfrmProperties::Text() const
 {
-    return memoC->toPlainText();
+    return FViewer->toPlainText();
 }
 
 void TfrmProperties::ShowViewer()

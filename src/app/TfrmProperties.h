@@ -20,10 +20,10 @@ public:
     // Shown without being modal; stays up (brought to the front) when already visible.
     void ShowViewer();
 
-    TCodeViewer* Viewer() const { return memoC; }
-    TVqFormSR* Store() const { return VqFormSR1; }
+    TCodeViewer* Viewer() const { return FViewer; }
+    TVqFormSR* Store() const { return FStore; }
 
 private:
-    TVqFormSR* VqFormSR1;
-    TCodeViewer* memoC;
+    TVqFormSR* FStore;
+    TCodeViewer* FViewer;
 };

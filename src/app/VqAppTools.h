@@ -19,6 +19,9 @@ class QWidget;
 // into the box never writes it back.
 void SetCheckedSilently(QCheckBox* box, bool checked);
 
+// The program's name as the window title and the captions of its questions show it.
+inline const QString kProgramCaption = QStringLiteral("Vi ZADA DUV");
+
 // The caption of the window's error messages.
 inline const QString kErrorCaption = QStringLiteral(" ERROR !");
 
