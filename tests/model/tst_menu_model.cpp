@@ -3,8 +3,12 @@
 #include "menu/MenuListing.h"
 #include "menu/MenuParser.h"
 #include "menu/TMenuTree.h"
+#include "model/TItemAnalyser.h"
 #include "model/TMenuModel.h"
+#include "model/TreeItemValues.h"
+#include "project/SampleMenus.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 class TestMenuModel : public QObject
@@ -13,8 +17,8 @@ class TestMenuModel : public QObject
 
 private slots:
     void namesCountsAndLinks();
-    void treeAndListingGiveOneModel_data();
-    void treeAndListingGiveOneModel();
+    void treeReadLikeListing_data();
+    void treeReadLikeListing();
     void propertyTypes_data();
     void propertyTypes();
 };
@@ -35,6 +39,35 @@ QString LinkText(const TMenuModel& model, std::size_t i)
         names << (target < 0 ? QStringLiteral("NULL")
                              : model.items[std::size_t(target)].CNodeName());
     return names.join(u',');
+}
+
+// A random menu of count lines from words; depths change by one level at a time, now and then
+// by more, and a quarter of the items are properties or callbacks.
+QString RandomMenu(QRandomGenerator& random, int count, const QStringList& words)
+{
+    QStringList lines;
+    int depth = 0;
+    for (int i = 0; i < count; ++i) {
+        const int step = random.bounded(10);
+        if (step < 3 && depth < 5)
+            ++depth;
+        else if (step < 6 && depth > 0)
+            --depth;
+        else if (step == 9)
+            depth = random.bounded(7);
+        QString line(depth, u'-');
+        for (int n = 1 + random.bounded(4); n > 0; --n) {
+            line += words.at(random.bounded(int(words.size())));
+            if (n > 1 && random.bounded(3) > 0)
+                line += u' ';
+        }
+        static const char* const markers[] = { " [1]", " *BYTE [1]", " [2]", " *IP [1]" };
+        const int marker = random.bounded(8);
+        if (marker < 4)
+            line += QString::fromLatin1(markers[marker]);
+        lines << line;
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -59,29 +92,89 @@ void TestMenuModel::namesCountsAndLinks()
     QCOMPARE(LinkText(model, 3), QStringLiteral("NULL,NULL,NULL,sck_out_0"));
 }
 
-void TestMenuModel::treeAndListingGiveOneModel_data()
+void TestMenuModel::treeReadLikeListing_data()
 {
     QTest::addColumn<QString>("menu");
-    QTest::newRow("plain") << "A\r\n-B\r\n--C [2]\r\n-D *INT [1]";
-    QTest::newRow("Polish letters") << QString::fromUtf8("ŻÓŁW\r\n-ŚWIATŁO *BYTE [1]");
-    // Parentheses in a plain title are left to the listing reading.
-    QTest::newRow("listing only") << "A (x)\r\n-B [2]";
+    QTest::addColumn<int>("readsTree"); // 1: read from the tree, 0: from the listing, -1: either
+
+    const auto add = [](const char* name, const char* menu, int readsTree) {
+        QTest::newRow(name) << QString::fromUtf8(menu) << readsTree;
+    };
+    QTest::newRow("first sample") << FirstSampleMenuLines().join(QStringLiteral("\r\n")) << 1;
+    QTest::newRow("second sample") << SecondSampleMenuLines().join(QStringLiteral("\r\n")) << 1;
+    add("inner dashes and signs", "A-B\nX.Y/Z\nC:D\nE=F@G~H`I'J\n_K", 1);
+    add("quotes and backslashes", "SAY \"HI\"\nB\\C\nE \"\\ [2]", 1);
+    add("percent signs", "%1 %2 PERCENT SIGNS IN A LONG TITLE\nP%3 *BYTE [1]", 1);
+    add("star in a plain item", "A * B\n-C ** D", 1);
+    add("type words", "P *byte [1]\nQ * i p [1]\nR ** [1]\nS *FOO [1]\nT *ŁÓDŹ [1]\nU *STR [1]", 1);
+    add("nothing before the star", "*BYTE [1]\n* [1]\n-*IP [2]", 1);
+    add("callback with a submenu", "A [2]\n-X\n--Y *INT [1]", 1);
+    add("level ends", "A\n-FEEDBACK\n-X\nB\n-BACK_X [2]\n-GO BACK\nXBACK\nBACKUP", 1);
+    add("EXIT in the middle", "EXIT\nA\nexit [2]", 1);
+    add("node name meets a string name", "A\nB\nC\n7\nD\nE\nF\nSTR3\nSTR0X", 1);
+    add("Polish letters and digits", "ŻÓŁTY\n-łączy 1\n1 WIRE\n-2ND [2]", 1);
+    add("letter beyond ASCII and the Polish letters", "CAFÉ\nA", 0);
+    add("no-break space inside a title", "A\u00A0B\nC", 0);
+    add("character outside the code page: Visual check leaves a ?", "A\U0001F600\nC", 1);
+    add("remark and bar", "A (remark)\nB | 3\n-C", 1);
+
+    QRandomGenerator random(20261213);
+    const QStringList plain = { "A", "b", "ITEM", "pozycja", "łączy", "ŻÓŁĆ", "7", "12", "STR3",
+        "str0", "BACK", "back", "EXIT", "FEEDBACK", "back_x", "x-y", "*", "*BYTE", "*IP", "*FOO",
+        "* byte", "**", "\"", "\\", ":", "%7", "_", ".", "#", "'", "ABCDEFGHIJKLMNOPQRSTUVWXY",
+        "1 WIRE", "?" };
+    const QStringList odd = plain
+        + QStringList { "-", "[1]", "[2]", "[", "]", "(", ")", "|", "é", "ß", "\u00A0", "\t",
+              "\U0001F600", "€", "ǅ" };
+    for (int i = 0; i < 60; ++i) {
+        QTest::addRow("random plain %d", i)
+            << RandomMenu(random, 1 + random.bounded(i < 40 ? 15 : 200), plain) << -1;
+    }
+    for (int i = 0; i < 30; ++i)
+        QTest::addRow("random odd %d", i) << RandomMenu(random, 1 + random.bounded(40), odd) << -1;
 }
 
-void TestMenuModel::treeAndListingGiveOneModel()
+// The model reads the items straight from the tree where the node texts allow, else from the
+// numbered listing: every value, and so every finding and every output byte, is the same
+// either way.
+void TestMenuModel::treeReadLikeListing()
 {
     QFETCH(QString, menu);
+    QFETCH(int, readsTree);
+
     TMenuTree tree;
-    const TMenuModel model = CheckedModel(menu, tree);
-    const TMenuModel listed = MenuModelOfListing(BuildMenuListing(tree, true));
+    VisualCheck(menu, false, tree);
+    const std::vector<TItemValues> items = AnalyseMenuItems(BuildMenuListing(tree, true));
+    std::vector<TItemValues> treeItems;
+    const bool fromTree = ItemValuesFromTree(tree, &treeItems);
+    if (readsTree >= 0)
+        QCOMPARE(fromTree, readsTree == 1);
+    if (!treeItems.empty()) {
+        QCOMPARE(treeItems.size(), items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const TItemValues& a = treeItems[i];
+            const TItemValues& b = items[i];
+            const QString where = QStringLiteral("item %1: %2").arg(i).arg(b.NodeName());
+            QVERIFY2(a.index == b.index && a.depth == b.depth && a.childCount == b.childCount
+                    && a.opensBranch == b.opensBranch && a.indentWidth == b.indentWidth,
+                qPrintable(where));
+            QCOMPARE(a.identifier, b.identifier);
+            QCOMPARE(a.cName, b.cName);
+            QCOMPARE(a.title, b.title);
+            QVERIFY2(a.isProperty == b.isProperty && a.isFunction == b.isFunction
+                    && a.functionIndex == b.functionIndex && a.propertyIndex == b.propertyIndex
+                    && a.isBack == b.isBack && a.isLevelEnd == b.isLevelEnd,
+                qPrintable(where));
+            QCOMPARE(a.hasPropertyMarker, b.hasPropertyMarker);
+            QCOMPARE(a.typeWord, b.typeWord);
+            QCOMPARE(a.propertyComment, b.propertyComment);
+        }
+    }
+    // The counts and links follow from the values: the model is the same either way.
+    const TMenuModel model = ReadMenuModel(tree);
+    const TMenuModel listed = MenuModelOfItems(items);
     QCOMPARE(model.items.size(), listed.items.size());
     QVERIFY(model.links == listed.links);
-    for (std::size_t i = 0; i < model.items.size(); ++i) {
-        QCOMPARE(model.items[i].CNodeName(), listed.items[i].CNodeName());
-        QCOMPARE(model.items[i].title, listed.items[i].title);
-        QCOMPARE(model.items[i].typeWord, listed.items[i].typeWord);
-        QCOMPARE(model.items[i].propertyComment, listed.items[i].propertyComment);
-    }
     QCOMPARE(model.propertyCount, listed.propertyCount);
     QCOMPARE(model.LevelExtent(), listed.LevelExtent());
 }
