@@ -1,6 +1,6 @@
 #include "TDisplayModel.h"
 
-#include <algorithm>
+#include "model/TItemValues.h"
 
 QString TDisplayModel::Unit() const
 {
@@ -41,23 +41,19 @@ TDisplayModel DisplayForLineHeight(const QString& lineHeight)
 
 int PropertyValueChars(QStringView typeWord)
 {
-    // The type word lower-cased as QString::toLower does it; for ASCII that is a compare
-    // without case, which needs no copy.
-    const bool ascii
-        = std::all_of(typeWord.begin(), typeWord.end(), [](QChar c) { return c.unicode() < 0x80; });
-    const QString lower = ascii ? QString() : typeWord.toString().toLower();
-    const auto is = [&](QLatin1String word) {
-        return ascii
-            ? typeWord.size() == word.size() && typeWord.compare(word, Qt::CaseInsensitive) == 0
-            : lower == word;
-    };
-    if (is(QLatin1String("bool")) || is(QLatin1String("byte")))
+    switch (PropertyTypeOf(typeWord)) {
+    case TPropertyType::Bool:
+    case TPropertyType::Byte:
         return 6; // "*(OFF)", " (255)"
-    if (is(QLatin1String("int")))
+    case TPropertyType::Int:
         return 8; // " (32767)"
-    if (is(QLatin1String("ip")))
+    case TPropertyType::Ip:
         return 16; // " 255.255.255.255"
-    if (is(QLatin1String("str")))
+    case TPropertyType::Str:
         return 0;
+    case TPropertyType::Rgb:
+    case TPropertyType::Unknown:
+        break;
+    }
     return 1; // the mark alone
 }

@@ -1,6 +1,7 @@
 #include "TItemValues.h"
 
 #include <algorithm>
+#include <iterator>
 
 bool IsCNameChar(QChar c)
 {
@@ -24,6 +25,10 @@ QString CIdentifier(const QString& identifier)
 
 TPropertyType PropertyTypeOf(QStringView typeWord)
 {
+    // Only A to Z are lower-cased: the property table writes every other character of the
+    // word as "_" in the type constant (PropertyTypeConstant), which then names no type.
+    if (!std::all_of(typeWord.begin(), typeWord.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return TPropertyType::Unknown;
     static const QStringView names[] = { u"bool", u"byte", u"int", u"str", u"ip", u"rgb" };
     for (int k = 0; k < int(std::size(names)); ++k) {
         if (typeWord.compare(names[k], Qt::CaseInsensitive) == 0)

@@ -67,8 +67,8 @@ QString CIdentifier(const QString& identifier);
 // constants (_bool, _byte, _int, _str, _ip, _rgb).
 enum class TPropertyType : signed char { Unknown = -1, Bool, Byte, Int, Str, Ip, Rgb };
 
-// The property type a marker's type word names, letter case ignored; Unknown for any other
-// word (and for the empty one).
+// The property type a marker's type word names, the case of A to Z ignored; Unknown for any
+// other word (and for the empty one).
 TPropertyType PropertyTypeOf(QStringView typeWord);
 
 // Whether the node name of an item with this identifier (identifier + "_" + index) contains

@@ -192,6 +192,8 @@ void TestMenuModel::propertyTypes_data()
     QTest::newRow("unknown") << "WORD" << int(TPropertyType::Unknown);
     QTest::newRow("prefix only") << "by" << int(TPropertyType::Unknown);
     QTest::newRow("empty") << "" << int(TPropertyType::Unknown);
+    // The table's type constant keeps A to Z only: "ſTR" would be "_tr", no type at all.
+    QTest::newRow("letter beyond ASCII") << QString::fromUtf8("ſTR") << int(TPropertyType::Unknown);
 }
 
 void TestMenuModel::propertyTypes()
