@@ -31,9 +31,11 @@ struct TProcessResult
     QString err;
 };
 
-// How long one child process may run: a make of one project folder takes a few seconds even
-// on a loaded machine, a board run less; a hung one is killed and its row fails.
-constexpr int kChildProcessMs = 60000;
+// How long one child process may run before it counts as hung, is killed and fails its row.
+// A make of one project folder takes a few seconds, but the longest board run (the second
+// sample's walk on the OLED) takes about 15 s alone and passed 60 s with the sanitizer build
+// and the other firmware tests beside it on two cores: the limit is for hangs, not for speed.
+constexpr int kChildProcessMs = 180000;
 
 // Runs program in dir with the input on stdin and SOURCE_DATE_EPOCH set, so that written
 // banners do not change between runs. Waits up to kChildProcessMs, then kills it.
