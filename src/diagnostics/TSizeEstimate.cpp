@@ -244,6 +244,7 @@ TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& o
         backSeen = backSeen || item.isBack;
     }
     const int firstNodePointer = nodes > 0 ? 2 : 0;
+    estimate.nodeCount = nodes;
     estimate.nodeTableBytes = kNodeRecordBytes * nodes;
     estimate.titleBytes = titleBytes;
     estimate.levelListBytes = 2 * std::max(topLevel + 1, largestChildCount);

@@ -28,6 +28,7 @@ struct TSizeEstimate
 
     // The parts that the menu adds to the firmware without a menu.
     int nodeTableBytes = 0; // the TNODE records
+    int nodeCount = 0; // the linked items, each a TNODE record
     int titleBytes = 0; // title strings and the main menu name
     int propertyRecordBytes = 0; // one TPROPERTY record
     int propertyCount = 0;
