@@ -4,9 +4,6 @@
 
 namespace {
 
-// The key table of the board's EEPROM check holds a word per property.
-constexpr int kEepromKeyBytes = 2;
-
 QString TypeName(const TItemValues& item)
 {
     return item.typeWord.isEmpty() ? QStringLiteral("BOOL") : item.typeWord.toUpper();
@@ -40,7 +37,8 @@ TSizeShares SizeShares(const std::vector<TItemValues>& items, const TSizeEstimat
     }
 
     // Every property is one record of the same size, whatever its type: initial values in flash
-    // copied to RAM, and the saved copy in EEPROM.
+    // (with the board files also a key of the EEPROM check), the live values in RAM and the saved
+    // copy in EEPROM.
     std::map<std::pair<int, QString>, TSizeShare> byType;
     for (const TItemValues& item : items) {
         if (item.propertyIndex < 0)
@@ -50,7 +48,7 @@ TSizeShares SizeShares(const std::vector<TItemValues>& items, const TSizeEstimat
         TSizeShare& share = byType[{ order < 0 ? 99 : order, name }];
         share.name = name;
         ++share.count;
-        share.flash = estimate.propertyRecordBytes + (options.boardFiles ? kEepromKeyBytes : 0);
+        share.flash = estimate.propertyFlashBytes;
         share.ram = estimate.propertyRecordBytes;
         share.eeprom = estimate.propertyRecordBytes;
     }
