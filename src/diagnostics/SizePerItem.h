@@ -28,6 +28,6 @@ struct TSizeShares
 TSizeShares SizeShares(const std::vector<TItemValues>& items, const TSizeEstimate& estimate,
     const TDiagnosticsOptions& options);
 
-// "Per item      27 bytes of flash, 0 of RAM (13 node record, 14 title; 12 items)", one line
-// per property type and one for the rest.
+// "Per item         18 bytes of flash, 0 of RAM (node record and title; 51 items)", a "Per BYTE"
+// line for each property type and a "Rest" line.
 QStringList SizeShareLines(const TSizeShares& shares);
