@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Flash, RAM and EEPROM of written board projects, as avr-size reports them, beside the
-# figures of "zelmora-cli size" and the stack need it counts with: the second sample and the lab supply menu of the firmware
-# tests, for the OLED 128x64 and the LCD 2x16 on the atmega328p and the atmega2560.
+# figures of "zelmora-cli size" and the stack need it counts with: both sample menus and a menu
+# of 100 BYTE properties, for the OLED 128x64 and the LCD 2x16 on the atmega328p and the
+# atmega2560. A firmware that does not link (its data past the chip's RAM) gets a row that says
+# so.
 #
 #   scripts/size-table.sh [MENU.txt ...]
 #
@@ -22,8 +24,10 @@ trap 'rm -rf "$work"' EXIT
 
 menus=("$@")
 if [ ${#menus[@]} -eq 0 ]; then
+    "$cli" sample 1 >"$work/first_sample.txt"
     "$cli" sample 2 >"$work/second_sample.txt"
-    menus=("$work/second_sample.txt" "$root/tests/firmware/menus/lab_supply.txt")
+    for i in $(seq 1 100); do echo "VALUE $i *BYTE [1]"; done >"$work/100_byte_properties.txt"
+    menus=("$work/first_sample.txt" "$work/second_sample.txt" "$work/100_byte_properties.txt")
 fi
 presets=("OLED 128x64" "LCD 2x16")
 chips=(atmega328p atmega2560)
@@ -42,8 +46,14 @@ for menu in "${menus[@]}"; do
         SOURCE_DATE_EPOCH=1700000000 "$cli" project --preset "$preset" --allow-errors \
             "$menu" "$dir" 2>/dev/null
         for chip in "${chips[@]}"; do
-            nice -n 10 make -s -C "$dir" MCU="$chip" >"$work/make.log" 2>&1 \
-                || { cat "$work/make.log" >&2; exit 1; }
+            if ! nice -n 10 make -s -C "$dir" MCU="$chip" >"$work/make.log" 2>&1; then
+                if grep -q "not within region" "$work/make.log"; then
+                    echo "| $name | $preset | $chip | does not link: data past the RAM | | | | | | |"
+                    continue
+                fi
+                cat "$work/make.log" >&2
+                exit 1
+            fi
             make -s -C "$dir" MCU="$chip" size >"$work/size.txt"
             "$cli" size --preset "$preset" --mcu "$chip" --allow-errors "$menu" \
                 >"$work/estimate.txt" 2>/dev/null || true

@@ -2,6 +2,8 @@
 #include "CliCommand.h"
 #include "MenuCommandInput.h"
 
+#include "diagnostics/SizePerItem.h"
+
 namespace {
 
 int RunSize(const TCliArgs& args)
@@ -10,7 +12,9 @@ int RunSize(const TCliArgs& args)
     if (const int exitCode = ReadMenuCommandInput(args, {}, &input); exitCode >= 0)
         return exitCode;
     const TSizeEstimate& estimate = input.diagnosis.size;
-    PrintOut(input.options.chip.name + u'\n' + SizeEstimateLines(estimate).join(u'\n') + u'\n');
+    const TSizeShares shares = SizeShares(input.document.Model().items, estimate, input.options);
+    PrintOut(input.options.chip.name + u'\n' + SizeEstimateLines(estimate).join(u'\n') + u'\n'
+        + SizeShareLines(shares).join(u'\n') + u'\n');
     TFindings findings;
     CheckSize(estimate, findings);
     return input.ReportFindings(findings);
@@ -28,7 +32,9 @@ TCliCommand SizeCommand()
             "table,\n"
             "titles, property tables, starter files and libraries): flash, RAM and EEPROM, each "
             "as\n"
-            "used / available. Exit code 3 when one does not fit, unless --allow-errors."),
+            "used / available, then the bytes of one item, of one property of each type and\n"
+            "of the rest of the firmware. Exit code 3 when one does not fit, unless "
+            "--allow-errors."),
         { MenuFileArgument() },
         MenuCheckCliOptions(),
         CliSharesGenerator | CliSharesDiagnostics,

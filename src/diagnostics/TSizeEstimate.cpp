@@ -46,6 +46,16 @@ constexpr int kEditorsRamBeyondRecord = 7;
 // word per property and one more.
 constexpr int kEepromCheckFlash = 620;
 constexpr int kEepromCheckFlashWithoutProperties = 444;
+// The board firmware grows by 2 bytes of flash per property beyond its record and its key,
+// measured with avr-size on menus of 10, 50 and 99 BYTE properties on the LCD.
+constexpr int kBoardPropertyCodeFlash = 2;
+// The callback file's switch( fun_id ): avr-gcc folds the property cases, which all call the
+// editor, into one range test while the switch has fewer than 100 cases; from 100 cases on each
+// keeps its own call, 14 bytes a case, and the folded test (10 bytes more than its base) goes.
+// Measured with avr-size on menus of 99, 100 and 120 BYTE properties on both chips.
+constexpr int kSwitchFoldLimit = 100;
+constexpr int kUnfoldedCaseFlash = 14;
+constexpr int kFoldedCasesFlash = 10;
 
 // The firmware of a written project without any menu table: engine, starter files, main.c and
 // the libraries, built with -Os. Measured with avr-size and kept per chip, per library set (the
@@ -222,6 +232,8 @@ TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& o
     int largestChildCount = 0;
     bool backSeen = false;
     int nodes = 0;
+    int switchCases = 0;
+    int editorCases = 0; // switch cases that open a property's editor
     int titleBytes = int(options.generator.mainMenuName.size()) + 1;
     // The board files' Makefile drops what nothing refers to; other builds are taken to keep
     // everything.
@@ -232,6 +244,10 @@ TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& o
         const TItemFacts& item = items[i];
         if (item.propertyIndex >= 0)
             ++estimate.propertyCount;
+        if (item.functionIndex >= 0) {
+            ++switchCases;
+            editorCases += item.propertyIndex >= 0 ? 1 : 0;
+        }
         if (item.depth == 0)
             ++topLevel;
         largestChildCount = std::max(largestChildCount, item.childCount);
@@ -244,6 +260,7 @@ TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& o
         backSeen = backSeen || item.isBack;
     }
     const int firstNodePointer = nodes > 0 ? 2 : 0;
+    estimate.nodeCount = nodes;
     estimate.nodeTableBytes = kNodeRecordBytes * nodes;
     estimate.titleBytes = titleBytes;
     estimate.levelListBytes = 2 * std::max(topLevel + 1, largestChildCount);
@@ -266,14 +283,20 @@ TSizeEstimate EstimateSize(const TMenuFacts& items, const TDiagnosticsOptions& o
     const auto [boardFlash, boardRam] = BoardExtras(options.chip, libraries, secondSample,
         estimate.propertyCount, estimate.propertyRecordBytes);
     int eepromCheck = 0;
+    estimate.propertyFlashBytes = estimate.propertyRecordBytes;
     if (options.boardFiles) {
         eepromCheck = estimate.propertyCount > 0
             ? kEepromCheckFlash + 2 * (estimate.propertyCount + 1)
+                + kBoardPropertyCodeFlash * estimate.propertyCount
             : kEepromCheckFlashWithoutProperties;
+        estimate.propertyFlashBytes += 2 + kBoardPropertyCodeFlash;
     }
+    const int unfoldedSwitch = gcSections && !secondSample && switchCases >= kSwitchFoldLimit
+        ? kUnfoldedCaseFlash * editorCases - kFoldedCasesFlash
+        : 0;
     estimate.flash = { base.flash + menuConstants + propertyTable + (hostName ? kHostNameFlash : 0)
             + LinesCountFlash(libraries, options.generator.menuLinesCount) + boardFlash
-            + eepromCheck,
+            + eepromCheck + unfoldedSwitch,
         options.chip.flash };
     estimate.ram = { base.ram + estimate.levelListBytes + kEngineCursorBytes + propertyTable
             + (progmem ? 0 : menuConstants) + (hostName ? kHostNameRam : 0) + boardRam,

@@ -28,8 +28,10 @@ struct TSizeEstimate
 
     // The parts that the menu adds to the firmware without a menu.
     int nodeTableBytes = 0; // the TNODE records
+    int nodeCount = 0; // the linked items, each a TNODE record
     int titleBytes = 0; // title strings and the main menu name
     int propertyRecordBytes = 0; // one TPROPERTY record
+    int propertyFlashBytes = 0; // the flash of one property: its record, key and code
     int propertyCount = 0;
     int levelListBytes = 0; // nodes_list
     bool secondSample = false; // the project carries the sample's editors and table

@@ -2,6 +2,7 @@
 // does not; the chip table and the parts of the size estimate.
 #include "diagnostics/KeptFileChecks.h"
 #include "diagnostics/MenuDiagnostics.h"
+#include "diagnostics/SizePerItem.h"
 #include "diagnostics/TDisplayModel.h"
 #include "diagnostics/TMenuFacts.h"
 #include "diagnostics/TSizeEstimate.h"
@@ -102,6 +103,8 @@ private slots:
     void samplesAreClean();
     void messagesNameTheItem();
     void sizeEstimateParts();
+    void sizeSharesOfItemsAndTypes();
+    void hundredCallbacksKeepTheirCalls();
     void sizeFindings();
     void stackThresholds_data();
     void stackThresholds();
@@ -373,6 +376,61 @@ void TstDiagnostics::messagesNameTheItem()
         qPrintable(hidden.front().message));
     QVERIFY2(hidden.front().message.contains(QStringLiteral("line 2")),
         qPrintable(hidden.front().message));
+}
+
+// The first sample taken apart: an item is its 13-byte node record and its share of the titles,
+// in RAM as well without PROGMEM; a property of each type its record, and in flash with the
+// board files its key and code; the rest makes up the totals.
+void TstDiagnostics::sizeSharesOfItemsAndTypes()
+{
+    const std::vector<TItemValues> items = CheckedItems(FirstSampleMenuLines());
+    for (const bool progmem : { true, false }) {
+        TDiagnosticsOptions options = OptionsFor(progmem ? QString() : QStringLiteral("noprogmem"));
+        options.boardFiles = true;
+        const TSizeEstimate estimate = EstimateSize(items, options);
+        const TSizeShares shares = SizeShares(items, estimate, options);
+        QCOMPARE(shares.item.count, 15);
+        QCOMPARE(shares.item.flash, 13 + (estimate.titleBytes + 7) / 15);
+        QCOMPARE(shares.item.ram, progmem ? 0 : shares.item.flash);
+        int properties = 0;
+        int flash = shares.item.count * shares.item.flash + shares.restFlash;
+        int ram = shares.item.count * shares.item.ram + shares.restRam;
+        for (const TSizeShare& type : shares.propertyTypes) {
+            QCOMPARE(type.flash, 9 + 4);
+            QCOMPARE(type.ram, 9);
+            QCOMPARE(type.eeprom, 9);
+            properties += type.count;
+            flash += type.count * type.flash;
+            ram += type.count * type.ram;
+        }
+        QCOMPARE(properties, 8);
+        QCOMPARE(shares.propertyTypes.size(), std::size_t(1)); // "[1]" without a type word
+        QCOMPARE(shares.propertyTypes.front().name, QStringLiteral("BOOL"));
+        QCOMPARE(flash, estimate.flash.used);
+        QCOMPARE(ram, estimate.ram.used);
+        QVERIFY(shares.restRam > 0 && shares.restFlash > 5000);
+        const QStringList lines = SizeShareLines(shares);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines.front().startsWith(QStringLiteral("Per item ")), qPrintable(lines.front()));
+    }
+}
+
+// With the board files, a callback switch of 100 cases no longer folds its property cases into
+// one test: each keeps its 14-byte call.
+void TstDiagnostics::hundredCallbacksKeepTheirCalls()
+{
+    const auto bytes = [](int count) {
+        QStringList menu;
+        for (int i = 1; i <= count; ++i)
+            menu << QStringLiteral("VALUE %1 *BYTE [1]").arg(i);
+        TDiagnosticsOptions options = OptionsFor(QStringLiteral("lcd"));
+        options.boardFiles = true;
+        return EstimateSize(CheckedItems(menu), options).flash.used;
+    };
+    // One more property: its node record, its title "VALUE n", its record, key and code.
+    QCOMPARE(bytes(99) - bytes(98), 13 + 9 + 13);
+    QCOMPARE(bytes(100) - bytes(99), 13 + 10 + 13 + 14 * 100 - 10);
+    QCOMPARE(bytes(101) - bytes(100), 13 + 10 + 13 + 14);
 }
 
 // The menu's share of the estimate, counted by hand for the first sample: 15 nodes, 13

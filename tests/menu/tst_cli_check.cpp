@@ -250,14 +250,24 @@ void TestCliCheck::sizeCommand_data()
     QTest::addColumn<QStringList>("out");
     QTest::newRow("atmega328p") << QStringList() << 0
                                 << QStringList { "atmega328p", "Flash ", "RAM    ",
-                                       "EEPROM 18 / 1024 bytes (2%)", "Stack  " };
+                                       "EEPROM 18 / 1024 bytes (2%)", "Stack  ",
+                                       "Per item         18 bytes of flash, 0 of RAM",
+                                       "Per BOOL         13 bytes of flash, 9 of RAM, 9 of "
+                                       "EEPROM (1 property)",
+                                       "Per BYTE         13 bytes of flash, 9 of RAM, 9 of "
+                                       "EEPROM (1 property)",
+                                       "Rest  " };
+    // Without the defaults a property record is 5 bytes; in flash its key and code take 4 more.
     QTest::newRow("atmega2560, no defaults")
         << QStringList { "--mcu", "atmega2560", "--no-asterisk" } << 0
         << QStringList { "atmega2560", "Flash ", "RAM    ", "EEPROM 10 / 4096 bytes (0%)",
-               "Stack  " };
+               "Stack  ", "Per item ",
+               "Per BOOL          9 bytes of flash, 5 of RAM, 5 of EEPROM (1 property)",
+               "Per BYTE          9 bytes of flash, 5 of RAM, 5 of EEPROM (1 property)", "Rest  " };
 }
 
-// "size" prints the estimate as used / available, one line a memory, and the stack.
+// "size" prints the estimate as used / available, one line a memory, the stack, then the
+// bytes of one item, of one property of each type and of the rest.
 void TestCliCheck::sizeCommand()
 {
     QFETCH(QStringList, args);
