@@ -36,13 +36,17 @@ const QString kGif = QStringLiteral("gif");
 const QStringList kWalkOptions = { kKeys, kPng, kRecord, kExpect, kGif };
 
 // The options given that shape the simulated menu, one argument each in the order of the
-// command's table, as a recording keeps them ("--preset=OLED 128x64").
-QStringList MenuOptions(const TCliArgs& args)
+// command's table, as a recording keeps them ("--preset=OLED 128x64"). args are parsed by the
+// table of known, which holds some or all of them.
+QStringList MenuOptions(const TCliArgs& args, const QList<TCliOption>& known)
 {
+    QStringList knownNames;
+    for (const TCliOption& option : known)
+        knownNames << option.names;
     QStringList options;
     for (const TCliOption& option : SimulateCommand().options) {
         const QString& name = option.names.constLast();
-        if (kWalkOptions.contains(name) || !args.IsSet(name))
+        if (kWalkOptions.contains(name) || !knownNames.contains(name) || !args.IsSet(name))
             continue;
         options << (option.valueName.isEmpty()
                 ? QStringLiteral("--") + name
@@ -127,7 +131,7 @@ int Simulate(const TCliArgs& menuArgs, const TCliArgs& walkArgs, const TSimRecor
     }
 
     TSimWalk walk;
-    walk.options = MenuOptions(menuArgs);
+    walk.options = MenuOptions(menuArgs, SimulateCommand().options);
     bool ok = PlayWalk(loaded.menu, setup, keys, &walk, &error);
     if (!recording) {
         QString out;
@@ -169,7 +173,7 @@ int RunSimulate(const TCliArgs& args)
         PrintError(error);
         return CliError;
     }
-    const QStringList given = MenuOptions(args);
+    const QStringList given = MenuOptions(args, SimulateCommand().options);
     if (!given.isEmpty() && given != recording.options) {
         PrintError(QStringLiteral("The recording was made with the options \"%1\": give those "
                                   "or none.")
@@ -192,6 +196,28 @@ int RunSimulate(const TCliArgs& args)
 }
 
 } // namespace
+
+bool RecordProjectScreens(const TCliArgs& args, const TMenuCommandInput& input,
+    const QString& script, QList<QPair<QString, QByteArray>>* files, QString* error)
+{
+    QList<TSimKey> keys;
+    if (!ParseKeyScript(script, &keys, error))
+        return false;
+    TSimSetup setup;
+    setup.asteriskDefaults = input.options.useAsteriskDefaults;
+    DisplayForPreset(input.displayPreset, &setup.display);
+    const TSimulatorLoadResult loaded = input.document.LoadSimulator(input.options.generator);
+    if (!loaded.ok) {
+        *error = loaded.error;
+        return false;
+    }
+    TSimWalk walk;
+    walk.options = MenuOptions(args, ProjectCommand().options);
+    if (!PlayWalk(loaded.menu, setup, keys, &walk, error))
+        return false;
+    *files = RecordingFiles(walk);
+    return true;
+}
 
 TCliCommand SimulateCommand()
 {
