@@ -52,6 +52,12 @@ bool ReadSmallFile(const QString& path, QByteArray* bytes)
     return true;
 }
 
+// A text file of a recording; line ends of CR LF (a checkout that converts them) read as LF.
+QString WithLineFeeds(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 QString KeyWord(const QList<TSimKey>& keys, int frame)
 {
     return frame == 0 ? QStringLiteral("start") : QString(KeyLetter(keys.at(frame - 1)));
@@ -332,7 +338,7 @@ bool ReadRecording(const QString& folder, TSimRecording* recording, QString* err
         *error = QStringLiteral("No recording: cannot read \"%1\".").arg(Native(path));
         return false;
     }
-    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    const QStringList lines = WithLineFeeds(bytes).split(u'\n');
     const auto fail = [&](int line, const QString& what) {
         *error = QStringLiteral("%1:%2: %3").arg(Native(path)).arg(line + 1).arg(what);
         return false;
@@ -407,7 +413,7 @@ TSimComparison CompareWithRecording(const QString& folder, const TSimWalk& walk)
                                   .arg(n)
                                   .arg(AfterKey(walk.keys, n), Native(dir.filePath(name)));
         if (IsCharacterDisplay(walk.display)) {
-            const QString recorded = QString::fromUtf8(bytes);
+            const QString recorded = WithLineFeeds(bytes);
             if (!IsFrameBox(recorded, walk.display))
                 return Bad(n,
                     QStringLiteral("The frame \"%1\" is not a box of %2 rows of %3 characters.")

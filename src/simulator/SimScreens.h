@@ -25,7 +25,7 @@ struct TSimWalk
 };
 
 // Loads the menu onto a new simulated board and plays the keys. On a failure the walk holds
-// the frames up to it and error says why.
+// the frames up to it and error says why. As any new TSimulator, it stops one that runs.
 bool PlayWalk(const TSimMenu& menu, const TSimSetup& setup, const QList<TSimKey>& keys,
     TSimWalk* walk, QString* error);
 

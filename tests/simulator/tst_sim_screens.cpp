@@ -171,6 +171,15 @@ void TestSimScreens::recordAndExpect()
         const TRun resaved
             = RunCli({ QStringLiteral("simulate"), file, QStringLiteral("--expect"), folder });
         QVERIFY2(resaved.exitCode == 0, qPrintable(resaved.err));
+    } else {
+        // A checkout that turns the line ends into CR LF changes nothing.
+        for (const QString& name : { kRecordingIndexName, QStringLiteral("frame-001.txt") }) {
+            const QString path = QDir(folder).filePath(name);
+            QVERIFY(WriteBytes(path, FileBytes(path).replace("\n", "\r\n")));
+        }
+        const TRun crlf
+            = RunCli({ QStringLiteral("simulate"), file, QStringLiteral("--expect"), folder });
+        QVERIFY2(crlf.exitCode == 0, qPrintable(crlf.err));
     }
 }
 
