@@ -65,9 +65,11 @@ int ExpectRecording(const QString& folder, const TSimWalk& walk)
     const TSimComparison comparison = CompareWithRecording(folder, walk);
     switch (comparison.result) {
     case TSimComparison::Equal:
-        PrintOut(QStringLiteral("All %1 frames equal the recording \"%2\".\n")
-                     .arg(walk.frames.size())
-                     .arg(QDir::toNativeSeparators(folder)));
+        PrintOut(QStringLiteral("%1 the recording \"%2\".\n")
+                     .arg(walk.frames.size() == 1
+                             ? QStringLiteral("The frame equals")
+                             : QStringLiteral("All %1 frames equal").arg(walk.frames.size()),
+                         QDir::toNativeSeparators(folder)));
         return CliOk;
     case TSimComparison::BadRecording:
         PrintError(comparison.message);
