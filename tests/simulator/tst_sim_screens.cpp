@@ -15,29 +15,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct TRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using TRun = TCliRun;
 
 TRun RunCli(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(ZELMORA_CLI), args);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError()) };
+    return RunProgram(QStringLiteral(ZELMORA_CLI), args);
 }
 
 QByteArray FileBytes(const QString& path)
