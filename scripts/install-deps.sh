@@ -11,7 +11,7 @@ packages=(
     gcc-avr binutils-avr avr-libc simavr libsimavr-dev libelf-dev
     python3 unzip ca-certificates fonts-dejavu-core tzdata
     dpkg-dev desktop-file-utils appstream man-db
-    libsodium-dev
+    libsodium-dev libgif-dev
     clang libclang-rt-14-dev
 )
 

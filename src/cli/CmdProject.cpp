@@ -12,6 +12,7 @@ namespace {
 
 const QString kNoDoc = QStringLiteral("no-doc");
 const QString kVerbose = QStringLiteral("verbose");
+const QString kWithScreens = QStringLiteral("with-screens");
 
 int RunProject(const TCliArgs& args)
 {
@@ -24,6 +25,13 @@ int RunProject(const TCliArgs& args)
     TCreateResult created;
     if (const int exitCode = CreateMenuFiles(args, &input, &created); exitCode >= 0)
         return exitCode;
+    // The walk is played before anything is written, so that a bad key script writes nothing.
+    QList<QPair<QString, QByteArray>> screens;
+    if (QString error; args.IsSet(kWithScreens)
+        && !RecordProjectScreens(args, input, args.Value(kWithScreens), &screens, &error)) {
+        PrintError(error);
+        return CliError;
+    }
     if (QString error; !MakeProjectDestination(destination, &error)) {
         PrintError(error);
         return CliError;
@@ -34,6 +42,7 @@ int RunProject(const TCliArgs& args)
     projectOptions.boardFiles = input.options.boardFiles;
     projectOptions.lineHeight = input.options.generator.lineHeight;
     projectOptions.displayPreset = input.displayPreset;
+    projectOptions.screens = screens;
     input.document.ChooseDestination(destination.folder);
     const QString folder = input.document.Destination();
     const TWriteResult result = input.document.WriteProject(projectOptions);
@@ -100,6 +109,11 @@ TCliCommand ProjectCommand()
             NoAsteriskOption(),
             NoBoardFilesOption(),
             { { kVerbose }, QStringLiteral("List every file written, in the order of writing.") },
+            { { kWithScreens },
+                QStringLiteral("Also play the key script KEYS on the simulated board and record "
+                               "the walk into DEST/screens, for simulate --expect (as simulate "
+                               "--record does)."),
+                QStringLiteral("KEYS") },
         } + GeneratorCliOptions()
             + DiagnosticsCliOptions(),
         CliSharesGenerator | CliSharesDiagnostics,

@@ -54,3 +54,9 @@ int ReadMenuCommandInput(const TCliArgs& args, TMenuCommandNeeds needs, TMenuCom
 // hold items, the findings reported (an error ends the command unless --allow-errors), then
 // "Create files" on the document. Returns -1 when the command goes on, else the exit code.
 int CreateMenuFiles(const TCliArgs& args, TMenuCommandInput* input, TCreateResult* created);
+
+// The walk of a key script on the menu of input, recorded as "simulate --record" does (the
+// recording's files, names and bytes), on the display the project is written for and with the
+// options of args that simulate knows. For the project's screens/ folder.
+bool RecordProjectScreens(const TCliArgs& args, const TMenuCommandInput& input,
+    const QString& script, QList<QPair<QString, QByteArray>>* files, QString* error);

@@ -102,4 +102,5 @@ struct TProjectOptions
     QString lineHeight; // the generator's line height: a height of one is a character display
     int displayPreset
         = 0; // the display the board files are for (DisplayPresetFor); 0: by the line height
+    QList<QPair<QString, QByteArray>> screens; // a recorded walk for screens/; none when empty
 };

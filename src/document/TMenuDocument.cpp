@@ -197,6 +197,7 @@ TWriteResult TMenuDocument::WriteProjectTo(
     inputs.displayPreset = options.displayPreset;
     inputs.switchLines = SwitchList();
     inputs.generated = FGenerated;
+    inputs.screens = options.screens;
     const TProjectWriteResult written = WriteProjectFolder(folder, inputs);
 
     TWriteResult result;

@@ -806,6 +806,15 @@ bool WriteAll(TWriterRun& run, const TProjectFolderInputs& inputs)
     return true;
 }
 
+bool WriteScreens(TWriterRun& run, const TProjectFolderInputs& inputs)
+{
+    for (const auto& [name, bytes] : inputs.screens) {
+        if (!run.WriteBytes(kScreensFolder, name, bytes))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray WindowTextFileBytes(const QString& text)
@@ -840,7 +849,10 @@ TProjectWriteResult WriteProjectFolder(
     if (inputs.generateDocFiles)
         run.OpenSubfolder(kDocFolder, true);
 
-    if (WriteAll(run, inputs) && inputs.boardFiles)
+    if (!inputs.screens.isEmpty())
+        run.OpenSubfolder(kScreensFolder, true);
+
+    if (WriteAll(run, inputs) && WriteScreens(run, inputs) && inputs.boardFiles)
         WriteBoardFiles(run, inputs);
     run.Finish();
     return run.Result();

@@ -4,6 +4,8 @@
 #include "diagnostics/TFinding.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,7 @@
 inline const QString kUserFilesFolder = QStringLiteral("VQ_MENU_USER_FILES");
 inline const QString kLibraryFolder = QStringLiteral("VQ_MENU_LIB");
 inline const QString kDocFolder = QStringLiteral("VQ_MENU_DOC");
+inline const QString kScreensFolder = QStringLiteral("screens");
 
 // What the project folder is written from: the generated files of the last "Create files" as
 // their bytes, and the project options.
@@ -41,6 +44,9 @@ struct TProjectFolderInputs
     // False while nothing has been generated: menu_items.c, menu_items.h and a missing
     // vq_properties.c are then left alone instead of written empty.
     bool generated = true;
+    // A recorded walk through the menu on the simulated board (names and bytes), written into
+    // the folder screens/ and replaced there at every run; none when empty.
+    QList<QPair<QString, QByteArray>> screens;
 };
 
 struct TProjectWriteResult

@@ -117,13 +117,18 @@ void TSimPicture::DrawLcd(const TSimFrame& frame)
 
 QByteArray TSimPicture::Png() const
 {
+    return PngFromPixels(FPixels.data(), FWidth, FHeight);
+}
+
+QByteArray PngFromPixels(const quint32* pixels, int width, int height)
+{
     // Each row: filter type 0 (none), then red, green and blue of every pixel.
     QByteArray raw;
-    raw.reserve(qsizetype(FHeight) * (qsizetype(FWidth) * 3 + 1));
-    for (int y = 0; y < FHeight; ++y) {
+    raw.reserve(qsizetype(height) * (qsizetype(width) * 3 + 1));
+    for (int y = 0; y < height; ++y) {
         raw.append('\0');
-        const quint32* line = Line(y);
-        for (int x = 0; x < FWidth; ++x) {
+        const quint32* line = pixels + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) {
             const char rgb[3] = { char(line[x] >> 16), char(line[x] >> 8), char(line[x]) };
             raw.append(rgb, 3);
         }
@@ -132,8 +137,8 @@ QByteArray TSimPicture::Png() const
     const QByteArray compressed = qCompress(raw, 9).mid(4);
 
     QByteArray header;
-    AppendBigEndian(header, quint32(FWidth));
-    AppendBigEndian(header, quint32(FHeight));
+    AppendBigEndian(header, quint32(width));
+    AppendBigEndian(header, quint32(height));
     header.append("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, filter set 0, no interlace
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);

@@ -53,3 +53,6 @@ private:
     std::vector<quint32> FPixels;
     std::vector<TCell> FUnknownCells;
 };
+
+// Pixels (0xffRRGGBB, line after line) as a PNG file: 8-bit RGB, one IDAT chunk.
+QByteArray PngFromPixels(const quint32* pixels, int width, int height);

@@ -3,6 +3,7 @@
 #include "document/TMenuDocument.h"
 #include "project/DisplayPresets.h"
 
+#include <QProcess>
 #include <QTest>
 
 TSimMenu SimMenuFor(const QString& menuText, int presetIndex)
@@ -53,4 +54,16 @@ QString RunnerScreen(const TSimFrame& frame)
         text += u'\n';
     }
     return text;
+}
+
+TCliRun RunProgram(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return {};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError()) };
 }

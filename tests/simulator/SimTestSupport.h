@@ -4,6 +4,7 @@
 #include "simulator/TSimulator.h"
 
 #include <QString>
+#include <QStringList>
 
 // The simulator's menu for a menu text, after "Visual check", with the options of a preset
 // of the generator page (0 "Custom": the fields' defaults).
@@ -18,3 +19,13 @@ QString Rows(const TSimFrame& frame);
 // '#' (lit) and '.', an LCD as its rows with '~' for a character outside printable ASCII;
 // every line ends in a line break.
 QString RunnerScreen(const TSimFrame& frame);
+
+// A run of a command line program: its exit code (-1 when it crashed or ran over a minute),
+// standard output and standard error as UTF-8.
+struct TCliRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+TCliRun RunProgram(const QString& program, const QStringList& args);

@@ -1,33 +1,22 @@
 // "zelmora-cli simulate", run as a user runs it in their own CI.
+#include "SimTestSupport.h"
+
 #include "project/MenuProjectFile.h"
 #include "project/SampleMenus.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct TRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using TRun = TCliRun;
 
 TRun RunCommand(const QString& command, const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(ZELMORA_CLI), QStringList { command } + args);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError()) };
+    return RunProgram(QStringLiteral(ZELMORA_CLI), QStringList { command } + args);
 }
 
 TRun RunCli(const QStringList& args)
