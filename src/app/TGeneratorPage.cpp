@@ -307,6 +307,7 @@ TProjectOptions TGeneratorPage::ProjectOptions() const
 TSimSource TGeneratorPage::SimulatorSettings() const
 {
     TSimSource source;
+    source.options = DisplayFieldOptions();
     source.asteriskDefaults = FAsteriskDefaultsBox->isChecked();
     return source;
 }

@@ -34,6 +34,20 @@ QString DisplayCaption(TSimDisplay display)
     return QString();
 }
 
+// The options of `zelmora-cli simulate` that load the menu as the page did, one argument each.
+QStringList WalkOptions(const TSimSource& source, TSimDisplay display)
+{
+    QStringList options { QStringLiteral("--display=") + DisplayName(display) };
+    const TGeneratorOptions& menu = source.options;
+    options << QStringLiteral("--lines=") + menu.menuLinesCount
+            << QStringLiteral("--first-line=") + menu.firstLinePos
+            << QStringLiteral("--line-height=") + menu.lineHeight
+            << QStringLiteral("--main-name=") + menu.mainMenuName;
+    if (!source.asteriskDefaults)
+        options << QStringLiteral("--no-asterisk");
+    return options;
+}
+
 } // namespace
 
 TSimulatorView::TSimulatorView(QWidget* parent)
@@ -55,6 +69,15 @@ TSimulatorView::TSimulatorView(QWidget* parent)
         QStringLiteral("30 s pass without a key: an open editor cancels, the menu hides"));
     FSavePicture = new QPushButton(QStringLiteral("Save picture"), this);
     FSavePicture->setObjectName(QStringLiteral("btnSimSavePicture"));
+    FRecordWalk = new QPushButton(QStringLiteral("Record walk\u2026"), this);
+    FRecordWalk->setObjectName(QStringLiteral("btnSimRecordWalk"));
+    FRecordWalk->setToolTip(QStringLiteral("Keep the frames since the menu was loaded in a "
+                                           "folder, for zelmora-cli simulate FILE --expect "
+                                           "FOLDER"));
+    FSaveGif = new QPushButton(QStringLiteral("Save as GIF\u2026"), this);
+    FSaveGif->setObjectName(QStringLiteral("btnSimSaveGif"));
+    FSaveGif->setToolTip(QStringLiteral("The frames since the menu was loaded or the board "
+                                        "restarted as an animated picture"));
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Display:"), this));
@@ -63,6 +86,8 @@ TSimulatorView::TSimulatorView(QWidget* parent)
     bar->addWidget(FRestart);
     bar->addWidget(FTimeout);
     bar->addWidget(FSavePicture);
+    bar->addWidget(FRecordWalk);
+    bar->addWidget(FSaveGif);
 
     FPanel = new TSimPanel(this);
     FPanel->setObjectName(QStringLiteral("SimPanel"));
@@ -108,6 +133,8 @@ TSimulatorView::TSimulatorView(QWidget* parent)
     connect(FDisplayBox, &QComboBox::activated, this,
         [this] { FPanel->setFocus(Qt::OtherFocusReason); });
     connect(FSavePicture, &QPushButton::clicked, this, &TSimulatorView::SavePictureClick);
+    connect(FRecordWalk, &QPushButton::clicked, this, &TSimulatorView::RecordWalkClick);
+    connect(FSaveGif, &QPushButton::clicked, this, &TSimulatorView::SaveGifClick);
     connect(FDisplayBox, &QComboBox::currentIndexChanged, this, [this] {
         if (FHasSource)
             Reload();
@@ -164,6 +191,7 @@ void TSimulatorView::Reload()
     else
         FSimulator.Unload(); // a refused menu leaves no earlier one for Restart to run
     ShowResult(ok, error);
+    StartWalk();
 }
 
 void TSimulatorView::Restart()
@@ -174,6 +202,10 @@ void TSimulatorView::Restart()
     }
     QString error;
     ShowResult(FSimulator.Restart(&error), error);
+    StartWalk();
+    // The EEPROM kept its values: the command line, which starts with an erased one, could
+    // not play this walk again.
+    FWalkFromLoad = false;
 }
 
 void TSimulatorView::Send(TSimKey key)
@@ -181,7 +213,23 @@ void TSimulatorView::Send(TSimKey key)
     if (!FSimulator.IsRunning())
         return;
     QString error;
-    ShowResult(FSimulator.Send(key, &error), error);
+    const bool ok = FSimulator.Send(key, &error);
+    ShowResult(ok, error);
+    if (ok && !FWalk.frames.isEmpty()) {
+        FWalk.keys << key;
+        FWalk.frames << FSimulator.Frame();
+    }
+}
+
+void TSimulatorView::StartWalk()
+{
+    FWalk = TSimWalk();
+    FWalk.display = Display();
+    if (!FSimulator.IsRunning())
+        return;
+    FWalk.options = WalkOptions(FSource, Display());
+    FWalk.frames << FSimulator.Frame();
+    FWalkFromLoad = true;
 }
 
 void TSimulatorView::ShowResult(bool ok, const QString& error)
@@ -213,6 +261,69 @@ bool TSimulatorView::SavePicture(const QString& path, QString* error) const
         return false;
     }
     return true;
+}
+
+bool TSimulatorView::RecordWalk(const QString& folder, QString* error) const
+{
+    if (FWalk.frames.isEmpty()) {
+        *error = QStringLiteral("No walk to keep: load a menu first.");
+        return false;
+    }
+    if (!FWalkFromLoad) {
+        *error = QStringLiteral("This walk began with a restart, which keeps the EEPROM's "
+                                "values; a recording is played again from an erased EEPROM. "
+                                "Load the menu again (Visual check) and walk from there.");
+        return false;
+    }
+    return WriteRecording(folder, FWalk, error);
+}
+
+bool TSimulatorView::SaveWalkAsGif(const QString& path, QString* error) const
+{
+    if (FWalk.frames.isEmpty()) {
+        *error = QStringLiteral("No walk to keep: load a menu first.");
+        return false;
+    }
+    return SaveWalkGif(path, FWalk, error);
+}
+
+void TSimulatorView::RecordWalkClick()
+{
+    const QString folder
+        = QFileDialog::getExistingDirectory(this, QStringLiteral("Record walk into folder"));
+    if (folder.isEmpty())
+        return;
+    QString error;
+    if (!RecordWalk(folder, &error)) {
+        QMessageBox::critical(this, QStringLiteral("Record walk"), error);
+        return;
+    }
+    ShowSaved(QStringLiteral("Walk of %1 keys recorded in %2.")
+                  .arg(FWalk.keys.size())
+                  .arg(QDir::toNativeSeparators(folder)));
+}
+
+void TSimulatorView::SaveGifClick()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as GIF"),
+        QStringLiteral("walk.gif"), QStringLiteral("GIF picture (*.gif)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!SaveWalkAsGif(path, &error)) {
+        QMessageBox::critical(this, QStringLiteral("Save as GIF"), error);
+        return;
+    }
+    ShowSaved(QStringLiteral("Walk of %1 keys saved to %2.")
+                  .arg(FWalk.keys.size())
+                  .arg(QDir::toNativeSeparators(path)));
+}
+
+void TSimulatorView::ShowSaved(const QString& text)
+{
+    FStatus->setStyleSheet(QString());
+    FStatus->setText(text);
+    FPanel->setFocus(Qt::OtherFocusReason);
 }
 
 void TSimulatorView::SavePictureClick()

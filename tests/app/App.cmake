@@ -57,3 +57,6 @@ zelmora_use_test_pch(zelmora_screenshot)
 # The simulator page, driven through real key, wheel and mouse events.
 zelmora_add_test(tst_simulatorview SOURCES tst_simulatorview.cpp
     LIBS zelmora_app_testsupport zelmora_simtest LABELS app gui simulator timing)
+# A walk recorded in the window is checked again by the command line.
+target_compile_definitions(tst_simulatorview PRIVATE ZELMORA_CLI="$<TARGET_FILE:zelmora-cli>")
+add_dependencies(tst_simulatorview zelmora-cli)

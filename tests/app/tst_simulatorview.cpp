@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,6 +46,8 @@ private slots:
     void restartKeepsEeprom();
     void asteriskOptionReloads();
     void savePictureWritesThePanel();
+    void walkIsCheckedByTheCommandLine_data();
+    void walkIsCheckedByTheCommandLine();
     void menuTheBoardCannotRunIsRefused();
     void keysGoToThePanelAfterAChoice_data();
     void keysGoToThePanelAfterAChoice();
@@ -268,6 +271,62 @@ void TestSimulatorView::savePictureWritesThePanel()
         FrameImage(panel->Frame(), panel->Zoom()).convertToFormat(QImage::Format_RGB32));
     QVERIFY(!FView->SavePicture(FStore->filePath(QStringLiteral("no/such/dir/x.png")), &error));
     QVERIFY(error.contains(QStringLiteral("x.png")));
+}
+
+void TestSimulatorView::walkIsCheckedByTheCommandLine_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<bool>("asteriskDefaults");
+    QTest::newRow("LCD 2x16") << 1 << true;
+    QTest::newRow("OLED 128x64, no defaults") << 4 << false;
+}
+
+void TestSimulatorView::walkIsCheckedByTheCommandLine()
+{
+    QFETCH(int, preset);
+    QFETCH(bool, asteriskDefaults);
+    Control<QCheckBox>(FForm, "cbxAsteriskDefaults")->setChecked(asteriskDefaults);
+    TSimPanel* panel = OpenSecondSample(preset);
+    QTest::keyClick(panel, Qt::Key_Down);
+    QTest::keyClick(panel, Qt::Key_Return);
+    QTest::keyClick(panel, Qt::Key_Escape);
+    QCOMPARE(FView->Walk().keys.size(), 3);
+    QCOMPARE(FView->Walk().frames.size(), 4);
+    QVERIFY(FView->Walk().frames.last() == panel->Frame());
+
+    const QString recording = FStore->filePath(QStringLiteral("walk"));
+    QString error;
+    QVERIFY2(FView->RecordWalk(recording, &error), qPrintable(error));
+    const QString gif = FStore->filePath(QStringLiteral("walk.gif"));
+    QVERIFY2(FView->SaveWalkAsGif(gif, &error), qPrintable(error));
+    QImageReader reader(gif);
+    QCOMPARE(reader.imageCount(), 4);
+
+    const QString menu = FStore->filePath(QStringLiteral("menu.txt"));
+    const auto expect = [&](const QString& text) {
+        QFile file(menu);
+        file.open(QIODevice::WriteOnly);
+        file.write(text.toUtf8());
+        file.close();
+        return RunProgram(QStringLiteral(ZELMORA_CLI),
+            { QStringLiteral("simulate"), menu, QStringLiteral("--expect"), recording });
+    };
+    const TCliRun same = expect(SecondSampleMenuText());
+    QVERIFY2(same.exitCode == 0, qPrintable(same.out + same.err));
+    // Another title fails at the frame that shows it.
+    QString renamed = SecondSampleMenuText();
+    renamed.replace(QStringLiteral("SCK OUT"), QStringLiteral("SCK IN"));
+    const TCliRun changed = expect(renamed);
+    QCOMPARE(changed.exitCode, 1);
+    QVERIFY2(changed.err.contains(QStringLiteral("Frame ")), qPrintable(changed.err));
+
+    // A restart keeps the EEPROM: its walk makes a GIF but no recording.
+    Control<QPushButton>(FForm, "btnSimRestart")->click();
+    QCOMPARE(FView->Walk().keys.size(), 0);
+    QCOMPARE(FView->Walk().frames.size(), 1);
+    QVERIFY(!FView->RecordWalk(FStore->filePath(QStringLiteral("again")), &error));
+    QVERIFY(error.contains(QStringLiteral("restart")));
+    QVERIFY2(FView->SaveWalkAsGif(gif, &error), qPrintable(error));
 }
 
 void TestSimulatorView::menuTheBoardCannotRunIsRefused()
