@@ -2,6 +2,7 @@
 
 #include "FormControls.h"
 #include "TAnchorLayout.h"
+#include "TMenuTreeEditor.h"
 #include "VqAppTools.h"
 #include "menu/MenuText.h"
 #include "menu/TMenuTree.h"
@@ -25,6 +26,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -77,6 +79,9 @@ TBuilderPage::TBuilderPage(QTreeWidget* tree, TVqFormSR* store, QWidget* parent)
     setObjectName(QStringLiteral("TabSheet1"));
     BuildControls();
     BuildEditor();
+    FTreeEditor = new TMenuTreeEditor(FTree, FEditor, this);
+    connect(FTreeEditor, &TMenuTreeEditor::Edited, this, &TBuilderPage::TreeEdited);
+    connect(FTreeEditor, &TMenuTreeEditor::Refused, this, &TBuilderPage::TreeEditRefused);
 
     connect(FVisualCheckButton, &QToolButton::clicked, this, &TBuilderPage::VisualCheckClick);
     connect(FOpenButton, &QToolButton::clicked, this, &TBuilderPage::OpenMenu);
@@ -267,27 +272,10 @@ QString TBuilderPage::HeldSample(bool second, const QString& sample)
     return holder->toPlainText();
 }
 
-void TBuilderPage::ShowTree(const TMenuTree& tree)
+void TBuilderPage::ShowTree(
+    const TMenuTree& tree, const std::vector<int>& nodeLines, int selectLine)
 {
-    FTree->setUpdatesEnabled(false);
-    FTree->clear();
-    QTreeWidgetItem* selected = nullptr;
-    // Items in pre-order, parallel to the model's nodes.
-    QHash<const TMenuNode*, QTreeWidgetItem*> items;
-    for (TMenuNode* node : tree.PreOrder()) {
-        QTreeWidgetItem* parentItem = node->Parent() ? items.value(node->Parent()) : nullptr;
-        auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(FTree);
-        item->setText(0, node->Text());
-        item->setData(0, Qt::UserRole, int(node->Kind()));
-        SetNodeBold(item, node->Kind() == MenuItemKind::Property);
-        items.insert(node, item);
-        if (node == tree.Selected())
-            selected = item;
-    }
-    if (!selected && FTree->topLevelItemCount() > 0)
-        selected = FTree->topLevelItem(0);
-    FTree->setCurrentItem(selected);
-    FTree->setUpdatesEnabled(true);
+    FTreeEditor->ShowTree(tree, nodeLines, selectLine);
 }
 
 void TBuilderPage::RevealTree()
@@ -300,7 +288,23 @@ void TBuilderPage::RevealTree()
 void TBuilderPage::ShowProblems(const TFindings& findings)
 {
     FProblems->clear();
+    FLineProblems.clear();
+    QList<QTextEdit::ExtraSelection> underlines;
     for (const TFinding& f : findings) {
+        const QTextBlock block = FEditor->document()->findBlockByNumber(f.line - 1);
+        if (f.file.isEmpty() && f.line > 0 && block.isValid()) {
+            // A wavy line under the item: red for an error, orange for a warning.
+            QTextEdit::ExtraSelection underline;
+            underline.cursor = QTextCursor(block);
+            underline.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            underline.format.setUnderlineColor(f.severity == TSeverity::Error ? QColor(220, 0, 0)
+                    : f.severity == TSeverity::Warning                       ? QColor(230, 140, 0)
+                                                                              : QColor(0, 120, 215));
+            underline.format.setToolTip(f.message);
+            underlines << underline;
+            FLineProblems[f.line - 1] << SeverityName(f.severity) + QStringLiteral(": ") + f.message;
+        }
         auto* item = new QTreeWidgetItem(FProblems);
         item->setIcon(0, SeverityIcon(f.severity));
         item->setText(0, SeverityName(f.severity));
@@ -313,6 +317,12 @@ void TBuilderPage::ShowProblems(const TFindings& findings)
         item->setData(0, kFileRole, f.file);
     }
     FProblems->setVisible(!findings.isEmpty());
+    FEditor->setExtraSelections(underlines);
+}
+
+QString TBuilderPage::ProblemsOfLine(int line) const
+{
+    return FLineProblems.value(line).join(u'\n');
 }
 
 void TBuilderPage::ProblemsItemClick(QTreeWidgetItem* item)
@@ -359,6 +369,16 @@ bool TBuilderPage::eventFilter(QObject* watched, QEvent* event)
 
 bool TBuilderPage::EditorEvent(QEvent* event)
 {
+    // Resting on a line with findings shows them.
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = ProblemsOfLine(FEditor->cursorForPosition(help->pos()).blockNumber());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, FEditor->viewport());
+        return true;
+    }
     // A menu file dragged onto the editor opens (text dragged within it still moves text).
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDropEvent*>(event);
