@@ -302,8 +302,8 @@ void TMenuTreeEditor::StartRename()
         return;
     QTreeWidgetItem* item = FTree->currentItem();
     // The box offers the title alone; the kind's markers stay as they are.
-    item->setData(0, Qt::ToolTipRole, item->text(0));
     FTree->blockSignals(true);
+    item->setData(0, Qt::ToolTipRole, item->text(0));
     item->setText(0, TOutlineEdit(FEditor->toPlainText()).Title(line));
     FTree->blockSignals(false);
     FRenaming = item;

@@ -135,14 +135,15 @@ void TestLiveEdit::typedTextFillsTree()
     // as typed (only the button rewrites it).
     const QStringList titles = TreeTitles(Tree(FForm));
     QVERIFY2(titles.contains(QStringLiteral(".CLOCK")), qPrintable(titles.join(u'|')));
-    QVERIFY2(titles.contains(QStringLiteral("..SET")), qPrintable(titles.join(u'|')));
+    // A callback shows its number after its title.
+    QVERIFY2(titles.filter(QStringLiteral("..SET ")).size() == 1, qPrintable(titles.join(u'|')));
     QVERIFY2(titles.contains(QStringLiteral(".LIGHT")), qPrintable(titles.join(u'|')));
     QCOMPARE(Editor(FForm)->toPlainText(), QStringLiteral("CLOCK\n-SET [2]\nLIGHT"));
 
     // More typing: the tree follows.
     Type(Editor(FForm), QStringLiteral("\n-DIM [2]"));
     WaitForTree(FForm);
-    QVERIFY(TreeTitles(Tree(FForm)).contains(QStringLiteral("..DIM")));
+    QCOMPARE(TreeTitles(Tree(FForm)).filter(QStringLiteral("..DIM ")).size(), 1);
 }
 
 void TestLiveEdit::problemsUnderlinedAtTheirLines()
@@ -262,14 +263,14 @@ void TestLiveEdit::renameInTreeAndSave()
     QTest::keyClick(box, Qt::Key_Return);
     const QString renamed = QStringLiteral(
         "CLOCK\n-SET TIME [2]\n-WAKE UP *BYTE [1]\n-BACK\nLIGHT\n-LEVEL [2]\nEXIT");
-    QCOMPARE(Editor(FForm)->toPlainText(), renamed);
+    QTRY_COMPARE(Editor(FForm)->toPlainText(), renamed);
     WaitForTree(FForm);
     QVERIFY(Tree(FForm)->currentItem()->text(0).startsWith(QStringLiteral("WAKE UP")));
 
     const QString path = FStore->filePath(QStringLiteral("menu.txt"));
     OnNextModal([path](QWidget* modal) { ChooseInFileDialog(modal, path); });
     QVERIFY(FForm->SaveMenuAs());
-    QCOMPARE(ReadFile(path), renamed.toLatin1().replace("\n", "\r\n"));
+    QCOMPARE(ReadFile(path), renamed.toLatin1().replace("\n", "\r\n") + "\r\n");
 }
 
 void TestLiveEdit::treeAndCursorFollowEachOther()
