@@ -31,6 +31,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using A = TAnchorLayout;
@@ -51,11 +53,13 @@ QPlainTextEdit* NewHiddenMemo(QWidget* parent, const char* name)
 
 QIcon SeverityIcon(TSeverity severity)
 {
-    const QStyle::StandardPixmap pixmap = severity == TSeverity::Error
-        ? QStyle::SP_MessageBoxCritical
-        : severity == TSeverity::Warning ? QStyle::SP_MessageBoxWarning
-                                         : QStyle::SP_MessageBoxInformation;
-    return QApplication::style()->standardIcon(pixmap);
+    // Made once: a long list asks for them many times.
+    static const QIcon icons[] = {
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation),
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning),
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical),
+    };
+    return icons[std::clamp(int(severity), 0, 2)];
 }
 
 // The local menu file a drag carries, or empty when it carries none (or several).
@@ -287,10 +291,19 @@ void TBuilderPage::RevealTree()
 
 void TBuilderPage::ShowProblems(const TFindings& findings)
 {
-    FProblems->clear();
+    // The same findings again (the text changed within a line): the list and the underlines,
+    // which move with the text, stay.
+    if (findings == FShownFindings)
+        return;
+    FShownFindings = findings;
+    FProblems->setUpdatesEnabled(false);
+    // The rows are reused: a long list that changes a little changes only those rows.
+    while (FProblems->topLevelItemCount() > findings.size())
+        delete FProblems->takeTopLevelItem(FProblems->topLevelItemCount() - 1);
     FLineProblems.clear();
     QList<QTextEdit::ExtraSelection> underlines;
-    for (const TFinding& f : findings) {
+    for (qsizetype i = 0; i < findings.size(); ++i) {
+        const TFinding& f = findings.at(i);
         const QTextBlock block = FEditor->document()->findBlockByNumber(f.line - 1);
         if (f.file.isEmpty() && f.line > 0 && block.isValid()) {
             // A wavy line under the item: red for an error, orange for a warning.
@@ -301,15 +314,21 @@ void TBuilderPage::ShowProblems(const TFindings& findings)
             underline.format.setUnderlineColor(f.severity == TSeverity::Error ? QColor(220, 0, 0)
                     : f.severity == TSeverity::Warning                       ? QColor(230, 140, 0)
                                                                               : QColor(0, 120, 215));
-            underline.format.setToolTip(f.message);
             underlines << underline;
             FLineProblems[f.line - 1] << SeverityName(f.severity) + QStringLiteral(": ") + f.message;
         }
-        auto* item = new QTreeWidgetItem(FProblems);
+        QTreeWidgetItem* item = i < FProblems->topLevelItemCount() ? FProblems->topLevelItem(int(i))
+                                                                  : new QTreeWidgetItem(FProblems);
+        const QString message
+            = f.file.isEmpty() ? f.message : f.file + QStringLiteral(": ") + f.message;
+        if (item->text(0) == SeverityName(f.severity) && item->text(2) == message
+            && item->data(0, kFileRole).toString() == f.file
+            && item->data(0, Qt::UserRole).toInt() == (f.file.isEmpty() ? f.line : 0))
+            continue;
         item->setIcon(0, SeverityIcon(f.severity));
         item->setText(0, SeverityName(f.severity));
         item->setText(1, f.line > 0 ? QString::number(f.line) : QString());
-        item->setText(2, f.file.isEmpty() ? f.message : f.file + QStringLiteral(": ") + f.message);
+        item->setText(2, message);
         item->setToolTip(2,
             item->text(2)
                 + (f.file.isEmpty() ? QString() : QStringLiteral("\n(click to open the file)")));
@@ -317,6 +336,7 @@ void TBuilderPage::ShowProblems(const TFindings& findings)
         item->setData(0, kFileRole, f.file);
     }
     FProblems->setVisible(!findings.isEmpty());
+    FProblems->setUpdatesEnabled(true);
     FEditor->setExtraSelections(underlines);
 }
 

@@ -127,6 +127,7 @@ private:
     TMenuTreeEditor* FTreeEditor = nullptr;
     // The messages of the findings shown, by their editor line (0-based).
     QHash<int, QStringList> FLineProblems;
+    TFindings FShownFindings;
     QToolButton* FVisualCheckButton = nullptr;
     QMenu* FVisualCheckMenu = nullptr;
     QAction* FEnglishOnlyAction = nullptr;

@@ -226,6 +226,7 @@ void TForm1::PagesChange()
     ShowDestinationFolder();
     if (FPages->currentWidget() == FGeneratorPage)
         FGeneratorPage->PageShown();
+    LoadLiveSimulator();
 }
 
 void TForm1::DisplayChange(int presetIndex)

@@ -144,6 +144,7 @@ private:
     void SubmitLiveCheck();
     void CancelLiveCheck();
     void LiveChecked(std::shared_ptr<const TLiveCheckResult> result);
+    void LoadLiveSimulator();
     void SetFrameMargins(int margin);
     void SetLayoutLimits();
     void SyncFrameToState();
@@ -177,7 +178,8 @@ private:
     TLiveChecker* FLiveChecker = nullptr;
     QTimer* FLiveTimer = nullptr; // the pause after the last change
     std::shared_ptr<const TLiveCheckResult> FLive;
-    int FLiveSelectLine = -1; // the line of the item a tree edit made, to select once checked
+    int FLiveSelectLine = -1;
+    bool FLiveSimulatorDue = false; // the live check's menu waits for the simulator page // the line of the item a tree edit made, to select once checked
     int FStartupMessages = 0;
     bool FSplashDone = false;
     bool FFrameMaximised = false;

@@ -8,6 +8,8 @@
 #include "TMenuTreeEditor.h"
 #include "TSimulatorView.h"
 
+#include <QTabWidget>
+
 void TForm1::BuildLiveCheck()
 {
     FLiveChecker = new TLiveChecker(this);
@@ -48,6 +50,7 @@ void TForm1::CancelLiveCheck()
     FLiveTimer->stop();
     FLiveChecker->Cancel();
     FLiveSelectLine = -1;
+    FLiveSimulatorDue = false;
 }
 
 void TForm1::LiveChecked(std::shared_ptr<const TLiveCheckResult> result)
@@ -59,9 +62,19 @@ void TForm1::LiveChecked(std::shared_ptr<const TLiveCheckResult> result)
     FBuilderPage->ShowTree(FLive->document.Tree(), FLive->nodeLines, FLiveSelectLine);
     FLiveSelectLine = -1;
     ShowFindings();
-    if (!FLive->emptyMenu && FLive->simulator.ok) {
-        TSimSource source = FGeneratorPage->SimulatorSettings();
-        source.loaded = FLive->simulator;
-        FSimulatorView->LoadMenu(source);
-    }
+    FLiveSimulatorDue = !FLive->emptyMenu && FLive->simulator.ok;
+    LoadLiveSimulator();
+}
+
+void TForm1::LoadLiveSimulator()
+{
+    // Starting the simulated chip takes a while for a long menu: it runs while the simulator
+    // is in view, else once it comes into view, never on every pause of the typing.
+    if (!FLiveSimulatorDue || FPages->currentWidget() != FSimulatorPage || !FLive
+        || FLive->text != EditorText())
+        return;
+    FLiveSimulatorDue = false;
+    TSimSource source = FGeneratorPage->SimulatorSettings();
+    source.loaded = FLive->simulator;
+    FSimulatorView->LoadMenu(source);
 }

@@ -15,31 +15,28 @@
 
 namespace {
 
-// A branch's key: the titles from the top down, with the place among equal siblings.
-QString ItemPath(const QTreeWidgetItem* item)
+// The key of every item, in pre-order: the titles from the top down, each with its place
+// among equal siblings, so that items keep their keys when others come or go.
+void CollectPaths(QTreeWidgetItem* item, const QString& prefix, QHash<QString, int>& seen,
+    std::vector<std::pair<QTreeWidgetItem*, QString>>& paths)
 {
-    QString path;
-    for (; item; item = item->parent()) {
-        const QTreeWidgetItem* parent = item->parent();
-        int same = 0;
-        const int count = parent ? parent->childCount() : item->treeWidget()->topLevelItemCount();
-        for (int i = 0; i < count; ++i) {
-            const QTreeWidgetItem* sibling
-                = parent ? parent->child(i) : item->treeWidget()->topLevelItem(i);
-            if (sibling == item)
-                break;
-            if (sibling->text(0) == item->text(0))
-                ++same;
-        }
-        path.prepend(item->text(0) + u'\x1f' + QString::number(same) + u'\x1e');
-    }
-    return path;
+    const QString text = item->text(0);
+    const QString path = prefix + text + u'\x1f' + QString::number(seen[text]++) + u'\x1e';
+    paths.emplace_back(item, path);
+    QHash<QString, int> children;
+    for (int i = 0; i < item->childCount(); ++i)
+        CollectPaths(item->child(i), path, children, paths);
 }
 
-int ItemLine(const QTreeWidgetItem* item)
+std::vector<std::pair<QTreeWidgetItem*, QString>> ItemPaths(QTreeWidget* tree)
 {
-    return item ? item->data(0, TMenuTreeEditor::kLineRole).toInt() : -1;
+    std::vector<std::pair<QTreeWidgetItem*, QString>> paths;
+    QHash<QString, int> seen;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        CollectPaths(tree->topLevelItem(i), QString(), seen, paths);
+    return paths;
 }
+
 
 struct TKindChoice
 {
@@ -164,47 +161,70 @@ void TMenuTreeEditor::ShowContextMenu(const QPoint& pos)
 void TMenuTreeEditor::ShowTree(
     const TMenuTree& tree, const std::vector<int>& nodeLines, int selectLine)
 {
-    // What the tree shows now: open branches and the selected item, by their paths.
-    for (QTreeWidgetItemIterator it(FTree); *it; ++it) {
-        if ((*it)->childCount() > 0)
-            FExpanded.insert(ItemPath(*it), (*it)->isExpanded());
-    }
-    const QString selectedPath = FTree->currentItem() ? ItemPath(FTree->currentItem()) : QString();
-
     FSyncing = true;
     FRenaming = nullptr;
     FTree->setUpdatesEnabled(false);
     FTree->blockSignals(true);
-    FTree->clear();
     FItemOfLine.clear();
-    QHash<const TMenuNode*, QTreeWidgetItem*> items;
+    FLineOfItem.clear();
+    const std::vector<int> levels = tree.PreOrderLevels();
+    const std::vector<TMenuNode*>& nodes = tree.PreOrder();
     QTreeWidgetItem* selected = nullptr;
     QTreeWidgetItem* treeSelected = nullptr;
-    std::size_t index = 0;
-    for (TMenuNode* node : tree.PreOrder()) {
-        QTreeWidgetItem* parentItem = node->Parent() ? items.value(node->Parent()) : nullptr;
-        auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(FTree);
-        item->setText(0, node->Text());
-        item->setData(0, Qt::UserRole, int(node->Kind()));
-        const int line = index < nodeLines.size() ? nodeLines[index] : -1;
-        item->setData(0, kLineRole, line);
-        item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
-            | Qt::ItemIsDropEnabled);
-        SetNodeBold(item, node->Kind() == MenuItemKind::Property);
-        items.insert(node, item);
+    std::vector<QTreeWidgetItem*> items;
+    if (levels == FShownLevels) {
+        // The same shape (the usual case while a title is typed): the items are updated in
+        // place, and stay open, closed and selected as they are.
+        items.reserve(nodes.size());
+        for (QTreeWidgetItemIterator it(FTree); *it; ++it)
+            items.push_back(*it);
+        selected = FTree->currentItem();
+    } else {
+        // What the tree shows now: open branches and the selected item, by their paths.
+        QString selectedPath;
+        for (const auto& [item, path] : ItemPaths(FTree)) {
+            if (item->childCount() > 0)
+                FExpanded.insert(path, item->isExpanded());
+            if (item == FTree->currentItem())
+                selectedPath = path;
+        }
+        FTree->clear();
+        std::vector<QTreeWidgetItem*> parents;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            parents.resize(std::size_t(levels[i]));
+            auto* item = parents.empty() ? new QTreeWidgetItem(FTree)
+                                         : new QTreeWidgetItem(parents.back());
+            item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
+                | Qt::ItemIsDropEnabled);
+            item->setText(0, nodes[i]->Text());
+            items.push_back(item);
+            parents.push_back(item);
+        }
+        // Branches open as they were; branches not seen before open, so that new items show.
+        for (const auto& [item, path] : ItemPaths(FTree)) {
+            if (item->childCount() > 0)
+                item->setExpanded(FExpanded.value(path, true));
+            if (!selected && path == selectedPath)
+                selected = item;
+        }
+        FShownLevels = levels;
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const TMenuNode* node = nodes[i];
+        QTreeWidgetItem* item = items[i];
+        if (item->text(0) != node->Text())
+            item->setText(0, node->Text());
+        const QVariant kind = item->data(0, Qt::UserRole);
+        if (!kind.isValid() || kind.toInt() != int(node->Kind())) {
+            item->setData(0, Qt::UserRole, int(node->Kind()));
+            SetNodeBold(item, node->Kind() == MenuItemKind::Property);
+        }
+        const int line = i < nodeLines.size() ? nodeLines[i] : -1;
+        FLineOfItem.insert(item, line);
         if (line >= 0)
             FItemOfLine.insert(line, item);
         if (node == tree.Selected())
             treeSelected = item;
-        ++index;
-    }
-    // Branches open as they were; branches not seen before open, so that new items show.
-    for (QTreeWidgetItemIterator it(FTree); *it; ++it) {
-        if ((*it)->childCount() > 0)
-            (*it)->setExpanded(FExpanded.value(ItemPath(*it), true));
-        if (!selectedPath.isEmpty() && !selected && selectLine < 0
-            && ItemPath(*it) == selectedPath)
-            selected = *it;
     }
     if (selectLine >= 0 && FItemOfLine.contains(selectLine))
         selected = FItemOfLine.value(selectLine);
@@ -212,7 +232,8 @@ void TMenuTreeEditor::ShowTree(
         selected = treeSelected;
     if (!selected && FTree->topLevelItemCount() > 0)
         selected = FTree->topLevelItem(0);
-    FTree->setCurrentItem(selected);
+    if (selected != FTree->currentItem())
+        FTree->setCurrentItem(selected);
     FTree->blockSignals(false);
     FTree->setUpdatesEnabled(true);
     if (selected && selectLine >= 0)

@@ -26,9 +26,6 @@ class TMenuTreeEditor : public QObject
     Q_OBJECT
 
 public:
-    // Where a tree item keeps the line of the editor it stands on (0-based, -1 for none).
-    static constexpr int kLineRole = Qt::UserRole + 2;
-
     TMenuTreeEditor(QTreeWidget* tree, QPlainTextEdit* editor, QObject* parent = nullptr);
 
     // Rebuilds the tree from a checked menu, keeping which branches are open and the selected
@@ -39,6 +36,8 @@ public:
     bool LinesCurrent() const { return FLinesCurrent; }
     // The tree item on an editor line, or null.
     QTreeWidgetItem* ItemOfLine(int line) const { return FItemOfLine.value(line); }
+    // The editor line a tree item stands on (0-based), -1 for none.
+    int ItemLine(const QTreeWidgetItem* item) const { return FLineOfItem.value(item, -1); }
 
     // The edits on the current item, as the keys and the context menu run them; false when
     // refused (the reason went out through Refused).
@@ -81,8 +80,10 @@ private:
     QPlainTextEdit* FEditor = nullptr;
     QList<QAction*> FKindActions;
     QHash<int, QTreeWidgetItem*> FItemOfLine;
+    QHash<const QTreeWidgetItem*, int> FLineOfItem;
     // Open state of every branch seen, by its path of titles.
     QHash<QString, bool> FExpanded;
+    std::vector<int> FShownLevels; // the level of each item shown, in pre-order
     QTreeWidgetItem* FRenaming = nullptr;
     bool FLinesCurrent = false;
     bool FSyncing = false; // guards the tree and the editor cursor against following each other

@@ -109,8 +109,11 @@ int main(int argc, char* argv[])
     std::vector<double> toTree;
     std::vector<double> stalls;
     for (int burst = 0; burst < 6; ++burst) {
-        QTextCursor cursor(editor->document()->findBlockByNumber(1500 + burst));
-        cursor.movePosition(QTextCursor::EndOfBlock);
+        // Into a title, after the dashes.
+        const QTextBlock block = editor->document()->findBlockByNumber(1500 + burst);
+        QTextCursor cursor(block);
+        while (block.text().at(cursor.positionInBlock()) == u'-')
+            cursor.movePosition(QTextCursor::NextCharacter);
         editor->setTextCursor(cursor);
         editor->setFocus();
         stall.Start();
@@ -147,6 +150,7 @@ int main(int argc, char* argv[])
     {
         const char* name;
         std::function<bool()> run;
+        int line = 12 * 120 + 4; // TRYB of a group in the middle: a previous sibling, a submenu
     };
     const std::vector<TEdit> edits = {
         { "new item after", [&] { return tree->InsertAfter(); } },
@@ -156,7 +160,8 @@ int main(int argc, char* argv[])
         { "move down", [&] { return tree->MoveDown(); } },
         { "indent", [&] { return tree->Indent(); } },
         { "outdent", [&] { return tree->Outdent(); } },
-        { "kind", [&] { return tree->SetKind(TOutlineKind::PropertyInt); } },
+        // ZAPISZ, a callback, becomes a property.
+        { "kind", [&] { return tree->SetKind(TOutlineKind::PropertyInt); }, 12 * 120 + 3 },
         { "rename", [&] { return tree->Rename(QStringLiteral("NOWA")); } },
     };
     const QString original = editor->toPlainText();
@@ -165,8 +170,7 @@ int main(int argc, char* argv[])
         std::vector<double> textTimes;
         std::vector<double> treeTimes;
         for (int run = 0; run < 5; ++run) {
-            // TRYB of a group in the middle: it has a previous sibling and a submenu.
-            treeView->setCurrentItem(tree->ItemOfLine(12 * 120 + 4));
+            treeView->setCurrentItem(tree->ItemOfLine(edit.line));
             QElapsedTimer timer;
             timer.start();
             if (!edit.run()) {
