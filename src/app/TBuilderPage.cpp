@@ -277,9 +277,9 @@ QString TBuilderPage::HeldSample(bool second, const QString& sample)
 }
 
 void TBuilderPage::ShowTree(
-    const TMenuTree& tree, const std::vector<int>& nodeLines, int selectLine)
+    const TMenuTree& tree, const std::vector<int>& nodeLines, int selectLine, bool keepSelection)
 {
-    FTreeEditor->ShowTree(tree, nodeLines, selectLine);
+    FTreeEditor->ShowTree(tree, nodeLines, selectLine, keepSelection);
 }
 
 void TBuilderPage::RevealTree()

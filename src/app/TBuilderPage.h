@@ -72,10 +72,11 @@ public:
     bool OpenMenuFile(const QString& path);
 
     // Mirrors the tree of the document into the tree view, keeping the open branches and the
-    // selected item. nodeLines gives each node's editor line in pre-order (empty: not known);
-    // selectLine, when not -1, selects the item on that line.
+    // selected item when keepSelection (else the tree's selected node is selected). nodeLines
+    // gives each node's editor line in pre-order (empty: not known); selectLine, when not -1,
+    // selects the item on that line.
     void ShowTree(const TMenuTree& tree, const std::vector<int>& nodeLines = {},
-        int selectLine = -1);
+        int selectLine = -1, bool keepSelection = false);
     // The tree's edits of the text, and whether the tree's lines are the editor's.
     TMenuTreeEditor* TreeEditor() const { return FTreeEditor; }
     // Opens every branch and scrolls the current item into view.

@@ -59,7 +59,7 @@ void TForm1::LiveChecked(std::shared_ptr<const TLiveCheckResult> result)
     if (!result || result->text != EditorText())
         return;
     FLive = std::move(result);
-    FBuilderPage->ShowTree(FLive->document.Tree(), FLive->nodeLines, FLiveSelectLine);
+    FBuilderPage->ShowTree(FLive->document.Tree(), FLive->nodeLines, FLiveSelectLine, true);
     FLiveSelectLine = -1;
     ShowFindings();
     FLiveSimulatorDue = !FLive->emptyMenu && FLive->simulator.ok;

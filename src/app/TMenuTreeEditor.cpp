@@ -159,7 +159,7 @@ void TMenuTreeEditor::ShowContextMenu(const QPoint& pos)
 }
 
 void TMenuTreeEditor::ShowTree(
-    const TMenuTree& tree, const std::vector<int>& nodeLines, int selectLine)
+    const TMenuTree& tree, const std::vector<int>& nodeLines, int selectLine, bool keepSelection)
 {
     FSyncing = true;
     FRenaming = nullptr;
@@ -178,7 +178,8 @@ void TMenuTreeEditor::ShowTree(
         items.reserve(nodes.size());
         for (QTreeWidgetItemIterator it(FTree); *it; ++it)
             items.push_back(*it);
-        selected = FTree->currentItem();
+        if (keepSelection)
+            selected = FTree->currentItem();
     } else {
         // What the tree shows now: open branches and the selected item, by their paths.
         QString selectedPath;
@@ -204,7 +205,7 @@ void TMenuTreeEditor::ShowTree(
         for (const auto& [item, path] : ItemPaths(FTree)) {
             if (item->childCount() > 0)
                 item->setExpanded(FExpanded.value(path, true));
-            if (!selected && path == selectedPath)
+            if (keepSelection && !selected && path == selectedPath)
                 selected = item;
         }
         FShownLevels = levels;

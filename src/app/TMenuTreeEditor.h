@@ -28,10 +28,12 @@ class TMenuTreeEditor : public QObject
 public:
     TMenuTreeEditor(QTreeWidget* tree, QPlainTextEdit* editor, QObject* parent = nullptr);
 
-    // Rebuilds the tree from a checked menu, keeping which branches are open and the selected
-    // item (matched by their titles from the top). nodeLines gives each node's editor line in
-    // pre-order (empty: none known). selectLine, when not -1, selects the item on that line.
-    void ShowTree(const TMenuTree& tree, const std::vector<int>& nodeLines, int selectLine = -1);
+    // Shows a checked menu, keeping which branches are open (matched by their titles from the
+    // top). nodeLines gives each node's editor line in pre-order (empty: none known). The item
+    // on selectLine is selected, else with keepSelection the item selected so far, else the
+    // tree's own selected node.
+    void ShowTree(const TMenuTree& tree, const std::vector<int>& nodeLines, int selectLine = -1,
+        bool keepSelection = false);
     // Whether the tree's lines are those of the editor's text (no edit since the tree was built).
     bool LinesCurrent() const { return FLinesCurrent; }
     // The tree item on an editor line, or null.
