@@ -312,13 +312,14 @@ void TBuilderPage::ShowProblems(const TFindings& findings)
             underline.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
             underline.format.setUnderlineColor(f.severity == TSeverity::Error ? QColor(220, 0, 0)
-                    : f.severity == TSeverity::Warning                       ? QColor(230, 140, 0)
-                                                                              : QColor(0, 120, 215));
+                    : f.severity == TSeverity::Warning                        ? QColor(230, 140, 0)
+                                                       : QColor(0, 120, 215));
             underlines << underline;
-            FLineProblems[f.line - 1] << SeverityName(f.severity) + QStringLiteral(": ") + f.message;
+            FLineProblems[f.line - 1]
+                << SeverityName(f.severity) + QStringLiteral(": ") + f.message;
         }
         QTreeWidgetItem* item = i < FProblems->topLevelItemCount() ? FProblems->topLevelItem(int(i))
-                                                                  : new QTreeWidgetItem(FProblems);
+                                                                   : new QTreeWidgetItem(FProblems);
         const QString message
             = f.file.isEmpty() ? f.message : f.file + QStringLiteral(": ") + f.message;
         if (item->text(0) == SeverityName(f.severity) && item->text(2) == message

@@ -179,7 +179,8 @@ private:
     QTimer* FLiveTimer = nullptr; // the pause after the last change
     std::shared_ptr<const TLiveCheckResult> FLive;
     int FLiveSelectLine = -1;
-    bool FLiveSimulatorDue = false; // the live check's menu waits for the simulator page // the line of the item a tree edit made, to select once checked
+    bool FLiveSimulatorDue = false; // the live check's menu waits for the simulator page // the
+                                    // line of the item a tree edit made, to select once checked
     int FStartupMessages = 0;
     bool FSplashDone = false;
     bool FFrameMaximised = false;

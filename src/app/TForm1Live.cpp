@@ -27,8 +27,8 @@ void TForm1::BuildLiveCheck()
     });
     connect(FBuilderPage, &TBuilderPage::TreeEditRefused, this, &TForm1::ShowStatus);
     // Options change the findings and the size: the shown text is checked again.
-    connect(FGeneratorPage, &TGeneratorPage::OptionsChange, FLiveTimer,
-        qOverload<>(&QTimer::start));
+    connect(
+        FGeneratorPage, &TGeneratorPage::OptionsChange, FLiveTimer, qOverload<>(&QTimer::start));
 }
 
 bool TForm1::LiveCheckPending() const

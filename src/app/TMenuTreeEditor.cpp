@@ -37,7 +37,6 @@ std::vector<std::pair<QTreeWidgetItem*, QString>> ItemPaths(QTreeWidget* tree)
     return paths;
 }
 
-
 struct TKindChoice
 {
     TOutlineKind kind;
@@ -75,14 +74,14 @@ TMenuTreeEditor::TMenuTreeEditor(QTreeWidget* tree, QPlainTextEdit* editor, QObj
     FTree->setContextMenuPolicy(Qt::CustomContextMenu);
     FTree->viewport()->installEventFilter(this);
 
-    AddAction(QStringLiteral("TreeRename"), QStringLiteral("Rename"), QKeySequence(Qt::Key_F2),
-        nullptr);
+    AddAction(
+        QStringLiteral("TreeRename"), QStringLiteral("Rename"), QKeySequence(Qt::Key_F2), nullptr);
     AddAction(QStringLiteral("TreeInsertAfter"), QStringLiteral("New item after"),
         QKeySequence(Qt::Key_Insert), &TMenuTreeEditor::InsertAfter);
     AddAction(QStringLiteral("TreeInsertChild"), QStringLiteral("New child"),
         QKeySequence(Qt::CTRL | Qt::Key_Insert), &TMenuTreeEditor::InsertChild);
-    AddAction(QStringLiteral("TreeDelete"), QStringLiteral("Delete"),
-        QKeySequence(Qt::Key_Delete), &TMenuTreeEditor::Delete);
+    AddAction(QStringLiteral("TreeDelete"), QStringLiteral("Delete"), QKeySequence(Qt::Key_Delete),
+        &TMenuTreeEditor::Delete);
     AddAction(QStringLiteral("TreeMoveUp"), QStringLiteral("Move up"),
         QKeySequence(Qt::ALT | Qt::Key_Up), &TMenuTreeEditor::MoveUp);
     AddAction(QStringLiteral("TreeMoveDown"), QStringLiteral("Move down"),
@@ -101,8 +100,8 @@ TMenuTreeEditor::TMenuTreeEditor(QTreeWidget* tree, QPlainTextEdit* editor, QObj
             FRenaming->setText(0, FRenaming->data(0, Qt::ToolTipRole).toString());
         FRenaming = nullptr;
     });
-    connect(FTree, &QTreeWidget::customContextMenuRequested, this,
-        &TMenuTreeEditor::ShowContextMenu);
+    connect(
+        FTree, &QTreeWidget::customContextMenuRequested, this, &TMenuTreeEditor::ShowContextMenu);
     connect(FTree, &QTreeWidget::currentItemChanged, this, &TMenuTreeEditor::TreeCurrentChange);
     connect(FEditor, &QPlainTextEdit::cursorPositionChanged, this,
         &TMenuTreeEditor::EditorCursorChange);
@@ -195,8 +194,8 @@ void TMenuTreeEditor::ShowTree(
             parents.resize(std::size_t(levels[i]));
             auto* item = parents.empty() ? new QTreeWidgetItem(FTree)
                                          : new QTreeWidgetItem(parents.back());
-            item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
-                | Qt::ItemIsDropEnabled);
+            item->setFlags(
+                item->flags() | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
             item->setText(0, nodes[i]->Text());
             items.push_back(item);
             parents.push_back(item);
@@ -302,8 +301,8 @@ bool TMenuTreeEditor::Apply(const TOutlineChange& change)
         cursor.movePosition(QTextCursor::End);
         const bool bare = document->characterCount() <= 1 || document->lastBlock().length() == 1;
         cursor.insertText(bare && document->blockCount() > 1 ? inserted + u'\n'
-                : bare                                    ? inserted
-                                                          : u'\n' + inserted);
+                : bare                                       ? inserted
+                                                             : u'\n' + inserted);
     }
     cursor.endEditBlock();
     // The cursor goes to the edited item's line; the tree follows once the text is checked.
@@ -345,65 +344,61 @@ void TMenuTreeEditor::RenameCommitted(QTreeWidgetItem* item)
     }
 }
 
-bool TMenuTreeEditor::Rename(const QString& title)
+bool TMenuTreeEditor::Edit(
+    bool mainMenuAllowed, const std::function<TOutlineChange(const TOutlineEdit&, int)>& edit)
 {
     int line = -1;
-    return CurrentLine(line, false)
-        && Apply(TOutlineEdit(FEditor->toPlainText()).Rename(line, title));
+    return CurrentLine(line, mainMenuAllowed)
+        && Apply(edit(TOutlineEdit(FEditor->toPlainText()), line));
+}
+
+bool TMenuTreeEditor::Rename(const QString& title)
+{
+    return Edit(false, [&](const TOutlineEdit& e, int line) { return e.Rename(line, title); });
 }
 
 bool TMenuTreeEditor::InsertAfter()
 {
-    int line = -1;
-    if (!CurrentLine(line, true))
-        return false;
-    const TOutlineEdit edit(FEditor->toPlainText());
     // The main menu has no line of its own: a new item after it is its new last item.
-    return Apply(line < 0 ? edit.InsertChild(-1, kNewItemTitle) : edit.InsertAfter(line, kNewItemTitle));
+    return Edit(true, [](const TOutlineEdit& e, int line) {
+        return line < 0 ? e.InsertChild(-1, kNewItemTitle) : e.InsertAfter(line, kNewItemTitle);
+    });
 }
 
 bool TMenuTreeEditor::InsertChild()
 {
-    int line = -1;
-    return CurrentLine(line, true)
-        && Apply(TOutlineEdit(FEditor->toPlainText()).InsertChild(line, kNewItemTitle));
+    return Edit(
+        true, [](const TOutlineEdit& e, int line) { return e.InsertChild(line, kNewItemTitle); });
 }
 
 bool TMenuTreeEditor::Delete()
 {
-    int line = -1;
-    return CurrentLine(line, false) && Apply(TOutlineEdit(FEditor->toPlainText()).Delete(line));
+    return Edit(false, [](const TOutlineEdit& e, int line) { return e.Delete(line); });
 }
 
 bool TMenuTreeEditor::MoveUp()
 {
-    int line = -1;
-    return CurrentLine(line, false) && Apply(TOutlineEdit(FEditor->toPlainText()).MoveUp(line));
+    return Edit(false, [](const TOutlineEdit& e, int line) { return e.MoveUp(line); });
 }
 
 bool TMenuTreeEditor::MoveDown()
 {
-    int line = -1;
-    return CurrentLine(line, false) && Apply(TOutlineEdit(FEditor->toPlainText()).MoveDown(line));
+    return Edit(false, [](const TOutlineEdit& e, int line) { return e.MoveDown(line); });
 }
 
 bool TMenuTreeEditor::Indent()
 {
-    int line = -1;
-    return CurrentLine(line, false) && Apply(TOutlineEdit(FEditor->toPlainText()).Indent(line));
+    return Edit(false, [](const TOutlineEdit& e, int line) { return e.Indent(line); });
 }
 
 bool TMenuTreeEditor::Outdent()
 {
-    int line = -1;
-    return CurrentLine(line, false) && Apply(TOutlineEdit(FEditor->toPlainText()).Outdent(line));
+    return Edit(false, [](const TOutlineEdit& e, int line) { return e.Outdent(line); });
 }
 
 bool TMenuTreeEditor::SetKind(TOutlineKind kind)
 {
-    int line = -1;
-    return CurrentLine(line, false)
-        && Apply(TOutlineEdit(FEditor->toPlainText()).SetKind(line, kind));
+    return Edit(false, [kind](const TOutlineEdit& e, int line) { return e.SetKind(line, kind); });
 }
 
 bool TMenuTreeEditor::DropAt(const QPoint& pos)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -15,6 +16,7 @@ class QPoint;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TMenuTree;
+class TOutlineEdit;
 
 // Makes the menu tree an editor of the menu text. Each edit (rename in place, new item after,
 // new child, delete, move up and down, indent and outdent, drag and drop, the item's kind) is
@@ -75,6 +77,9 @@ private:
     // The editor line of the current item; -1 (with a message) when it has none.
     bool CurrentLine(int& line, bool mainMenuAllowed);
     bool Apply(const TOutlineChange& change);
+    // Runs an edit of the outline on the current item's line and applies it.
+    bool Edit(
+        bool mainMenuAllowed, const std::function<TOutlineChange(const TOutlineEdit&, int)>& edit);
     void TreeCurrentChange(QTreeWidgetItem* current);
     void EditorCursorChange();
 

@@ -5,6 +5,7 @@
 // and the tree and the editor's cursor follow each other.
 #include "../outline/OutlineOperation.h"
 #include "AppTestSupport.h"
+#include "TBuilderPage.h"
 #include "TMenuTreeEditor.h"
 
 #include <QLineEdit>
@@ -12,13 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
 
 // Lines 0-6: a submenu with a callback, a property and its BACK; a submenu; EXIT.
-const QString kMenu = QStringLiteral(
-    "CLOCK\n-SET TIME [2]\n-ALARM *BYTE [1]\n-BACK\nLIGHT\n-LEVEL [2]\nEXIT");
+const QString kMenu
+    = QStringLiteral("CLOCK\n-SET TIME [2]\n-ALARM *BYTE [1]\n-BACK\nLIGHT\n-LEVEL [2]\nEXIT");
 
 QPlainTextEdit* Editor(QWidget* form)
 {
@@ -101,6 +103,7 @@ private slots:
     void treeAndCursorFollowEachOther();
     void refusedEditSaysWhy();
     void expansionKeptAcrossUpdates();
+    void visualCheckWinsOverLiveCheck();
 
 private:
     QTemporaryDir* FStore = nullptr;
@@ -155,8 +158,9 @@ void TestLiveEdit::problemsUnderlinedAtTheirLines()
     QVERIFY(std::any_of(
         findings.cbegin(), findings.cend(), [](const TFinding& f) { return f.line == 3; }));
     const QList<QTextEdit::ExtraSelection> marks = Editor(FForm)->extraSelections();
-    QCOMPARE(marks.size(), qsizetype(std::count_if(findings.cbegin(), findings.cend(),
-                               [](const TFinding& f) { return f.line > 0; })));
+    QCOMPARE(marks.size(),
+        qsizetype(std::count_if(
+            findings.cbegin(), findings.cend(), [](const TFinding& f) { return f.line > 0; })));
     bool onLine3 = false;
     for (const QTextEdit::ExtraSelection& mark : marks) {
         QCOMPARE(mark.format.underlineStyle(), QTextCharFormat::WaveUnderline);
@@ -164,6 +168,10 @@ void TestLiveEdit::problemsUnderlinedAtTheirLines()
     }
     QVERIFY(onLine3);
     QVERIFY(Control<QTreeWidget>(FForm, "lvProblems")->isVisible());
+    // Resting on the line gives its findings.
+    auto* page = FForm->findChild<TBuilderPage*>();
+    QVERIFY(!page->ProblemsOfLine(2).isEmpty());
+    QVERIFY(page->ProblemsOfLine(0).isEmpty());
 
     // Fixing the line takes the problem and its underline away.
     QTextCursor cursor(Editor(FForm)->document()->findBlockByNumber(2));
@@ -181,28 +189,34 @@ void TestLiveEdit::treeEditThroughKeys_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("after"); // empty: as the outline works the operation out
 
-    QTest::newRow("new item after a submenu") << 0 << "key Insert" << "after 0 New item"
-                                              << QString();
-    QTest::newRow("new child") << 4 << "key Ctrl+Insert" << "child 4 New item"
-                               << QStringLiteral("CLOCK\n-SET TIME [2]\n-ALARM *BYTE [1]\n-BACK\n"
-                                                 "LIGHT\n-LEVEL [2]\n-New item\nEXIT");
-    QTest::newRow("delete with subtree") << 0 << "key Del" << "delete 0"
-                                         << QStringLiteral("LIGHT\n-LEVEL [2]\nEXIT");
-    QTest::newRow("delete last item") << 6 << "key Del" << "delete 6"
-                                      << QStringLiteral("CLOCK\n-SET TIME [2]\n-ALARM *BYTE [1]\n"
-                                                        "-BACK\nLIGHT\n-LEVEL [2]");
-    QTest::newRow("move first down with subtree") << 0 << "key Alt+Down" << "down 0"
-                                                  << QStringLiteral("LIGHT\n-LEVEL [2]\nCLOCK\n"
-                                                                    "-SET TIME [2]\n-ALARM *BYTE "
-                                                                    "[1]\n-BACK\nEXIT");
-    QTest::newRow("move BACK up") << 3 << "key Alt+Up" << "up 3" << QString();
-    QTest::newRow("move last up") << 6 << "key Alt+Up" << "up 6" << QString();
-    QTest::newRow("indent") << 4 << "key Alt+Right" << "indent 4" << QString();
-    QTest::newRow("outdent property") << 2 << "key Alt+Left" << "outdent 2" << QString();
-    QTest::newRow("kind callback to property") << 1 << "kind int" << "kind 1 int" << QString();
-    QTest::newRow("kind property to plain") << 2 << "kind plain" << "kind 2 plain" << QString();
-    QTest::newRow("drop into a submenu") << 5 << "drop-into 0" << "move 5 0 3" << QString();
-    QTest::newRow("drop before the first") << 4 << "drop-before 0" << "move 4 -1 0" << QString();
+    // Expected texts are written out where a row shows a rule of its own; elsewhere the
+    // outline's own tests hold the text and this row proves the window applies it.
+    const auto row = [](const char* name, int line, const char* action, const char* operation,
+                         const char* after = "") {
+        QTest::newRow(name) << line << QString::fromLatin1(action) << QString::fromLatin1(operation)
+                            << QString::fromLatin1(after);
+    };
+    row("new item after a submenu", 0, "key Insert", "after 0 New item",
+        "CLOCK\n-SET TIME [2]\n-ALARM *BYTE [1]\n-BACK\nNew item\nLIGHT\n-LEVEL [2]\nEXIT");
+    row("new child", 4, "key Ctrl+Insert", "child 4 New item",
+        "CLOCK\n-SET TIME [2]\n-ALARM *BYTE [1]\n-BACK\nLIGHT\n-LEVEL [2]\n-New item\nEXIT");
+    row("delete with subtree", 0, "key Del", "delete 0", "LIGHT\n-LEVEL [2]\nEXIT");
+    row("delete last item", 6, "key Del", "delete 6",
+        "CLOCK\n-SET TIME [2]\n-ALARM *BYTE [1]\n-BACK\nLIGHT\n-LEVEL [2]");
+    row("move first down with subtree", 0, "key Alt+Down", "down 0",
+        "LIGHT\n-LEVEL [2]\nCLOCK\n-SET TIME [2]\n-ALARM *BYTE [1]\n-BACK\nEXIT");
+    row("move BACK up", 3, "key Alt+Up", "up 3",
+        "CLOCK\n-SET TIME [2]\n-BACK\n-ALARM *BYTE [1]\nLIGHT\n-LEVEL [2]\nEXIT");
+    row("move last up", 6, "key Alt+Up", "up 6",
+        "CLOCK\n-SET TIME [2]\n-ALARM *BYTE [1]\n-BACK\nEXIT\nLIGHT\n-LEVEL [2]");
+    row("indent", 4, "key Alt+Right", "indent 4");
+    row("outdent property", 2, "key Alt+Left", "outdent 2");
+    row("kind callback to property", 1, "kind int", "kind 1 int");
+    row("kind property to plain", 2, "kind plain", "kind 2 plain",
+        "CLOCK\n-SET TIME [2]\n-ALARM\n-BACK\nLIGHT\n-LEVEL [2]\nEXIT");
+    row("drop into a submenu", 5, "drop-into 0", "move 5 0 3");
+    row("drop before the first", 4, "drop-before 0", "move 4 -1 0",
+        "LIGHT\n-LEVEL [2]\nCLOCK\n-SET TIME [2]\n-ALARM *BYTE [1]\n-BACK\nEXIT");
 }
 
 void TestLiveEdit::treeEditThroughKeys()
@@ -232,7 +246,8 @@ void TestLiveEdit::treeEditThroughKeys()
                 QVERIFY(TreeEditor(FForm)->SetKind(kind));
         }
     } else {
-        const QRect target = Tree(FForm)->visualItemRect(TreeEditor(FForm)->ItemOfLine(what.toInt()));
+        const QRect target
+            = Tree(FForm)->visualItemRect(TreeEditor(FForm)->ItemOfLine(what.toInt()));
         QVERIFY(!target.isEmpty());
         QVERIFY(TreeEditor(FForm)->DropAt(
             verb == u"drop-into" ? target.center() : QPoint(target.center().x(), target.top())));
@@ -308,6 +323,21 @@ void TestLiveEdit::expansionKeptAcrossUpdates()
     QVERIFY(!TreeEditor(FForm)->ItemOfLine(0)->isExpanded());
     QVERIFY(TreeEditor(FForm)->ItemOfLine(4)->isExpanded());
     QCOMPARE(Tree(FForm)->currentItem(), TreeEditor(FForm)->ItemOfLine(5));
+}
+
+void TestLiveEdit::visualCheckWinsOverLiveCheck()
+{
+    Type(Editor(FForm), QStringLiteral("a\n-b [2]"));
+    QVERIFY(FForm->LiveCheckPending());
+    ClickMiddle(Control<QToolButton>(FForm, "AdvGlowButton2"));
+    // The pending check is dropped: the button's listing and tree stay.
+    QVERIFY(!FForm->LiveCheckPending());
+    const QString listing = Editor(FForm)->toPlainText();
+    QVERIFY(listing != QStringLiteral("a\n-b [2]"));
+    QTest::qWait(TForm1::kLiveCheckPause * 2);
+    QCOMPARE(Editor(FForm)->toPlainText(), listing);
+    QVERIFY(!FForm->LiveResult() || FForm->LiveResult()->text != listing);
+    QVERIFY(TreeEditor(FForm)->LinesCurrent());
 }
 
 QTEST_MAIN(TestLiveEdit)

@@ -90,9 +90,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "A control was not found.\n");
         return 2;
     }
-    const auto waitUpToDate = [&] {
-        return QTest::qWaitFor([&] { return UpToDate(form, editor, tree); }, 30000);
-    };
+    const auto waitUpToDate
+        = [&] { return QTest::qWaitFor([&] { return UpToDate(form, editor, tree); }, 30000); };
     editor->setPlainText(MenuOfItems(3000).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (!waitUpToDate()) {
         std::fprintf(stderr, "The tree did not follow the text.\n");
@@ -174,8 +173,8 @@ int main(int argc, char* argv[])
             QElapsedTimer timer;
             timer.start();
             if (!edit.run()) {
-                std::fprintf(stderr, "%s was refused: %s\n", edit.name,
-                    qPrintable(form->StatusText()));
+                std::fprintf(
+                    stderr, "%s was refused: %s\n", edit.name, qPrintable(form->StatusText()));
                 return 2;
             }
             textTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
