@@ -298,6 +298,8 @@ void TBuilderPage::ShowProblems(const TFindings& findings)
     FShownFindings = findings;
     FProblems->setUpdatesEnabled(false);
     // The rows are reused: a long list that changes a little changes only those rows.
+    if (findings.isEmpty())
+        FProblems->clear();
     while (FProblems->topLevelItemCount() > findings.size())
         delete FProblems->takeTopLevelItem(FProblems->topLevelItemCount() - 1);
     FLineProblems.clear();

@@ -116,15 +116,16 @@ int main(int argc, char* argv[])
         editor->setTextCursor(cursor);
         editor->setFocus();
         stall.Start();
+        QElapsedTimer pause; // from the last key on
         for (int k = 0; k < 8; ++k) {
             QElapsedTimer key;
             key.start();
             QTest::keyClick(editor, Qt::Key(Qt::Key_A + k));
             keys.push_back(double(key.nsecsElapsed()) / 1e6);
-            QTest::qWait(40);
+            pause.start();
+            if (k < 7)
+                QTest::qWait(40);
         }
-        QElapsedTimer pause;
-        pause.start();
         if (!waitUpToDate()) {
             std::fprintf(stderr, "The tree did not follow the typing.\n");
             return 2;
