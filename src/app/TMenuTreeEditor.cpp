@@ -97,7 +97,7 @@ TMenuTreeEditor::TMenuTreeEditor(QTreeWidget* tree, QPlainTextEdit* editor, QObj
     connect(FTree->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         // Left without a change: the item shows its whole text again.
         if (FRenaming)
-            FRenaming->setText(0, FRenaming->data(0, Qt::ToolTipRole).toString());
+            FRenaming->setText(0, FRenamingText);
         FRenaming = nullptr;
     });
     connect(
@@ -324,7 +324,7 @@ void TMenuTreeEditor::StartRename()
     QTreeWidgetItem* item = FTree->currentItem();
     // The box offers the title alone; the kind's markers stay as they are.
     FTree->blockSignals(true);
-    item->setData(0, Qt::ToolTipRole, item->text(0));
+    FRenamingText = item->text(0);
     item->setText(0, TOutlineEdit(FEditor->toPlainText()).Title(line));
     FTree->blockSignals(false);
     FRenaming = item;
@@ -339,7 +339,7 @@ void TMenuTreeEditor::RenameCommitted(QTreeWidgetItem* item)
     const QString title = item->text(0).trimmed();
     if (!Rename(title)) {
         FTree->blockSignals(true);
-        item->setText(0, item->data(0, Qt::ToolTipRole).toString());
+        item->setText(0, FRenamingText);
         FTree->blockSignals(false);
     }
 }

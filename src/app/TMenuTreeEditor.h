@@ -92,6 +92,7 @@ private:
     QHash<QString, bool> FExpanded;
     std::vector<int> FShownLevels; // the level of each item shown, in pre-order
     QTreeWidgetItem* FRenaming = nullptr;
+    QString FRenamingText; // what the item being renamed showed before
     bool FLinesCurrent = false;
     bool FSyncing = false; // guards the tree and the editor cursor against following each other
 };
