@@ -11,9 +11,11 @@ add_library(zelmora_app STATIC
     TForm1Actions.cpp
     TForm1Diagnostics.cpp
     TForm1Layout.cpp
+    TForm1Live.cpp
     TGeneratorPage.cpp TGeneratorPage.h
     TSimPanel.cpp TSimPanel.h
     TSimulatorView.cpp TSimulatorView.h
+    TMenuTreeEditor.cpp TMenuTreeEditor.h
     TVqBsNoneResize.cpp TVqBsNoneResize.h
     TVqElideLabel.cpp TVqElideLabel.h
     TVqImage.cpp TVqImage.h
@@ -31,7 +33,7 @@ target_precompile_headers(zelmora_app PRIVATE
     <QPainter> <QPlainTextEdit> <QPushButton> <QTreeWidget> <QWidget>)
 target_include_directories(zelmora_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/..)
-target_link_libraries(zelmora_app PUBLIC zelmora_core zelmora_simulator zelmora_settings Qt6::Widgets
+target_link_libraries(zelmora_app PUBLIC zelmora_core zelmora_outline zelmora_simulator zelmora_settings Qt6::Widgets
     Qt6::Svg)
 
 # The update check behind status panel 1 is a library of its own.

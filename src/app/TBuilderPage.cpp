@@ -2,6 +2,7 @@
 
 #include "FormControls.h"
 #include "TAnchorLayout.h"
+#include "TMenuTreeEditor.h"
 #include "VqAppTools.h"
 #include "menu/MenuText.h"
 #include "menu/TMenuTree.h"
@@ -25,9 +26,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,11 +53,13 @@ QPlainTextEdit* NewHiddenMemo(QWidget* parent, const char* name)
 
 QIcon SeverityIcon(TSeverity severity)
 {
-    const QStyle::StandardPixmap pixmap = severity == TSeverity::Error
-        ? QStyle::SP_MessageBoxCritical
-        : severity == TSeverity::Warning ? QStyle::SP_MessageBoxWarning
-                                         : QStyle::SP_MessageBoxInformation;
-    return QApplication::style()->standardIcon(pixmap);
+    // Made once: a long list asks for them many times.
+    static const QIcon icons[] = {
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation),
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning),
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical),
+    };
+    return icons[std::clamp(int(severity), 0, 2)];
 }
 
 // The local menu file a drag carries, or empty when it carries none (or several).
@@ -77,6 +83,9 @@ TBuilderPage::TBuilderPage(QTreeWidget* tree, TVqFormSR* store, QWidget* parent)
     setObjectName(QStringLiteral("TabSheet1"));
     BuildControls();
     BuildEditor();
+    FTreeEditor = new TMenuTreeEditor(FTree, FEditor, this);
+    connect(FTreeEditor, &TMenuTreeEditor::Edited, this, &TBuilderPage::TreeEdited);
+    connect(FTreeEditor, &TMenuTreeEditor::Refused, this, &TBuilderPage::TreeEditRefused);
 
     connect(FVisualCheckButton, &QToolButton::clicked, this, &TBuilderPage::VisualCheckClick);
     connect(FOpenButton, &QToolButton::clicked, this, &TBuilderPage::OpenMenu);
@@ -267,27 +276,10 @@ QString TBuilderPage::HeldSample(bool second, const QString& sample)
     return holder->toPlainText();
 }
 
-void TBuilderPage::ShowTree(const TMenuTree& tree)
+void TBuilderPage::ShowTree(
+    const TMenuTree& tree, const std::vector<int>& nodeLines, int selectLine, bool keepSelection)
 {
-    FTree->setUpdatesEnabled(false);
-    FTree->clear();
-    QTreeWidgetItem* selected = nullptr;
-    // Items in pre-order, parallel to the model's nodes.
-    QHash<const TMenuNode*, QTreeWidgetItem*> items;
-    for (TMenuNode* node : tree.PreOrder()) {
-        QTreeWidgetItem* parentItem = node->Parent() ? items.value(node->Parent()) : nullptr;
-        auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(FTree);
-        item->setText(0, node->Text());
-        item->setData(0, Qt::UserRole, int(node->Kind()));
-        SetNodeBold(item, node->Kind() == MenuItemKind::Property);
-        items.insert(node, item);
-        if (node == tree.Selected())
-            selected = item;
-    }
-    if (!selected && FTree->topLevelItemCount() > 0)
-        selected = FTree->topLevelItem(0);
-    FTree->setCurrentItem(selected);
-    FTree->setUpdatesEnabled(true);
+    FTreeEditor->ShowTree(tree, nodeLines, selectLine, keepSelection);
 }
 
 void TBuilderPage::RevealTree()
@@ -299,13 +291,47 @@ void TBuilderPage::RevealTree()
 
 void TBuilderPage::ShowProblems(const TFindings& findings)
 {
-    FProblems->clear();
-    for (const TFinding& f : findings) {
-        auto* item = new QTreeWidgetItem(FProblems);
+    // The same findings again (the text changed within a line): the list and the underlines,
+    // which move with the text, stay.
+    if (findings == FShownFindings)
+        return;
+    FShownFindings = findings;
+    FProblems->setUpdatesEnabled(false);
+    // The rows are reused: a long list that changes a little changes only those rows.
+    if (findings.isEmpty())
+        FProblems->clear();
+    while (FProblems->topLevelItemCount() > findings.size())
+        delete FProblems->takeTopLevelItem(FProblems->topLevelItemCount() - 1);
+    FLineProblems.clear();
+    QList<QTextEdit::ExtraSelection> underlines;
+    for (qsizetype i = 0; i < findings.size(); ++i) {
+        const TFinding& f = findings.at(i);
+        const QTextBlock block = FEditor->document()->findBlockByNumber(f.line - 1);
+        if (f.file.isEmpty() && f.line > 0 && block.isValid()) {
+            // A wavy line under the item: red for an error, orange for a warning.
+            QTextEdit::ExtraSelection underline;
+            underline.cursor = QTextCursor(block);
+            underline.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            underline.format.setUnderlineColor(f.severity == TSeverity::Error ? QColor(220, 0, 0)
+                    : f.severity == TSeverity::Warning                        ? QColor(230, 140, 0)
+                                                       : QColor(0, 120, 215));
+            underlines << underline;
+            FLineProblems[f.line - 1]
+                << SeverityName(f.severity) + QStringLiteral(": ") + f.message;
+        }
+        QTreeWidgetItem* item = i < FProblems->topLevelItemCount() ? FProblems->topLevelItem(int(i))
+                                                                   : new QTreeWidgetItem(FProblems);
+        const QString message
+            = f.file.isEmpty() ? f.message : f.file + QStringLiteral(": ") + f.message;
+        if (item->text(0) == SeverityName(f.severity) && item->text(2) == message
+            && item->data(0, kFileRole).toString() == f.file
+            && item->data(0, Qt::UserRole).toInt() == (f.file.isEmpty() ? f.line : 0))
+            continue;
         item->setIcon(0, SeverityIcon(f.severity));
         item->setText(0, SeverityName(f.severity));
         item->setText(1, f.line > 0 ? QString::number(f.line) : QString());
-        item->setText(2, f.file.isEmpty() ? f.message : f.file + QStringLiteral(": ") + f.message);
+        item->setText(2, message);
         item->setToolTip(2,
             item->text(2)
                 + (f.file.isEmpty() ? QString() : QStringLiteral("\n(click to open the file)")));
@@ -313,6 +339,13 @@ void TBuilderPage::ShowProblems(const TFindings& findings)
         item->setData(0, kFileRole, f.file);
     }
     FProblems->setVisible(!findings.isEmpty());
+    FProblems->setUpdatesEnabled(true);
+    FEditor->setExtraSelections(underlines);
+}
+
+QString TBuilderPage::ProblemsOfLine(int line) const
+{
+    return FLineProblems.value(line).join(u'\n');
 }
 
 void TBuilderPage::ProblemsItemClick(QTreeWidgetItem* item)
@@ -359,6 +392,16 @@ bool TBuilderPage::eventFilter(QObject* watched, QEvent* event)
 
 bool TBuilderPage::EditorEvent(QEvent* event)
 {
+    // Resting on a line with findings shows them.
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = ProblemsOfLine(FEditor->cursorForPosition(help->pos()).blockNumber());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, FEditor->viewport());
+        return true;
+    }
     // A menu file dragged onto the editor opens (text dragged within it still moves text).
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDropEvent*>(event);

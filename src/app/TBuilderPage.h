@@ -4,7 +4,10 @@
 #include "project/TextEncoding.h"
 
 #include <QColor>
+#include <QHash>
 #include <QWidget>
+
+#include <vector>
 
 class QAction;
 class QEvent;
@@ -17,6 +20,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TMenuTree;
+class TMenuTreeEditor;
 class TVqFormSR;
 
 // The "MENU builder" page: the menu text editor with the problems list under it, "Visual
@@ -67,17 +71,30 @@ public:
     // Opens a menu file into the editor, first asking about unsaved changes.
     bool OpenMenuFile(const QString& path);
 
-    // Mirrors the tree of the document into the tree view, with its selected item current.
-    void ShowTree(const TMenuTree& tree);
+    // Mirrors the tree of the document into the tree view, keeping the open branches and the
+    // selected item when keepSelection (else the tree's selected node is selected). nodeLines
+    // gives each node's editor line in pre-order (empty: not known); selectLine, when not -1,
+    // selects the item on that line.
+    void ShowTree(const TMenuTree& tree, const std::vector<int>& nodeLines = {},
+        int selectLine = -1, bool keepSelection = false);
+    // The tree's edits of the text, and whether the tree's lines are the editor's.
+    TMenuTreeEditor* TreeEditor() const { return FTreeEditor; }
     // Opens every branch and scrolls the current item into view.
     void RevealTree();
-    // The findings in the list under the editor; the list hides while there are none.
+    // The findings in the list under the editor, and underlined at their lines in it (the
+    // message as the line's tooltip); the list hides while there are none.
     void ShowProblems(const TFindings& findings);
+    // The findings a tooltip on an editor line (0-based) gives; empty for none.
+    QString ProblemsOfLine(int line) const;
 
 signals:
     void VisualCheckClick();
     void ClearClick();
     void EditorChange();
+    // A tree edit changed the text; the edited item stands on itemLine.
+    void TreeEdited(int itemLine);
+    // A tree edit was refused, with the reason.
+    void TreeEditRefused(const QString& reason);
     // A stored sample menu is put in the editor (the second one when second).
     void SampleLoad(bool second);
     // Another menu file is open, or none.
@@ -108,6 +125,10 @@ private:
     QMenu* FRecentMenu = nullptr;
 
     QTreeWidget* FTree = nullptr;
+    TMenuTreeEditor* FTreeEditor = nullptr;
+    // The messages of the findings shown, by their editor line (0-based).
+    QHash<int, QStringList> FLineProblems;
+    TFindings FShownFindings;
     QToolButton* FVisualCheckButton = nullptr;
     QMenu* FVisualCheckMenu = nullptr;
     QAction* FEnglishOnlyAction = nullptr;

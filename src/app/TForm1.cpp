@@ -61,6 +61,7 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
 
     BuildFrame();
     ConnectPages();
+    BuildLiveCheck();
     BuildEditorCommands();
 
     FUpdateCheck = new TUpdateCheck(this);
@@ -225,6 +226,7 @@ void TForm1::PagesChange()
     ShowDestinationFolder();
     if (FPages->currentWidget() == FGeneratorPage)
         FGeneratorPage->PageShown();
+    LoadLiveSimulator();
 }
 
 void TForm1::DisplayChange(int presetIndex)
@@ -237,9 +239,12 @@ void TForm1::DisplayChange(int presetIndex)
 void TForm1::EditorChange()
 {
     FBuilderPage->SetEditorColor(kEditorColor);
-    // The problems list goes when the text is no longer theirs and comes back with it (undo).
-    if (FindingsMatchEditor() != FFindingsShown)
+    // The problems list goes when the text is no longer theirs and comes back with it (undo);
+    // after the pause the live check brings the findings of the new text.
+    if (FindingsMatchEditor() != FFindingsShown || FLiveFindingsShown)
         ShowFindings();
+    if (FLiveTimer)
+        FLiveTimer->start();
 }
 
 void TForm1::BuildEditorCommands()
@@ -332,7 +337,15 @@ void TForm1::ShowDestinationFolder()
 
 void TForm1::MirrorTree()
 {
-    FBuilderPage->ShowTree(FDocument.Tree());
+    // In the editor's listing, line l (1-based) is the tree's node l in pre-order, node 0
+    // being the main menu; a text not yet checked has no known lines.
+    std::vector<int> nodeLines;
+    if (!FDocument.NeedsVisualCheck(EditorText())) {
+        nodeLines.assign(std::size_t(qMax(1, FDocument.Tree().NodeCount())), -1);
+        for (std::size_t node = 1; node < nodeLines.size(); ++node)
+            nodeLines[node] = int(node) - 1;
+    }
+    FBuilderPage->ShowTree(FDocument.Tree(), nodeLines);
 }
 
 void TForm1::UpdateMaximizeButton()

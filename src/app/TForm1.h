@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/TLiveCheck.h"
 #include "document/TMenuDocument.h"
 #include "project/DestinationFolder.h"
 #include "project/TextEncoding.h"
@@ -85,6 +86,14 @@ public:
     const TFindings& Findings() const { return FFindings; }
     const TSizeEstimate& SizeEstimate() const { return FSizeEstimate; }
 
+    // How long the text must rest before it is checked as typed.
+    static constexpr int kLiveCheckPause = 150;
+    // The last check of the text as typed (null before the first); its tree, findings and
+    // simulator menu are shown while the editor holds its text.
+    const TLiveCheckResult* LiveResult() const { return FLive.get(); }
+    // Whether a pause or a check of the typed text is still under way.
+    bool LiveCheckPending() const;
+
     // Handlers, public so that they read as the operations they are.
     void VisualCheckClick();
     // False for an empty menu (reported). With clearOutputs the code viewers are emptied, as
@@ -130,6 +139,12 @@ private:
     void PagesChange();
     void EditorChange();
     void MirrorTree();
+    // The check of the text as it is typed.
+    void BuildLiveCheck();
+    void SubmitLiveCheck();
+    void CancelLiveCheck();
+    void LiveChecked(std::shared_ptr<const TLiveCheckResult> result);
+    void LoadLiveSimulator();
     void SetFrameMargins(int margin);
     void SetLayoutLimits();
     void SyncFrameToState();
@@ -143,6 +158,7 @@ private:
     // problems list, the size label and the status bar.
     void RunDiagnostics();
     void ShowFindings();
+    void ShowFindingsOf(const TFindings& shown, const TSizeEstimate& size, bool sized);
     // Whether the editor still shows the text the findings are about.
     bool FindingsMatchEditor() const;
     // With errors found, asks whether to create the files anyway; true to go on.
@@ -157,6 +173,14 @@ private:
     TSizeEstimate FSizeEstimate;
     // Whether the problems list shows FFindings (the editor holds their text) or nothing.
     bool FFindingsShown = true;
+    // Whether it shows the findings of the live check instead.
+    bool FLiveFindingsShown = false;
+    TLiveChecker* FLiveChecker = nullptr;
+    QTimer* FLiveTimer = nullptr; // the pause after the last change
+    std::shared_ptr<const TLiveCheckResult> FLive;
+    int FLiveSelectLine = -1;
+    bool FLiveSimulatorDue = false; // the live check's menu waits for the simulator page // the
+                                    // line of the item a tree edit made, to select once checked
     int FStartupMessages = 0;
     bool FSplashDone = false;
     bool FFrameMaximised = false;

@@ -63,6 +63,8 @@ bool TForm1::RunVisualCheck(bool clearOutputs)
     if (clearOutputs)
         FGeneratorPage->ClearViewers();
     SetEditorText(result.editorText);
+    // The button's check of the text wins over any live one still under way.
+    CancelLiveCheck();
     // The listing of a saved text loses nothing of it, unless letters outside the English
     // alphabet were replaced: then the text is no longer the saved one.
     if (enOnly && HasCharsBeyondAscii(typed))

@@ -46,24 +46,34 @@ bool TForm1::FindingsMatchEditor() const
 
 void TForm1::ShowFindings()
 {
+    // The last run's findings while the editor holds their text; else those of the live
+    // check of the text shown; else none.
     FFindingsShown = FindingsMatchEditor();
-    const TFindings& shown = FFindingsShown ? FFindings : TFindings();
-    FBuilderPage->ShowProblems(shown);
+    FLiveFindingsShown = !FFindingsShown && FLive && FLive->text == EditorText();
+    if (FFindingsShown)
+        ShowFindingsOf(FFindings, FSizeEstimate, FDocument.CanCreateFiles());
+    else if (FLiveFindingsShown)
+        ShowFindingsOf(FLive->diagnosis.findings, FLive->diagnosis.size, !FLive->emptyMenu);
+    else
+        ShowFindingsOf(TFindings(), FSizeEstimate, false);
+}
 
-    const bool sized = FFindingsShown && FDocument.CanCreateFiles();
+void TForm1::ShowFindingsOf(const TFindings& shown, const TSizeEstimate& size, bool sized)
+{
+    FBuilderPage->ShowProblems(shown);
     const QString count = CountText(shown);
     QStringList sizes;
-    for (const QString& line : SizeEstimateLines(FSizeEstimate))
+    for (const QString& line : SizeEstimateLines(size))
         sizes << line.simplified();
     FGeneratorPage->ShowSize(
         sized ? count + QStringLiteral(" | ") + sizes.join(QStringLiteral(" | ")) : QString(),
-        sized ? SizeEstimateLines(FSizeEstimate).join(u'\n') : QString());
+        sized ? SizeEstimateLines(size).join(u'\n') : QString());
     // The status bar gives the count; the estimate is on the generator page and in the
     // tooltip, which leaves the message panel the room for what the last operation did.
     TVqStatusPanel* panel = FStatusBar->Panel(kDiagnosticsPanel);
     panel->SetPanelText(sized ? count : QString(), false);
     panel->SetFullText(
-        sized ? count + QStringLiteral(" | ") + SizeEstimateSummary(FSizeEstimate) : QString());
+        sized ? count + QStringLiteral(" | ") + SizeEstimateSummary(size) : QString());
 }
 
 bool TForm1::ConfirmCreateWithErrors()

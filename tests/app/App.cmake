@@ -12,6 +12,7 @@ zelmora_add_test(tst_form1 SOURCES tst_form1.cpp
 zelmora_add_test(tst_layout SOURCES tst_layout.cpp LIBS zelmora_app_testsupport LABELS app gui)
 zelmora_add_test(tst_editor SOURCES tst_editor.cpp LIBS zelmora_app_testsupport LABELS app gui)
 zelmora_add_test(tst_feedback SOURCES tst_feedback.cpp LIBS zelmora_app_testsupport LABELS app gui)
+zelmora_add_test(tst_liveedit SOURCES tst_liveedit.cpp LIBS zelmora_app_testsupport LABELS app gui)
 zelmora_add_test(tst_codestyler SOURCES tst_codestyler.cpp LIBS zelmora_app LABELS app)
 
 # Frame, title bar and about window shape on a real X server: CTest starts the test through
