@@ -86,8 +86,11 @@ TSimulatorView::TSimulatorView(QWidget* parent)
     bar->addWidget(FRestart);
     bar->addWidget(FTimeout);
     bar->addWidget(FSavePicture);
-    bar->addWidget(FRecordWalk);
-    bar->addWidget(FSaveGif);
+    // The walk's buttons in a row of their own, so that the page is no wider than before.
+    auto* walkBar = new QHBoxLayout;
+    walkBar->addStretch(1);
+    walkBar->addWidget(FRecordWalk);
+    walkBar->addWidget(FSaveGif);
 
     FPanel = new TSimPanel(this);
     FPanel->setObjectName(QStringLiteral("SimPanel"));
@@ -115,6 +118,7 @@ TSimulatorView::TSimulatorView(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(bar);
+    layout->addLayout(walkBar);
     layout->addWidget(FPanel, 1);
     layout->addLayout(knobRow);
     layout->addWidget(FStatus);
