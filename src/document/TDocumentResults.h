@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // What every operation of the menu document answers: whether it did its work, the error
 // the user must hear when it did not, and the findings about the menu it came across
 // (severity, message, line; see TFinding).
@@ -26,6 +28,9 @@ struct TCheckResult : TDocumentResult
 {
     bool emptyMenu = false; // nothing but blanks: tree and text are left as they were
     QString editorText; // the text the editor shows afterwards: the tree's plain listing
+    // For each node of the tree in pre-order, the line of the checked text (0-based) it came
+    // from; -1 for the main menu node and the BACK and EXIT items the check adds.
+    std::vector<int> nodeLines;
 };
 
 // Which lines the findings of a diagnosis point at.

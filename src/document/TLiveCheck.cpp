@@ -1,7 +1,5 @@
 #include "TLiveCheck.h"
 
-#include "diagnostics/MenuDiagnostics.h"
-
 #include <QMetaObject>
 #include <QMutexLocker>
 
@@ -26,7 +24,6 @@ std::unique_ptr<TLiveCheckResult> RunLiveCheck(
 
     const TCheckResult check = result->document.VisualCheck(input.text, input.enOnly);
     result->emptyMenu = check.emptyMenu;
-    result->nodeLines.assign(std::size_t(result->document.Tree().NodeCount()), -1);
     if (overtaken())
         return nullptr;
 
@@ -36,17 +33,7 @@ std::unique_ptr<TLiveCheckResult> RunLiveCheck(
     if (overtaken())
         return nullptr;
 
-    // Line l of the plain listing (1-based) is the tree's node l in pre-order, the main menu
-    // node being node 0; the check tells which typed line each listing line came from.
-    const QList<int> listingOfTyped = ListingLinesOfTypedText(input.text, check.editorText);
-    for (qsizetype typed = 0; typed < listingOfTyped.size(); ++typed) {
-        const int node = listingOfTyped.at(typed);
-        if (node > 0 && std::size_t(node) < result->nodeLines.size())
-            result->nodeLines[std::size_t(node)] = int(typed);
-    }
-    if (overtaken())
-        return nullptr;
-
+    result->nodeLines = check.nodeLines;
     result->simulator = result->document.LoadSimulator(input.diagnostics.generator);
     return result;
 }

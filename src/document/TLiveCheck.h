@@ -35,8 +35,8 @@ struct TLiveCheckResult
     TDiagnoseResult diagnosis; // findings on the typed text's lines (1-based), size estimate
     TSimulatorLoadResult simulator; // the menu for the simulator, or why the board cannot run it
     // For each node of the tree in pre-order, the line of the typed text it stands on (0-based);
-    // -1 for the main menu node and for the BACK and EXIT items that the check adds. All -1
-    // when the check reshaped the text so that items cannot be followed to their lines.
+    // -1 for the main menu node and for the BACK and EXIT items that the check adds. Empty for
+    // an empty menu.
     std::vector<int> nodeLines;
 
     // The node standing on a line of the typed text, as a pre-order index; -1 for none.

@@ -48,6 +48,7 @@ TCheckResult TMenuDocument::VisualCheck(const QString& editorText, bool enOnly)
         return result;
     }
     result.editorText = check.text;
+    result.nodeLines = check.nodeLines;
     // The check's text is the tree's plain listing; "Create files" shows it again.
     FPlainListing = check.text;
     FModel = ReadMenuModel(FTree);

@@ -5,6 +5,8 @@
 #include "TMenuTree.h"
 #include "VqTools.h"
 
+#include <QHash>
+
 #include <array>
 
 void ResetMenuTree(TMenuTree& tree)
@@ -13,7 +15,7 @@ void ResetMenuTree(TMenuTree& tree)
     tree.SetMainMenuNode(tree.AddFirstTopLevel(QStringLiteral("MENU")));
 }
 
-void ParseMenuText(QString& editorText, bool enOnly, TMenuTree& tree)
+void ParseMenuText(QString& editorText, bool enOnly, TMenuTree& tree, std::vector<int>* nodeLines)
 {
     if (enOnly)
         editorText = TransliteratePolishText(editorText);
@@ -25,8 +27,14 @@ void ParseMenuText(QString& editorText, bool enOnly, TMenuTree& tree)
     // Last node created at each depth 0..4; depth-5 items never become parents.
     std::array<TMenuNode*, 5> levelSlots {};
 
+    // The line each node came from; nodes are created in line order, but an item without a
+    // parent joins the top level, so pre-order is made at the end.
+    QHash<const TMenuNode*, int> lineOfNode;
+    int lineIndex = -1;
+
     // The lines are read as views into the text: only an item's own text becomes a string.
     for (QStringView line : EditorLineViews(editorText)) {
+        ++lineIndex;
         // Remarks: everything from the first "(" on, then from the first "|" on; what is left
         // of the line loses its blanks at both ends.
         for (QChar remark : { QChar(u'('), QChar(u'|') }) {
@@ -68,6 +76,8 @@ void ParseMenuText(QString& editorText, bool enOnly, TMenuTree& tree)
 
         TMenuNode* parent = depth == 0 ? mainNode : levelSlots[std::size_t(depth - 1)];
         TMenuNode* node = tree.AddChild(parent, nodeText, kind);
+        if (nodeLines)
+            lineOfNode.insert(node, lineIndex);
         if (depth <= 4)
             levelSlots[std::size_t(depth)] = node;
         if (depth == 4)
@@ -75,6 +85,13 @@ void ParseMenuText(QString& editorText, bool enOnly, TMenuTree& tree)
     }
 
     AddBackAndExitItems(tree);
+
+    if (nodeLines) {
+        nodeLines->clear();
+        nodeLines->reserve(std::size_t(tree.NodeCount()));
+        for (const TMenuNode* node : tree.PreOrder())
+            nodeLines->push_back(lineOfNode.value(node, -1));
+    }
 }
 
 void AddBackAndExitItems(TMenuTree& tree)
@@ -108,7 +125,20 @@ TVisualCheckResult VisualCheck(const QString& editorText, bool enOnly, TMenuTree
 
     QString text = UpperCaseChars(editorText);
     for (int pass = 0; pass < 2; ++pass) {
-        ParseMenuText(text, enOnly, tree);
+        std::vector<int> passLines;
+        ParseMenuText(text, enOnly, tree, &passLines);
+        if (pass == 0) {
+            result.nodeLines = std::move(passLines);
+        } else {
+            // This pass read the first one's listing, whose line j is that tree's node j + 1.
+            for (int& line : passLines) {
+                const std::size_t firstNode = std::size_t(line + 1);
+                line = line >= 0 && firstNode < result.nodeLines.size()
+                    ? result.nodeLines[firstNode]
+                    : -1;
+            }
+            result.nodeLines = std::move(passLines);
+        }
         QString listing = BuildMenuListing(tree, false);
         // A text that is its own listing (a saved menu) would parse to the same tree again.
         const bool settled = listing == text;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::shared_ptr<const TLiveCheckResult>)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -47,6 +48,8 @@ class TestLiveCheck : public QObject
 private slots:
     void initTestCase() { qRegisterMetaType<std::shared_ptr<const TLiveCheckResult>>(); }
     void sameAsVisualCheckOnTypedLines();
+    void linesFollowTheItems_data();
+    void linesFollowTheItems();
     void emptyText();
     void staleCheckStops();
     void onlyTheNewestTextReports();
@@ -85,6 +88,33 @@ void TestLiveCheck::sameAsVisualCheckOnTypedLines()
 
     QVERIFY2(live->simulator.ok, qPrintable(live->simulator.error));
     QCOMPARE(live->simulator.menu.nodes.size(), checked.Model().items.size());
+}
+
+void TestLiveCheck::linesFollowTheItems_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::vector<int>>("lines");
+    // MENU, ZEGAREK, USTAW CZAS *X, DATE, BACK and EXIT added.
+    QTest::newRow("typed after a marker") << QStringLiteral("ZEGAREK\n-USTAW CZAS [1]x\n-DATE [1]")
+                                          << std::vector<int> { -1, 0, 1, 2, -1, -1 };
+    // "- -X" is a child of A in the first parse and of B in the second: MENU, A, B, X, BACK of
+    // B, BACK of A, EXIT.
+    QTest::newRow("moved by the second parse")
+        << QStringLiteral("A\n-B\n- -X") << std::vector<int> { -1, 0, 1, 2, -1, -1, -1 };
+    // X and Y have no parent: they follow the main menu's Z and EXIT.
+    QTest::newRow("items without a parent")
+        << QStringLiteral("-X\n--Y [2]\nZ [1]") << std::vector<int> { -1, 2, -1, 0, 1, -1 };
+    QTest::newRow("blank lines and remarks")
+        << QStringLiteral("\n(remark)\nA\n\n-B | 3\n") << std::vector<int> { -1, 2, 4, -1, -1 };
+}
+
+void TestLiveCheck::linesFollowTheItems()
+{
+    QFETCH(QString, text);
+    QFETCH(std::vector<int>, lines);
+    const std::unique_ptr<TLiveCheckResult> live = RunLiveCheck(Input(text), 1);
+    QVERIFY(live);
+    QCOMPARE(live->nodeLines, lines);
 }
 
 void TestLiveCheck::emptyText()
