@@ -19,6 +19,7 @@ public:
     void SetPixmap(const QPixmap& pixmap);
     const QPixmap& Pixmap() const { return FPixmap; }
     QString PictureName() const { return FPictureName; }
+    QSize PictureSize() const { return FPictureSize; }
 
     void SetPressOffset(bool on) { FPressOffset = on; }
     // Lets mouse input through to what lies beneath (the hover pictures).
