@@ -38,6 +38,9 @@ void TVqImage::paintEvent(QPaintEvent*)
         && !qFuzzyCompare(FPixmap.devicePixelRatio(), PictureRatio(devicePixelRatioF())))
         FPixmap = PicturePixmap(FPictureName, FPictureSize, devicePixelRatioF());
     QPainter painter(this);
+    // Between the rendered ratios (1.25, 1.75) the picture's next one up is scaled down
+    // smoothly; a pixmap given as such (the keyed about card) keeps its hard edge.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !FPictureName.isEmpty());
     painter.drawPixmap(0, 0, FPixmap);
 }
 
