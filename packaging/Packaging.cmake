@@ -12,18 +12,7 @@ set(ZELMORA_APP_ID example.zelmora.Zelmora)
 set(ZELMORA_RELEASE_DATE 2026-12-13)
 set(ZELMORA_ICON_SVG ${PROJECT_SOURCE_DIR}/src/app/resources/app_icon.svg)
 
-# Renders the SVG icon into PNG and ICO pictures; a tool of the build machine, so it is only
-# built when not cross-compiling. A cross build may name an already built one instead.
-if(NOT CMAKE_CROSSCOMPILING)
-    add_executable(zelmora-render-icon ${PROJECT_SOURCE_DIR}/tools/render_icon/render_icon.cpp)
-    target_link_libraries(zelmora-render-icon PRIVATE Qt6::Gui Qt6::Svg)
-    set(ZELMORA_RENDER_ICON $<TARGET_FILE:zelmora-render-icon>)
-    set(ZELMORA_RENDER_ICON_DEPENDS zelmora-render-icon)
-elseif(ZELMORA_HOST_RENDER_ICON)
-    set(ZELMORA_RENDER_ICON ${ZELMORA_HOST_RENDER_ICON})
-    set(ZELMORA_RENDER_ICON_DEPENDS ${ZELMORA_HOST_RENDER_ICON})
-endif()
-
+# The icons are rendered by zelmora-render-icon (ZELMORA_RENDER_ICON, tools/render_icon).
 if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/windows/Windows.cmake)
 elseif(UNIX AND NOT APPLE)

@@ -1,5 +1,7 @@
 #include "FormControls.h"
 
+#include "VqAppTools.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QIcon>
@@ -47,8 +49,9 @@ QToolButton* NewIconButton(
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(picture)));
-    button->setIconSize(QSize(20, 20));
+    const QSize iconSize(20, 20);
+    button->setIcon(PictureIcon(picture, { iconSize }));
+    button->setIconSize(iconSize);
     // A tool button keeps its own size; these take their designed rectangles.
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     button->setToolTip(tip);

@@ -26,7 +26,7 @@ QFrame* NewPanel(QWidget* parent, const char* name, const QColor& color, bool bo
 QLabel* NewLabel(
     QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& color);
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption);
-// A tool button showing ":/pictures/<picture>.svg", sized by its designed rectangle.
+// A tool button showing our picture <picture>, sized by its designed rectangle.
 QToolButton* NewIconButton(
     QWidget* parent, const char* name, const QString& picture, const QString& tip);
 QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption);

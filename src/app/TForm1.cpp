@@ -47,7 +47,7 @@ TForm1::TForm1(TfrmAboutReg* about, TfrmProperties* properties, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+    setWindowIcon(AppIcon());
     setFont(PixelFont(QStringLiteral("Tahoma"), 11));
     setMinimumSize(kMinimumSize);
     resize(kDesignedSize);

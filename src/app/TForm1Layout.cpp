@@ -37,6 +37,8 @@ const int kWorkSideMinimum = 250;
 // Where the buttons over the tab row begin (designed), and the gap they keep to the tabs.
 const int kTabRowButtonsLeft = 359;
 const int kTabRowGap = 3;
+// The pictures on the page tabs.
+const QSize kTabIconSize(24, 24);
 
 const char* const kButtonStyle = R"(
 QPushButton, QToolButton {
@@ -175,7 +177,7 @@ void TForm1::BuildWorkSide(QTreeWidget* menuTree)
     FPages = new QTabWidget(FWorkSide);
     FPages->setObjectName(QStringLiteral("PageControl1"));
     FPages->setFont(PixelFont(QStringLiteral("Verdana"), 11));
-    FPages->setIconSize(QSize(24, 24));
+    FPages->setIconSize(kTabIconSize);
 
     // Over the right end of the tab row.
     const QFont small = PixelFont(QStringLiteral("Tahoma"), 10);
@@ -215,14 +217,14 @@ void TForm1::BuildWorkSide(QTreeWidget* menuTree)
     simulatorLayout->setContentsMargins(0, 0, 0, 0);
     FSimulatorView = new TSimulatorView(FSimulatorPage);
     simulatorLayout->addWidget(FSimulatorView);
-    FPages->addTab(FBuilderPage, QIcon(QStringLiteral(":/pictures/tab_builder.svg")),
+    FPages->addTab(FBuilderPage, PictureIcon(QStringLiteral("tab_builder"), { kTabIconSize }),
         QStringLiteral("MENU builder"));
-    FPages->addTab(FGeneratorPage, QIcon(QStringLiteral(":/pictures/tab_generator.svg")),
+    FPages->addTab(FGeneratorPage, PictureIcon(QStringLiteral("tab_generator"), { kTabIconSize }),
         QStringLiteral("AVR C Generator"));
     // The simulator's tab shows its picture only: with a caption the tab row would reach
     // under the sample buttons at its right end.
     const int simulatorTab = FPages->addTab(
-        FSimulatorPage, QIcon(QStringLiteral(":/pictures/tab_simulator.svg")), QString());
+        FSimulatorPage, PictureIcon(QStringLiteral("tab_simulator"), { kTabIconSize }), QString());
     FPages->setTabToolTip(simulatorTab, QStringLiteral("Device simulator"));
 }
 

@@ -13,7 +13,7 @@ void TVqImage::SetPicture(const QString& name, const QSize& size, bool autoSize)
 {
     FPictureName = name;
     FPictureSize = size;
-    SetPixmap(SvgPixmap(name, size, devicePixelRatioF()));
+    SetPixmap(PicturePixmap(name, size, devicePixelRatioF()));
     if (autoSize)
         resize(size);
 }
@@ -33,10 +33,14 @@ void TVqImage::paintEvent(QPaintEvent*)
 {
     if (FPixmap.isNull())
         return;
-    // Redraw the vector picture when the screen's pixel ratio changed since it was drawn.
-    if (!FPictureName.isEmpty() && !qFuzzyCompare(FPixmap.devicePixelRatio(), devicePixelRatioF()))
-        FPixmap = SvgPixmap(FPictureName, FPictureSize, devicePixelRatioF());
+    // Take the picture's other rendering when the screen's pixel ratio calls for it.
+    if (!FPictureName.isEmpty()
+        && !qFuzzyCompare(FPixmap.devicePixelRatio(), PictureRatio(devicePixelRatioF())))
+        FPixmap = PicturePixmap(FPictureName, FPictureSize, devicePixelRatioF());
     QPainter painter(this);
+    // Between the rendered ratios (1.25, 1.75) the picture's next one up is scaled down
+    // smoothly; a pixmap given as such (the keyed about card) keeps its hard edge.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !FPictureName.isEmpty());
     painter.drawPixmap(0, 0, FPixmap);
 }
 

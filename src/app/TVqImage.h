@@ -14,11 +14,12 @@ class TVqImage : public QWidget
 public:
     explicit TVqImage(QWidget* parent = nullptr);
 
-    // Loads ":/pictures/<name>.svg" at size; with autoSize the control takes that size.
+    // Shows our picture <name> at size (PicturePixmap); with autoSize the control takes that size.
     void SetPicture(const QString& name, const QSize& size, bool autoSize = true);
     void SetPixmap(const QPixmap& pixmap);
     const QPixmap& Pixmap() const { return FPixmap; }
     QString PictureName() const { return FPictureName; }
+    QSize PictureSize() const { return FPictureSize; }
 
     void SetPressOffset(bool on) { FPressOffset = on; }
     // Lets mouse input through to what lies beneath (the hover pictures).

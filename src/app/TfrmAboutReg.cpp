@@ -49,7 +49,7 @@ TfrmAboutReg::TfrmAboutReg(QWidget* parent)
     FBackground = new TVqImage(this);
     FBackground->setObjectName(QStringLiteral("Image1"));
     FBackground->SetPixmap(
-        QPixmap::fromImage(KeyedSvgImage(QStringLiteral("about_background"), kBackgroundSize)));
+        QPixmap::fromImage(KeyedPictureImage(QStringLiteral("about_background"), kBackgroundSize)));
     FBackground->setGeometry(QRect(kBackgroundPos, kBackgroundSize));
     connect(FBackground, &TVqImage::Click, this, &QDialog::close);
 
@@ -120,8 +120,9 @@ void TfrmAboutReg::FitTitle()
 
 void TfrmAboutReg::BuildShape()
 {
-    const QImage background = KeyedSvgImage(QStringLiteral("about_background"), kBackgroundSize);
-    const QImage header = KeyedSvgImage(QStringLiteral("about_header"), kHeaderSize);
+    const QImage background
+        = KeyedPictureImage(QStringLiteral("about_background"), kBackgroundSize);
+    const QImage header = KeyedPictureImage(QStringLiteral("about_header"), kHeaderSize);
     QRegion shape = QRegion(KeyColorMask(background)).translated(kBackgroundPos);
     shape += QRegion(KeyColorMask(header)).translated(kHeaderPos);
     shape += FCloseButton->geometry();

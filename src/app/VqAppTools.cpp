@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QSvgRenderer>
 #include <QTreeWidgetItem>
 
 void SetCheckedSilently(QCheckBox* box, bool checked)
@@ -61,26 +61,63 @@ void SetNodeBold(QTreeWidgetItem* item, bool bold)
     item->setFont(0, font);
 }
 
-QPixmap SvgPixmap(const QString& name, const QSize& size, qreal devicePixelRatio)
+namespace {
+
+QString PictureFile(const QString& name, const QSize& size, qreal ratio)
 {
-    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return QStringLiteral(":/pictures/%1_%2x%3_%4.png")
+        .arg(name)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(qRound(ratio * 100));
+}
+
+} // namespace
+
+qreal PictureRatio(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0)
+        return 1.0;
+    return devicePixelRatio <= 1.5 ? 1.5 : 2.0;
+}
+
+QPixmap PicturePixmap(const QString& name, const QSize& size, qreal devicePixelRatio)
+{
+    const qreal ratio = PictureRatio(devicePixelRatio);
+    const QString file = PictureFile(name, size, ratio);
+    QPixmap pixmap(file);
+    if (pixmap.isNull()) {
+        qWarning("No rendering %s of the picture %s", qPrintable(file), qPrintable(name));
+        return pixmap;
+    }
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 
-QImage KeyedSvgImage(const QString& name, const QSize& size)
+QIcon PictureIcon(const QString& name, std::initializer_list<QSize> sizes)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    QIcon icon;
+    for (const QSize& size : sizes) {
+        for (qreal ratio : { 1.0, 1.5, 2.0 })
+            icon.addFile(PictureFile(name, size, ratio), size * ratio);
     }
+    return icon;
+}
+
+QIcon AppIcon()
+{
+    return PictureIcon(QStringLiteral("app_icon"),
+        { QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+            QSize(128, 128), QSize(256, 256) });
+}
+
+QImage KeyedPictureImage(const QString& name, const QSize& size)
+{
+    // Straight from the file: its pixels are not premultiplied, nor are these.
+    const QString file = PictureFile(name, size, 1.0);
+    QImage image = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        qWarning("No rendering %s of the picture %s", qPrintable(file), qPrintable(name));
     // A hard edge instead of a blend with the key colour: no pink fringe around the shape.
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

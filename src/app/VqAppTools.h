@@ -3,10 +3,13 @@
 #include <QBitmap>
 #include <QFileDialog>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QString>
+
+#include <initializer_list>
 
 class QCheckBox;
 class QTreeWidgetItem;
@@ -42,14 +45,26 @@ QString GetFileVersionText();
 // Bold or normal display of a tree item; does nothing for no item.
 void SetNodeBold(QTreeWidgetItem* item, bool bold);
 
-// One of our pictures (":/pictures/<name>.svg") drawn at size logical pixels, crisp at the
-// given device pixel ratio.
-QPixmap SvgPixmap(const QString& name, const QSize& size, qreal devicePixelRatio = 1.0);
+// Our pictures are drawn as SVG and rendered into PNG by the build, at each size the window
+// shows them and for device pixel ratios 1, 1.5 and 2 (the picture table in App.cmake). The
+// ratio whose rendering serves a screen of the given ratio: the next one up, at most 2.
+qreal PictureRatio(qreal devicePixelRatio);
+
+// One of our pictures at size logical pixels, crisp at the given device pixel ratio: the
+// rendering for PictureRatio(devicePixelRatio), with that as the pixmap's ratio. Null (and
+// a warning) for a size the picture table does not hold.
+QPixmap PicturePixmap(const QString& name, const QSize& size, qreal devicePixelRatio = 1.0);
+
+// An icon of one of our pictures holding its renderings at each of sizes for every ratio, so
+// that the icon never scales a picture at those sizes.
+QIcon PictureIcon(const QString& name, std::initializer_list<QSize> sizes);
+// The program's icon, at the sizes window frames and task bars ask for.
+QIcon AppIcon();
 
 // The picture drawn over the see-through key colour (RGB 255, 0, 255): every pixel the
 // picture leaves (mostly) transparent becomes the key, every other pixel is made opaque.
 // A window shaped by such a picture takes its mask from the key (KeyColorMask).
-QImage KeyedSvgImage(const QString& name, const QSize& size);
+QImage KeyedPictureImage(const QString& name, const QSize& size);
 QBitmap KeyColorMask(const QImage& keyed);
 
 // The see-through colour of the borderless windows.

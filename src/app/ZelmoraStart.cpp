@@ -30,7 +30,7 @@ bool TZelmoraApplication::notify(QObject* receiver, QEvent* event)
 void SetUpApplication()
 {
     QApplication::setApplicationVersion(GetFileVersionText());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+    QApplication::setWindowIcon(AppIcon());
     // Desktops match the window to the installed desktop entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zelmora.Zelmora"));
 }

@@ -14,6 +14,16 @@ zelmora_add_test(tst_editor SOURCES tst_editor.cpp LIBS zelmora_app_testsupport 
 zelmora_add_test(tst_feedback SOURCES tst_feedback.cpp LIBS zelmora_app_testsupport LABELS app gui)
 zelmora_add_test(tst_liveedit SOURCES tst_liveedit.cpp LIBS zelmora_app_testsupport LABELS app gui)
 zelmora_add_test(tst_codestyler SOURCES tst_codestyler.cpp LIBS zelmora_app LABELS app)
+# The pictures rendered at build time, at device pixel ratios 1, 1.5 and 2.
+zelmora_add_test(tst_pictures SOURCES tst_pictures.cpp LIBS zelmora_app_testsupport LABELS app gui)
+get_test_property(tst_pictures ENVIRONMENT pictures_environment)
+foreach(scale 1.5 2)
+    add_test(NAME tst_pictures_x${scale} COMMAND tst_pictures)
+    set_tests_properties(tst_pictures_x${scale} PROPERTIES
+        ENVIRONMENT "${pictures_environment};QT_SCALE_FACTOR=${scale}"
+        LABELS "app;gui"
+        TIMEOUT ${ZELMORA_TEST_TIMEOUT})
+endforeach()
 
 # Frame, title bar and about window shape on a real X server: CTest starts the test through
 # xvfb-run, which brings up its own server. Not registered where xvfb-run is missing, nor on

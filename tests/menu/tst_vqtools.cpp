@@ -3,7 +3,9 @@
 #include "menu/Win1250.h"
 
 #include <QTest>
+#ifdef ZELMORA_HAVE_CORE5COMPAT
 #include <QTextCodec>
+#endif
 
 class TestVqTools : public QObject
 {
@@ -309,6 +311,9 @@ void TestVqTools::win1250RoundTrip()
 // and every UTF-16 code unit encodes to the same byte (or '?').
 void TestVqTools::win1250MatchesSystemCodec()
 {
+#ifndef ZELMORA_HAVE_CORE5COMPAT
+    QSKIP("Built without Qt Core5Compat: no codec to compare the table with");
+#else
     QTextCodec* codec = QTextCodec::codecForName("Windows-1250");
     QVERIFY(codec);
     QByteArray bytes;
@@ -327,6 +332,7 @@ void TestVqTools::win1250MatchesSystemCodec()
             expected = "?";
         QVERIFY2(EncodeWin1250(text) == expected, qPrintable(QString::number(c, 16)));
     }
+#endif
 }
 
 void TestVqTools::findChar_data()

@@ -39,9 +39,13 @@ pass "cpack made $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 dep_names=$(sed -e 's/([^)]*)//g' -e 's/ //g' <<<"$depends" | tr ',|' '\n\n')
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6svg6 \
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 \
     qt6-qpa-plugins libc6 libstdc++6; do
     grep -Fxq "$dep" <<<"$dep_names" || fail "Depends lacks $dep"
+done
+# The pictures are PNG rendered at build time: the programs need neither Qt SVG nor Core5Compat.
+for dep in libqt6svg6 libqt6core5compat6; do
+    ! grep -Fxq "$dep" <<<"$dep_names" || fail "Depends names $dep"
 done
 dups=$(sort <<<"$dep_names" | uniq -d)
 [ -z "$dups" ] || fail "Depends names twice: $dups"
