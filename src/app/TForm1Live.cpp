@@ -8,6 +8,9 @@
 #include "TMenuTreeEditor.h"
 #include "TSimulatorView.h"
 
+#include "menu/MenuParser.h"
+#include "menu/TMenuTree.h"
+
 #include <QTabWidget>
 
 void TForm1::BuildLiveCheck()
@@ -20,8 +23,16 @@ void TForm1::BuildLiveCheck()
     FLiveTimer->setInterval(kLiveCheckPause);
     connect(FLiveTimer, &QTimer::timeout, this, &TForm1::SubmitLiveCheck);
     connect(FBuilderPage, &TBuilderPage::TreeEdited, this, [this](int itemLine) {
-        // The tree follows its own edit at once, with the edited item selected.
-        FLiveSelectLine = itemLine;
+        // The tree follows its own edit at once, with the edited item selected: its items are
+        // read here (two parses, about a millisecond for thousands of lines), and the findings,
+        // the size and the simulator follow from the checker, which keeps that selection.
+        TMenuTree tree;
+        const TVisualCheckResult check
+            = VisualCheck(EditorText(), FBuilderPage->EnglishOnly(), tree);
+        if (!check.emptyMenu)
+            FBuilderPage->ShowTree(tree, check.nodeLines, itemLine, true);
+        else
+            FLiveSelectLine = itemLine;
         FLiveTimer->stop();
         SubmitLiveCheck();
     });
