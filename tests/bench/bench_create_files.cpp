@@ -6,18 +6,15 @@
 // Prints the median of several runs and the goal (under 300 ms).
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/tests/bench/bench_create_files
 #include "BenchMenu.h"
+#include "BenchWindow.h"
 #include "TCodeViewer.h"
 #include "TForm1.h"
-#include "ZelmoraStart.h"
-#include "settings/TVqFormSR.h"
-#include "update/TUpdateCheck.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -59,21 +56,12 @@ void AnswerConfirmation()
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM",
-        qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    UseOffscreenUnlessSet();
     TZelmoraApplication app(argc, argv);
-    QTemporaryDir store; // never the user's settings
-    if (!store.isValid())
+    TBenchWindow window;
+    if (!window.Start())
         return 2;
-    TVqFormSR::SetStoreFolder(store.path());
-    SetUpApplication();
-    TZelmoraWindows windows = CreateZelmoraWindows();
-    TForm1* form = windows.Form1.get();
-    form->UpdateCheck()->SetControlFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/ZELMORA.INF")));
-    if (!QTest::qWaitFor([&] { return form->SplashDone(); }, 5000) || !form->isVisible()) {
-        std::fprintf(stderr, "The main window did not come up.\n");
-        return 2;
-    }
+    TForm1* form = window.form;
 
     auto* editor = form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
     auto* check = form->findChild<QToolButton*>(QStringLiteral("AdvGlowButton2"));

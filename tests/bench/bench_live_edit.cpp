@@ -7,15 +7,12 @@
 // Prints medians and maxima with the goals (16 ms, 100 ms, 50 ms).
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/tests/bench/bench_live_edit
 #include "BenchMenu.h"
+#include "BenchWindow.h"
 #include "TForm1.h"
 #include "TMenuTreeEditor.h"
-#include "ZelmoraStart.h"
-#include "settings/TVqFormSR.h"
-#include "update/TUpdateCheck.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QtTest>
@@ -68,21 +65,12 @@ double Max(const std::vector<double>& values)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM",
-        qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    UseOffscreenUnlessSet();
     TZelmoraApplication app(argc, argv);
-    QTemporaryDir store; // never the user's settings
-    if (!store.isValid())
+    TBenchWindow window;
+    if (!window.Start())
         return 2;
-    TVqFormSR::SetStoreFolder(store.path());
-    SetUpApplication();
-    TZelmoraWindows windows = CreateZelmoraWindows();
-    TForm1* form = windows.Form1.get();
-    form->UpdateCheck()->SetControlFileUrl(QUrl(QStringLiteral("http://127.0.0.1:9/ZELMORA.INF")));
-    if (!QTest::qWaitFor([&] { return form->SplashDone(); }, 5000) || !form->isVisible()) {
-        std::fprintf(stderr, "The main window did not come up.\n");
-        return 2;
-    }
+    TForm1* form = window.form;
     auto* editor = form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
     auto* treeView = form->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
     auto* tree = form->findChild<TMenuTreeEditor*>();

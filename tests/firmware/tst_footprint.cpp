@@ -9,15 +9,12 @@
 // the change that reaches the limit.
 
 #include "BoardTestSupport.h"
+#include "ParallelRuns.h"
 
 #include "project/SampleMenus.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -38,7 +35,6 @@ struct TFootprintCase
 
 struct TFootprintRun
 {
-    bool done = false;
     QString error; // writing or building failed
     int flash = -1;
     int ram = -1;
@@ -66,16 +62,11 @@ private slots:
 
 private:
     TFootprintRun Run(int index) const;
-    const TFootprintRun& Wait(int index);
 
     TBoardTools FTools;
     QTemporaryDir FDir;
     std::vector<TFootprintCase> FCases;
-    std::vector<TFootprintRun> FRuns;
-    std::mutex FMutex;
-    std::condition_variable FDone;
-    int FNext = 0;
-    std::vector<std::thread> FWorkers;
+    TParallelRuns<TFootprintRun> FRuns;
 };
 
 void TstFootprint::initTestCase()
@@ -90,25 +81,7 @@ void TstFootprint::initTestCase()
         { "100 BYTE properties, OLED 128x64", HundredByteProperties(), "OLED 128x64", kChipFlash,
             kChipRam - kStackRoom, true },
     };
-    FRuns.resize(FCases.size());
-    for (int i = 0; i < 2; ++i) {
-        FWorkers.emplace_back([this] {
-            for (;;) {
-                int index;
-                {
-                    std::lock_guard lock(FMutex);
-                    if (FNext >= int(FCases.size()))
-                        return;
-                    index = FNext++;
-                }
-                TFootprintRun run = Run(index);
-                std::lock_guard lock(FMutex);
-                FRuns[std::size_t(index)] = std::move(run);
-                FRuns[std::size_t(index)].done = true;
-                FDone.notify_all();
-            }
-        });
-    }
+    FRuns.Start(int(FCases.size()), 2, [this](int index) { return Run(index); });
 }
 
 // Writes, builds and sizes one project; on a worker thread.
@@ -137,13 +110,6 @@ TFootprintRun TstFootprint::Run(int index) const
     return run;
 }
 
-const TFootprintRun& TstFootprint::Wait(int index)
-{
-    std::unique_lock lock(FMutex);
-    FDone.wait(lock, [&] { return FRuns[std::size_t(index)].done; });
-    return FRuns[std::size_t(index)];
-}
-
 void TstFootprint::footprintWithinLimits_data()
 {
     QTest::addColumn<int>("index");
@@ -162,7 +128,7 @@ void TstFootprint::footprintWithinLimits()
     QFETCH(int, maxFlash);
     QFETCH(int, maxRam);
     const TFootprintCase& c = FCases[std::size_t(index)];
-    const TFootprintRun& run = Wait(index);
+    const TFootprintRun& run = FRuns.Wait(index);
     const QString figures
         = QStringLiteral("%1: flash %2 bytes (limit %3), RAM %4 bytes (limit %5)%6")
               .arg(QLatin1String(c.name))
@@ -180,12 +146,7 @@ void TstFootprint::footprintWithinLimits()
 
 void TstFootprint::cleanupTestCase()
 {
-    {
-        std::lock_guard lock(FMutex);
-        FNext = int(FCases.size()); // no new case starts
-    }
-    for (std::thread& worker : FWorkers)
-        worker.join();
+    FRuns.Stop();
 }
 
 QTEST_GUILESS_MAIN(TstFootprint)

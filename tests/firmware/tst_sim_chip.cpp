@@ -15,6 +15,7 @@
 // example "random 7,"). The project folders of a failed run are kept, and with
 // ZELMORA_SIM_CHIP_KEEP=1 those of any run; their place is printed.
 #include "BoardTestSupport.h"
+#include "ParallelRuns.h"
 #include "SimTestSupport.h"
 
 #include "project/SampleMenus.h"
@@ -30,9 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -58,7 +57,6 @@ struct TChipCase
 // What the chip gave: the screens after the start and after each key, and the sizes.
 struct TChipRun
 {
-    bool done = false;
     QString error; // writing, building or running failed
     QString root; // the project folder
     QList<QPair<QString, QString>> screens;
@@ -368,9 +366,7 @@ private slots:
 
 private:
     void AddCase(TChipCase c, QRandomGenerator& rng, int keyCount);
-    void Work();
     TChipRun Run(int index);
-    const TChipRun& Wait(int index);
     void AddRows();
 
     quint32 FSeed = 0;
@@ -378,13 +374,9 @@ private:
     TBoardTools FTools;
     QTemporaryDir FDir;
     std::vector<TChipCase> FCases;
-    std::vector<TChipRun> FRuns;
+    TParallelRuns<TChipRun> FRuns;
     std::vector<int> FPropertyCounts;
     TLibraryObjects FLibraries;
-    std::mutex FMutex;
-    std::condition_variable FDone;
-    int FNext = 0;
-    std::vector<std::thread> FWorkers;
     int FUnfinished = 0; // rows that failed
     // The largest estimate errors, in percent of avr-size's figure, and where they were.
     double FWorst[3] = { 0, 0, 0 };
@@ -527,27 +519,7 @@ void TstSimChip::initTestCase()
         }
     }
     QVERIFY2(!FCases.empty(), "ZELMORA_SIM_CHIP_ONLY names no case");
-    FRuns.resize(FCases.size());
-    for (int i = 0; i < kWorkers; ++i)
-        FWorkers.emplace_back([this] { Work(); });
-}
-
-void TstSimChip::Work()
-{
-    for (;;) {
-        int index;
-        {
-            std::lock_guard lock(FMutex);
-            if (FNext >= int(FCases.size()))
-                return;
-            index = FNext++;
-        }
-        TChipRun run = Run(index);
-        std::lock_guard lock(FMutex);
-        FRuns[std::size_t(index)] = std::move(run);
-        FRuns[std::size_t(index)].done = true;
-        FDone.notify_all();
-    }
+    FRuns.Start(int(FCases.size()), kWorkers, [this](int index) { return Run(index); });
 }
 
 // Writes, builds, sizes and plays one case; on a worker thread.
@@ -604,13 +576,6 @@ TChipRun TstSimChip::Run(int index)
     return run;
 }
 
-const TChipRun& TstSimChip::Wait(int index)
-{
-    std::unique_lock lock(FMutex);
-    FDone.wait(lock, [&] { return FRuns[std::size_t(index)].done; });
-    return FRuns[std::size_t(index)];
-}
-
 void TstSimChip::AddRows()
 {
     QTest::addColumn<int>("index");
@@ -629,7 +594,7 @@ void TstSimChip::framesMatchTheChip()
 {
     QFETCH(int, index);
     const TChipCase& c = FCases[std::size_t(index)];
-    const TChipRun& run = Wait(index);
+    const TChipRun& run = FRuns.Wait(index);
     ++FUnfinished; // a row that fails stops before the decrement below
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error + u'\n' + Describe(c)));
     QCOMPARE(run.screens.size(), c.keys.size() + 1);
@@ -676,7 +641,7 @@ void TstSimChip::sizeEstimateMatchesAvrSize()
 {
     QFETCH(int, index);
     const TChipCase& c = FCases[std::size_t(index)];
-    const TChipRun& run = Wait(index);
+    const TChipRun& run = FRuns.Wait(index);
     ++FUnfinished;
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
     const QStringList lines = run.estimate.split(u'\n');
@@ -713,12 +678,7 @@ void TstSimChip::sizeEstimateMatchesAvrSize()
 
 void TstSimChip::cleanupTestCase()
 {
-    {
-        std::lock_guard lock(FMutex);
-        FNext = int(FCases.size()); // no new case starts
-    }
-    for (std::thread& worker : FWorkers)
-        worker.join();
+    FRuns.Stop();
     const char* names[3] = { "flash", "RAM", "EEPROM" };
     for (int m = 0; m < 3; ++m) {
         qInfo(
